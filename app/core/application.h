@@ -1,0 +1,23 @@
+#pragma once
+// The application object: the general error handler that shows any error a window
+// does not handle itself as a message, after which the program goes on.
+
+#include <QApplication>
+
+namespace Ochronix {
+
+class Application : public QApplication
+{
+public:
+    Application(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    /// Shows an unhandled error as a message box through the message service.
+    static void showUnhandled(const std::exception &error);
+};
+
+/// Runs the settings clean-up once for each "/CleanRegistry" among the arguments (exact,
+/// case-sensitive); true when at least one was given, and the program must then exit.
+bool cleanRegistryFromCommandLine(const QStringList &arguments);
+
+} // namespace Ochronix

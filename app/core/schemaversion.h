@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace Ochronix {
+
+class Connection;
+
+/// The schema version this program works with.
+inline constexpr char ExpectedDatabaseVersion[] = "2.5.0.7";
+
+/// "DATABASE_VERSION" from PARAMETERS; empty when the row is missing. Throws DatabaseError.
+QString readDatabaseVersion(const Connection &connection);
+
+/// Compares the version (exact text) and, when it differs, asks whether to stop.
+/// Returns false when the user chose to stop the program.
+bool confirmDatabaseVersion(QWidget *parent, const QString &version);
+
+/// The program's version "major.minor.release.build".
+QString programVersion();
+
+} // namespace Ochronix

@@ -1,0 +1,26 @@
+#include "startup.h"
+#include "frmmain.h"
+
+#include "app/core/application.h"
+#include "app/core/connection.h"
+
+namespace Ochronix {
+
+int runProgram(Application &app)
+{
+    try {
+        if (cleanRegistryFromCommandLine(app.arguments().mid(1)))
+            return 0;
+        Connection connection;
+        TfrmMain main(connection);
+        if (!main.startUp())
+            return 0;
+        main.show();
+        return app.exec();
+    } catch (const std::exception &e) {
+        Application::showUnhandled(e);
+        return 1;
+    }
+}
+
+} // namespace Ochronix

@@ -1,0 +1,31 @@
+# Shared helpers for the subsystem folders.
+
+# ochronix_library(NAME SOURCES ... DEPENDS ...)
+# A static library of one subsystem folder. Headers are included by their path from
+# the repository root ("app/core/connection.h"), so names never clash between folders.
+function(ochronix_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()
+
+# ochronix_test(NAME SOURCES ... DEPENDS ... [SERVER])
+# One test executable run by CTest with an offscreen platform and isolated settings.
+# With SERVER it is registered a second time against the private Firebird server
+# that ./test.sh starts (the variant skips itself when no server is configured).
+function(ochronix_test name)
+  cmake_parse_arguments(ARG "SERVER" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ochronix_testsupport ${ARG_DEPENDS})
+  add_dependencies(${name} ochronix_test_template)
+  set(env "QT_QPA_PLATFORM=offscreen;OCHRONIX_TEST_TEMPLATE=${OCHRONIX_TEST_TEMPLATE};OCHRONIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};OCHRONIX_BIN_DIR=${OCHRONIX_BIN_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};OCHRONIX_TEST_SERVER=" LABELS embedded TIMEOUT 300)
+  if(ARG_SERVER)
+    add_test(NAME ${name}_server COMMAND ${name})
+    set_tests_properties(${name}_server PROPERTIES ENVIRONMENT "${env};OCHRONIX_TEST_EXPECT_SERVER=1" LABELS server TIMEOUT 300)
+  endif()
+endfunction()

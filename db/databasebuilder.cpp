@@ -1,0 +1,205 @@
+#include "databasebuilder.h"
+#include "sqlscript.h"
+
+#include "app/core/connection.h"
+#include "app/core/passwordhash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <ibase.h>
+
+namespace Ochronix::Db {
+
+namespace {
+
+QString statusText(const ISC_STATUS *status)
+{
+    QString text;
+    char buffer[512];
+    const ISC_STATUS *p = status;
+    while (fb_interpret(buffer, sizeof buffer, &p)) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += QString::fromLocal8Bit(buffer);
+    }
+    return text;
+}
+
+QByteArray quoted(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return "'" + t.toUtf8() + "'";
+}
+
+QByteArray dpb(const BuildOptions &o, int forcedWrites)
+{
+    QByteArray b;
+    b.append(char(isc_dpb_version1));
+    auto add = [&b](char tag, const QByteArray &value) {
+        b.append(tag);
+        b.append(char(value.size()));
+        b.append(value);
+    };
+    add(char(isc_dpb_user_name), o.user.toUtf8());
+    if (!o.password.isEmpty())
+        add(char(isc_dpb_password), o.password.toUtf8());
+    if (forcedWrites >= 0) {
+        b.append(char(isc_dpb_force_write));
+        b.append(char(1));
+        b.append(char(forcedWrites));
+    }
+    return b;
+}
+
+void createFile(const BuildOptions &o)
+{
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    QByteArray sql = "CREATE DATABASE " + quoted(o.databaseName) + " USER " + quoted(o.user);
+    if (!o.password.isEmpty())
+        sql += " PASSWORD " + quoted(o.password);
+    sql += " PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1250";
+    if (isc_dsql_execute_immediate(status, &db, &tr, 0, sql.constData(), 3, nullptr))
+        throw BuildError(QStringLiteral("Nie można utworzyć bazy danych %1:\n%2").arg(o.databaseName, statusText(status)).toStdString());
+    isc_detach_database(status, &db);
+}
+
+// Switches synchronous writes; off while the scripts run (much faster), on for use.
+void setForcedWrites(const BuildOptions &o, bool on)
+{
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    const QByteArray name = o.databaseName.toUtf8();
+    const QByteArray params = dpb(o, on ? 1 : 0);
+    if (isc_attach_database(status, 0, name.constData(), &db, short(params.size()), params.constData()))
+        throw BuildError(QStringLiteral("Nie można otworzyć bazy danych %1:\n%2").arg(o.databaseName, statusText(status)).toStdString());
+    isc_detach_database(status, &db);
+}
+
+bool isLocal(const QString &databaseName)
+{
+    // "host:path" names a server; a drive letter ("C:\...") or a plain path is local.
+    const int colon = databaseName.indexOf(QLatin1Char(':'));
+    return colon < 0 || (colon == 1 && databaseName.size() > 2);
+}
+
+} // namespace
+
+QStringList scriptNames()
+{
+    QStringList names;
+    for (const char *folder : {"schema", "data"}) {
+        QDir dir(QStringLiteral(":/db/") + QLatin1String(folder));
+        const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        for (const QString &f : files)
+            names << QLatin1String(folder) + QLatin1Char('/') + f;
+    }
+    return names;
+}
+
+QString scriptText(const QString &name)
+{
+    QFile f(QStringLiteral(":/db/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw BuildError(QStringLiteral("Brak skryptu %1").arg(name).toStdString());
+    return QString::fromUtf8(f.readAll());
+}
+
+void createKeyGenerators(const Connection &connection)
+{
+    QSqlQuery q = execSql(connection, QStringLiteral(
+        "SELECT TRIM(rc.RDB$RELATION_NAME), TRIM(MIN(seg.RDB$FIELD_NAME)) "
+        "FROM RDB$RELATION_CONSTRAINTS rc "
+        "JOIN RDB$INDEX_SEGMENTS seg ON seg.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
+        "JOIN RDB$RELATION_FIELDS rf ON rf.RDB$RELATION_NAME = rc.RDB$RELATION_NAME AND rf.RDB$FIELD_NAME = seg.RDB$FIELD_NAME "
+        "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+        "WHERE rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND f.RDB$FIELD_TYPE IN (7, 8, 16) AND f.RDB$FIELD_SCALE = 0 "
+        "GROUP BY rc.RDB$RELATION_NAME HAVING COUNT(*) = 1"));
+    QList<QPair<QString, QString>> keys;
+    while (q.next())
+        keys.append({q.value(0).toString(), q.value(1).toString()});
+    q.finish();
+    for (const auto &[table, key] : keys) {
+        const QString generator = QStringLiteral("GEN_ID_") + table;
+        const QString trigger = QStringLiteral("BI_") + table;
+        if (generator.size() > 31 || trigger.size() > 31)
+            throw BuildError(QStringLiteral("Nazwa tabeli %1 jest za długa dla generatora kluczy").arg(table).toStdString());
+        QSqlQuery exists = execSql(connection, QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :N"),
+                                   {{"N", generator}});
+        exists.next();
+        if (exists.value(0).toInt() == 0)
+            execSql(connection, QStringLiteral("CREATE SEQUENCE %1").arg(generator));
+        exists = execSql(connection, QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :N"),
+                         {{"N", trigger}});
+        exists.next();
+        if (exists.value(0).toInt() == 0)
+            execSql(connection, QStringLiteral("CREATE TRIGGER %1 FOR %2 ACTIVE BEFORE INSERT POSITION 0 AS\n"
+                                               "BEGIN\n  IF (NEW.%3 IS NULL) THEN NEW.%3 = NEXT VALUE FOR %4;\nEND")
+                                    .arg(trigger, table, key, generator));
+    }
+}
+
+void buildDatabase(const BuildOptions &o, const std::function<void(const QString &)> &progress)
+{
+    auto say = [&](const QString &text) { if (progress) progress(text); };
+    if (o.adminPassword.isEmpty())
+        throw BuildError("Brak hasła konta admin");
+    if (isLocal(o.databaseName) && QFileInfo::exists(o.databaseName)) {
+        if (!o.force)
+            throw BuildError(QStringLiteral("Plik %1 już istnieje (użyj --force, aby go zastąpić).").arg(o.databaseName).toStdString());
+        if (!QFile::remove(o.databaseName))
+            throw BuildError(QStringLiteral("Nie można usunąć pliku %1.").arg(o.databaseName).toStdString());
+    }
+    createFile(o);
+    bool ok = false;
+    struct Cleanup {
+        const BuildOptions &o;
+        bool &ok;
+        ~Cleanup() { if (!ok && isLocal(o.databaseName)) QFile::remove(o.databaseName); }
+    } cleanup{o, ok};
+
+    setForcedWrites(o, false);
+    {
+        Connection connection(QStringLiteral("initdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+        connection.setDatabaseName(o.databaseName);
+        connection.setParams(buildConnectionParams(o.user, o.password));
+        if (!connection.open())
+            throw BuildError(connection.lastError().toStdString());
+        auto runScript = [&](const QString &name) {
+            say(name);
+            const QStringList statements = splitSqlScript(scriptText(name));
+            for (const QString &statement : statements) {
+                try {
+                    execSql(connection, statement);
+                } catch (const DatabaseError &e) {
+                    throw BuildError(QStringLiteral("%1: %2\n%3").arg(name, e.message(), statement.left(400)).toStdString());
+                }
+            }
+        };
+        const QStringList names = scriptNames();
+        for (const QString &name : names)
+            if (name.startsWith(QLatin1String("schema/")))
+                runScript(name);
+        createKeyGenerators(connection);
+        for (const QString &name : names)
+            if (!name.startsWith(QLatin1String("schema/")))
+                runScript(name);
+        execSql(connection, QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN, HASLO, IMIE, NAZWISKO) "
+                                           "VALUES (:LOGIN, :HASLO, :IMIE, :NAZWISKO)"),
+                {{"LOGIN", QStringLiteral("admin")},
+                 {"HASLO", PasswordHash::hash(o.adminPassword)},
+                 {"IMIE", QStringLiteral("Administrator")},
+                 {"NAZWISKO", QStringLiteral("systemu")}});
+        connection.close();
+    }
+    setForcedWrites(o, true);
+    ok = true;
+}
+
+} // namespace Ochronix::Db

@@ -1,0 +1,62 @@
+// ochronix-initdb PATH [--admin-password P] [--force]
+// Creates an Ochronix database from the scripts built into the tool.
+
+#include "databasebuilder.h"
+
+#include "app/core/passwordhash.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace Ochronix;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ochronix-initdb"));
+    QTextStream out(stdout), err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tworzy bazę danych programu Ochronix."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("plik bazy danych lub serwer:ścieżka"));
+    parser.addOption({QStringLiteral("admin-password"), QStringLiteral("hasło konta admin"), QStringLiteral("P")});
+    parser.addOption({QStringLiteral("force"), QStringLiteral("zastąp istniejący plik")});
+    parser.addOption({QStringLiteral("user"), QStringLiteral("użytkownik serwera bazy danych (hasło: OCHRONIX_DB_PASSWORD)"), QStringLiteral("U")});
+    parser.process(app);
+
+    if (parser.positionalArguments().size() != 1) {
+        err << parser.helpText();
+        return 2;
+    }
+
+    Db::BuildOptions options;
+    options.databaseName = parser.positionalArguments().first();
+    options.force = parser.isSet(QStringLiteral("force"));
+    if (parser.isSet(QStringLiteral("user")))
+        options.user = parser.value(QStringLiteral("user"));
+    options.password = qEnvironmentVariable("OCHRONIX_DB_PASSWORD");
+
+    bool generated = false;
+    options.adminPassword = parser.value(QStringLiteral("admin-password"));
+    if (options.adminPassword.isEmpty())
+        options.adminPassword = qEnvironmentVariable("OCHRONIX_ADMIN_PASSWORD");
+    if (options.adminPassword.isEmpty()) {
+        options.adminPassword = PasswordHash::generate();
+        generated = true;
+    }
+
+    try {
+        Db::buildDatabase(options);
+    } catch (const std::exception &e) {
+        err << QString::fromUtf8(e.what()) << Qt::endl;
+        return 1;
+    }
+    out << "Utworzono bazę danych: " << options.databaseName << Qt::endl;
+    if (generated)
+        out << "Hasło konta admin: " << options.adminPassword << Qt::endl;
+    return 0;
+}

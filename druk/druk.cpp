@@ -1,0 +1,5 @@
+#include "druk.h"
+
+DRUK_EXPORT void WydrukInitialize()
+{
+}

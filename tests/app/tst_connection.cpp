@@ -1,0 +1,258 @@
+#include "app/core/connection.h"
+#include "app/core/schemaversion.h"
+#include "app/core/settingsstore.h"
+#include "app/shell/frmdatabase.h"
+#include "app/shell/frmmain.h"
+#include "tests/support/testsupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QTest>
+
+using namespace Ochronix;
+using namespace Ochronix::Test;
+
+class TestConnection : public DatabaseTestCase
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void databaseName_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("server") << "localhost" << "D:\\db\\x.fdb" << "localhost:D:\\db\\x.fdb";
+        QTest::newRow("no server") << "" << "D:\\db\\x.fdb" << "D:\\db\\x.fdb";
+        QTest::newRow("server with port") << "127.0.0.1/3051" << "/srv/x.fdb" << "127.0.0.1/3051:/srv/x.fdb";
+        QTest::newRow("unix path") << "" << "/home/bhp/Ochronix.fdb" << "/home/bhp/Ochronix.fdb";
+    }
+    void databaseName()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(buildDatabaseName(server, path), expected);
+    }
+
+    void parametersInTheirOrder()
+    {
+        QCOMPARE(buildConnectionParams(QStringLiteral("sysdba"), QStringLiteral("x")),
+                 (QStringList{"lc_ctype=win1250", "user_name=sysdba", "password=x"}));
+        Connection c(QStringLiteral("params"));
+        c.setParams(buildConnectionParams(QStringLiteral("jan"), QStringLiteral("a=b")));
+        QCOMPARE(c.param(QStringLiteral("user_name")), QStringLiteral("jan"));
+        QCOMPARE(c.param(QStringLiteral("password")), QStringLiteral("a=b"));
+    }
+
+    void configuredFromSettingsOpensTheDatabase()
+    {
+        database().writeConnectionSettings();
+        Connection c(QStringLiteral("fromSettings"));
+        c.configureFromSettings();
+        QCOMPARE(c.databaseName(), database().databaseName());
+        QVERIFY2(c.open(), qPrintable(c.lastError()));
+        QVERIFY(c.isConnected());
+        QVERIFY(c.open()); // already open: nothing happens
+        c.close();
+        QVERIFY(!c.isConnected());
+    }
+
+    void openingAMissingDatabaseFailsWithTheEngineMessage()
+    {
+        Connection c(QStringLiteral("missing"));
+        c.setDatabaseName(buildDatabaseName(TestDatabase::server(), database().path() + QStringLiteral(".nie-ma")));
+        c.setParams(buildConnectionParams(database().userName(), database().password()));
+        QVERIFY(!c.open());
+        QVERIFY(!c.lastError().isEmpty());
+        QVERIFY(!c.isConnected());
+    }
+
+    void polishTextSurvivesTheRoundTrip()
+    {
+        const QString text = QStringLiteral("Zażółć gęślą jaźń ŁÓDŹ");
+        sql(QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN, NAZWISKO) VALUES (:LOGIN, :NAZWISKO)"),
+            {{"LOGIN", QStringLiteral("pl")}, {"NAZWISKO", text}});
+        QCOMPARE(scalar(QStringLiteral("SELECT NAZWISKO FROM UZYTKOWNICY WHERE LOGIN='pl'")).toString(), text);
+        QCOMPARE(scalar(QStringLiteral("SELECT CHAR_LENGTH(NAZWISKO) FROM UZYTKOWNICY WHERE LOGIN='pl'")).toInt(), text.size());
+    }
+
+    void keysComeFromTheGenerator()
+    {
+        const int key = db().nextKey(QStringLiteral("UZYTKOWNICY"));
+        QCOMPARE(db().nextKey(QStringLiteral("UZYTKOWNICY")), key + 1);
+        sql(QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN) VALUES ('bez klucza')"));
+        QCOMPARE(scalar(QStringLiteral("SELECT ID_UZYTKOWNICY FROM UZYTKOWNICY WHERE LOGIN='bez klucza'")).toInt(), key + 2);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db().nextKey(QStringLiteral("X;DROP")));
+    }
+
+    void singleValueLookup()
+    {
+        QCOMPARE(singleValue(db(), QStringLiteral("UZYTKOWNICY"), QStringLiteral("LOGIN"), QStringLiteral("ID_UZYTKOWNICY"), 1).toString(),
+                 QStringLiteral("admin"));
+        QVERIFY(!singleValue(db(), QStringLiteral("UZYTKOWNICY"), QStringLiteral("LOGIN"), QStringLiteral("ID_UZYTKOWNICY"), 999).isValid());
+    }
+
+    void transactionCommitsOrRollsBack()
+    {
+        {
+            Transaction t(db());
+            sql(QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN) VALUES ('wycofany')"));
+        } // not committed: rolled back
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE LOGIN='wycofany'")).toInt(), 0);
+        {
+            Transaction t(db());
+            sql(QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN) VALUES ('zapisany')"));
+            t.commit();
+        }
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE LOGIN='zapisany'")).toInt(), 1);
+    }
+
+    void innerRollbackStopsTheOuterCommit()
+    {
+        Transaction outer(db());
+        sql(QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN) VALUES ('rodzic')"));
+        {
+            Transaction inner(db());
+            inner.rollback();
+        }
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, outer.commit());
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE LOGIN='rodzic'")).toInt(), 0);
+    }
+
+    void failedStatementRaisesTheDatabaseMessage()
+    {
+        try {
+            sql(QStringLiteral("SELECT * FROM NIE_MA_TABELI"));
+            QFAIL("no error");
+        } catch (const DatabaseError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("NIE_MA_TABELI")), qPrintable(e.message()));
+        }
+    }
+
+    void attachedUsersListsUserAttachments()
+    {
+        auto second = database().connect(QStringLiteral("second"));
+        const QStringList users = db().attachedUsers();
+        QCOMPARE(users.size(), 2);
+        QCOMPARE(users.first().toUpper(), database().userName().toUpper());
+    }
+
+    void databaseVersionIsRead()
+    {
+        QCOMPARE(readDatabaseVersion(db()), QStringLiteral("2.5.0.7"));
+        sql(QStringLiteral("DELETE FROM PARAMETERS"));
+        QCOMPARE(readDatabaseVersion(db()), QString());
+    }
+
+    void versionCheck_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("deleteRow");
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("expected") << "2.5.0.7" << false << true << false << true;
+        QTest::newRow("trailing blank, stop") << "2.5.0.7 " << false << true << true << false;
+        QTest::newRow("trailing blank, go on") << "2.5.0.7 " << false << false << true << true;
+        QTest::newRow("older, stop") << "2.5.0.6" << false << true << true << false;
+        QTest::newRow("missing row, go on") << "" << true << false << true << true;
+        QTest::newRow("missing row, stop") << "" << true << true << true << false;
+    }
+    void versionCheck()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, deleteRow);
+        QFETCH(bool, answerYes);
+        QFETCH(bool, asked);
+        QFETCH(bool, starts);
+        if (deleteRow)
+            sql(QStringLiteral("DELETE FROM PARAMETERS WHERE PARAM_NAME='DATABASE_VERSION'"));
+        else
+            sql(QStringLiteral("UPDATE PARAMETERS SET PARAM_VALUE=:V WHERE PARAM_NAME='DATABASE_VERSION'"), {{"V", version}});
+        database().writeConnectionSettings();
+        msgs().answers = {answerYes ? MessageService::Answer::Yes : MessageService::Answer::No};
+
+        Connection connection(QStringLiteral("main"));
+        TfrmMain main(connection);
+        QCOMPARE(main.startUp(), starts);
+        QCOMPARE(main.lblDatabaseVersion->text(), QStringLiteral("Wersja bazy danych: ") + version);
+        QCOMPARE(msgs().shown.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(msgs().shown.first().caption, QStringLiteral("Sprawdzanie wersji bazy danych"));
+            QVERIFY(msgs().shown.first().question);
+            QCOMPARE(msgs().lastText(),
+                     QStringLiteral("Bieżąca wersja programu przystosowana jest do pracy z bazą danych w wersji 2.5.0.7. "
+                                    "Wersja obecnej bazy danych: ") + version +
+                         QStringLiteral("\nPraca z niewłaściwą bazą danych może generować błędy. \nCzy przerwać działanie programu?"));
+        }
+        if (starts)
+            QVERIFY(main.lblProgramVersion->text().startsWith(QStringLiteral("Wersja programu: 3.0.")));
+    }
+
+    void startWithoutDatabaseShowsConnectionFailure()
+    {
+        SettingsStore::setString(Settings::DBServer, TestDatabase::server());
+        SettingsStore::setString(Settings::DBPath, database().path() + QStringLiteral(".brak"));
+        Connection connection(QStringLiteral("main"));
+        TfrmMain main(connection);
+        QVERIFY(!main.startUp());
+        QVERIFY(msgs().lastText().startsWith(QStringLiteral("Połączenie z bazą danych nie powiodło się.\r\n")));
+    }
+
+    void databaseWindowBeforeConnectingAppliesAtOnce()
+    {
+        Connection connection(QStringLiteral("login"));
+        TfrmDatabase window(connection);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Baza danych"));
+        QCOMPARE(window.edDBServer->maxLength(), 50);
+        QCOMPARE(window.edDBServerPath->maxLength(), 500);
+        QCOMPARE(window.edPassword->echoMode(), QLineEdit::Password);
+        QCOMPARE(window.edDBServer->text(), QString()); // nothing stored yet
+
+        window.edDBServer->setText(TestDatabase::server());
+        window.edDBServerPath->setText(database().path());
+        window.edUserName->setText(database().userName());
+        window.edPassword->setText(database().password());
+        window.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(msgs().shown.isEmpty());
+        QCOMPARE(SettingsStore::string(Settings::DBPath), database().path());
+        QCOMPARE(connection.databaseName(), database().databaseName());
+        QCOMPARE(connection.params().first(), QStringLiteral("lc_ctype=win1250"));
+        QVERIFY2(connection.open(), qPrintable(connection.lastError())); // the next login uses them at once
+    }
+
+    void databaseWindowWhileConnectedOnlyStoresSettings()
+    {
+        const QString running = db().databaseName();
+        SettingsStore::setString(Settings::DBPath, QStringLiteral("/stara/baza.fdb"));
+        TfrmDatabase window(db());
+        QCOMPARE(window.edDBServerPath->text(), QStringLiteral("/stara/baza.fdb"));
+        window.edDBServer->setText(QString());
+        window.edDBServerPath->setText(QStringLiteral("/nowa/baza.fdb"));
+        window.edUserName->setText(QString());
+        window.edPassword->setText(QString());
+        window.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        QCOMPARE(msgs().lastText(), QStringLiteral("Parametry połączenia z bazą danych zostaną zastosowane przy ponownym uruchomieniu programu."));
+        QCOMPARE(db().databaseName(), running);
+        QVERIFY(db().isConnected());
+        QCOMPARE(SettingsStore::string(Settings::DBPath), QStringLiteral("/nowa/baza.fdb"));
+        QVERIFY(SettingsStore::valueExists(QLatin1String(Settings::ProgramKey), QLatin1String(Settings::DBUserName)));
+        QCOMPARE(SettingsStore::string(Settings::DBUserName), QString()); // written as typed: empty
+    }
+
+    void databaseWindowCancelWritesNothing()
+    {
+        TfrmDatabase window(db());
+        window.edDBServerPath->setText(QStringLiteral("/inna.fdb"));
+        window.findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        QVERIFY(!SettingsStore::valueExists(QLatin1String(Settings::ProgramKey), QLatin1String(Settings::DBPath)));
+    }
+};
+
+QTEST_MAIN(TestConnection)
+#include "tst_connection.moc"
