@@ -3,9 +3,15 @@
 # ochronix_library(NAME SOURCES ... DEPENDS ...)
 # A static library of one subsystem folder. Headers are included by their path from
 # the repository root ("app/core/connection.h"), so names never clash between folders.
+# With SHARED the library is a file of its own beside the programs (used for the core, whose
+# services - message service, settings - must be one instance for the program and druk alike).
 function(ochronix_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPENDS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
