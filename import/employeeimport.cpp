@@ -31,6 +31,19 @@ QVariant date(const QDate &value)
     return value.isValid() ? QVariant(value) : QVariant(QMetaType::fromType<QDate>());
 }
 
+// The five address columns both addresses of an employee have, named with the address's suffix.
+void bindAddress(QSqlQuery &insert, const QString &suffix, const PayrollAddress &a)
+{
+    const auto bind = [&](const char *column, const QString &value) {
+        insert.bindValue(u':' + QLatin1String(column) + suffix, text(value));
+    };
+    bind("MIEJSCOWOSC_", a.miejscowosc);
+    bind("ULICA_", a.ulica);
+    bind("KOD_POCZTOWY_", a.kodPocztowy);
+    bind("NUMER_DOMU_", a.numerDomu);
+    bind("NUMER_MIESZK_", a.numerLokalu);
+}
+
 QString sqlError(const QSqlQuery &query)
 {
     const QSqlError error = query.lastError();
@@ -102,18 +115,10 @@ ImportCounts importEmployees(Connection &connection, int entityId, const Insured
         insert.bindValue(QStringLiteral(":DATA_URODZENIA"), date(p.dataUrodzenia));
         insert.bindValue(QStringLiteral(":PESEL"), text(p.pesel));
         insert.bindValue(QStringLiteral(":NIP"), text(p.nip));
-        insert.bindValue(QStringLiteral(":MIEJSCOWOSC_ZAMELD"), text(p.zameldowania.miejscowosc));
-        insert.bindValue(QStringLiteral(":ULICA_ZAMELD"), text(p.zameldowania.ulica));
-        insert.bindValue(QStringLiteral(":KOD_POCZTOWY_ZAMELD"), text(p.zameldowania.kodPocztowy));
-        insert.bindValue(QStringLiteral(":NUMER_DOMU_ZAMELD"), text(p.zameldowania.numerDomu));
-        insert.bindValue(QStringLiteral(":NUMER_MIESZK_ZAMELD"), text(p.zameldowania.numerLokalu));
+        bindAddress(insert, QStringLiteral("ZAMELD"), p.zameldowania);
         insert.bindValue(QStringLiteral(":GMINA_ZAMELD"), text(p.zameldowania.gmina));
         insert.bindValue(QStringLiteral(":TELEFON_ZAMELD"), text(p.zameldowania.telefon));
-        insert.bindValue(QStringLiteral(":MIEJSCOWOSC_KORESP"), text(p.korespondencji.miejscowosc));
-        insert.bindValue(QStringLiteral(":ULICA_KORESP"), text(p.korespondencji.ulica));
-        insert.bindValue(QStringLiteral(":KOD_POCZTOWY_KORESP"), text(p.korespondencji.kodPocztowy));
-        insert.bindValue(QStringLiteral(":NUMER_DOMU_KORESP"), text(p.korespondencji.numerDomu));
-        insert.bindValue(QStringLiteral(":NUMER_MIESZK_KORESP"), text(p.korespondencji.numerLokalu));
+        bindAddress(insert, QStringLiteral("KORESP"), p.korespondencji); // its commune and telephone are not kept
         if (!insert.exec())
             throw ImportError(QStringLiteral("Nie można zapisać osoby %1 %2 (PESEL %3). Import przerwano, "
                                              "żadne dane nie zostały zapisane.\n\nKomunikat o błędzie: %4")
