@@ -18,21 +18,21 @@ QString smallFixture()
 }
 
 // "id status pesel" for identities, "id type status town" for addresses.
-QList<PayrollIdentity> identities(const QStringList &specs)
+QList<PayrollIdentity> identities(const QStringList &lines)
 {
     QList<PayrollIdentity> rows;
-    for (const QString &spec : specs) {
-        const QStringList f = spec.split(u' ');
+    for (const QString &line : lines) {
+        const QStringList f = line.split(u' ');
         rows.append({f[0].toInt(), f[1], f[2], {}, {}, {}, {}});
     }
     return rows;
 }
 
-QList<PayrollAddressRow> addresses(const QStringList &specs)
+QList<PayrollAddressRow> addresses(const QStringList &lines)
 {
     QList<PayrollAddressRow> rows;
-    for (const QString &spec : specs) {
-        const QStringList f = spec.split(u' ');
+    for (const QString &line : lines) {
+        const QStringList f = line.split(u' ');
         PayrollAddressRow row{f[0].toInt(), f[1], f[2], {}};
         row.address.miejscowosc = f[3];
         rows.append(row);
