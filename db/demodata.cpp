@@ -414,7 +414,7 @@ void Generator::employees()
                     text(home.name), street, code, house, flat.isEmpty() ? QVariant() : QVariant(flat),
                     text(home.name), text(home.county), text(home.voivodeship), phone(),
                     text(home.name), street, code, house, flat.isEmpty() ? QVariant() : QVariant(flat),
-                    idCard, makePesel(birth, female, i % 1000), m_random.chance(70) ? QVariant(makeNip(home.taxOffice, i)) : QVariant(),
+                    idCard, makePesel(birth, female, m_random.below(5000)), m_random.chance(70) ? QVariant(makeNip(home.taxOffice, m_random.below(1000000))) : QVariant(),
                     QStringLiteral("polskie"), female ? 1 : 0, 1, m_positionIds[std::size_t(e)][std::size_t(posIndex)], text(p.unit),
                     hired, m_random.chance(90) ? QStringLiteral("1/1") : QStringLiteral("1/2"),
                     text(kContracts[m_random.chance(75) ? 0 : 1 + m_random.below(3)]), QString::number(m_random.below(25)),

@@ -14,6 +14,9 @@ VALUES (1,
 '<p>Do oszacowania ryzyka zastosowano metodę <b>PHA</b> (Preliminary Hazard Analysis – wstępna analiza zagrożeń). Dla każdego zagrożenia ocenia się ciężkość skutków S i prawdopodobieństwo wystąpienia P w skali od 1 do 6, a wielkość ryzyka wyznacza się jako ich iloczyn R = S × P.</p><p>Ryzyko od 1 do 6 jest akceptowalne, od 7 do 9 dopuszczalne pod warunkiem przeprowadzenia oceny i wdrożenia środków ochronnych, a od 10 do 36 niedopuszczalne.</p>',
 '<p>Do oszacowania ryzyka zastosowano metodę wstępnej analizy zagrożeń wspomaganej listami kontrolnymi: zagrożenia zidentyfikowano na podstawie list kontrolnych dla poszczególnych grup zagrożeń, a ryzyko oszacowano jako małe, średnie lub duże z uwzględnieniem stosowanych środków ochrony.</p>');
 
+-- The row above was given its key: the generator continues after it.
+ALTER SEQUENCE GEN_ID_CONSTANTY RESTART WITH 1;
+
 -- Occupational hazards: hazard, possible harm, source.
 INSERT INTO ZAGROZENIA_ZAWODOWE (RODZAJ_ZAGROZENIA, MOZLIWE_SZKODY, ZRODLO_ZAGROZENIA) VALUES ('Upadek na tym samym poziomie (poślizgnięcie, potknięcie)', 'Stłuczenia, skręcenia, zwichnięcia, złamania kończyn, urazy głowy', 'Śliskie, mokre lub nierówne podłogi, przedmioty w przejściach, przewody elektryczne, niedostateczne oświetlenie');
 INSERT INTO ZAGROZENIA_ZAWODOWE (RODZAJ_ZAGROZENIA, MOZLIWE_SZKODY, ZRODLO_ZAGROZENIA) VALUES ('Upadek z wysokości', 'Złamania, urazy kręgosłupa i głowy, śmierć', 'Praca na drabinach, rusztowaniach, podestach, dachach; brak barierek i zabezpieczeń krawędzi');
