@@ -178,6 +178,15 @@ CREATE TABLE ZAWOD (
 );
 CREATE INDEX IX_ZAWOD_KOD ON ZAWOD (KOD);
 
+-- The lists offer only rows with the mark; a profession added through the program gets its own
+-- key as the mark, so that it is offered like the supplied ones.
+SET TERM ^ ;
+CREATE TRIGGER BI_ZAWOD_U FOR ZAWOD ACTIVE BEFORE INSERT POSITION 10 AS
+BEGIN
+  IF (NEW.ID_ZAWOD_U IS NULL) THEN NEW.ID_ZAWOD_U = NEW.ID_ZAWOD;
+END^
+SET TERM ; ^
+
 CREATE TABLE WYKSZTALCENIE (
   ID_WYKSZTALCENIE INTEGER NOT NULL,
   KOD              VARCHAR(10),
@@ -211,9 +220,9 @@ CREATE TABLE UBEZP_STOPIEN (
 CREATE TABLE PRACOWNIK (
   ID_PRACOWNIK                INTEGER NOT NULL,
   ID_PODMIOT_GOSPODARCZY      INTEGER NOT NULL,
-  IMIE                        VARCHAR(40),
+  IMIE                        VARCHAR(50),
   IMIE_2                      VARCHAR(40),
-  NAZWISKO                    VARCHAR(60),
+  NAZWISKO                    VARCHAR(100),
   NAZWISKO_RODOWE             VARCHAR(60),
   IMIE_OJCA                   VARCHAR(40),
   IMIE_MATKI                  VARCHAR(40),
