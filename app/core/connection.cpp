@@ -2,6 +2,8 @@
 #include "settingsstore.h"
 
 #include <QSqlError>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QSqlRecord>
 
 namespace Ochronix {
@@ -159,6 +161,35 @@ QVariant singleValue(const Connection &connection, const QString &table, const Q
     QSqlQuery q = execSql(connection, QStringLiteral("SELECT %1 FROM %2 WHERE %3=:FIELD_VALUE").arg(column, table, keyColumn),
                           {{"FIELD_VALUE", value}});
     return q.next() ? q.value(0) : QVariant();
+}
+
+QByteArray blobFromText(const QString &text)
+{
+    QStringEncoder encoder("windows-1250", QStringConverter::Flag::Default);
+    return encoder.encode(text);
+}
+
+QString blobText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() != QMetaType::QByteArray)
+        return value.toString();
+    const QByteArray bytes = value.toByteArray();
+    bool ascii = true;
+    for (char c : bytes)
+        if (uchar(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString asUtf8 = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return asUtf8;
+    QStringDecoder decoder("windows-1250", QStringConverter::Flag::Default);
+    return decoder.decode(bytes);
 }
 
 // --- Transaction -----------------------------------------------------------------

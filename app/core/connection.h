@@ -105,4 +105,11 @@ QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params =
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,
                      const QString &keyColumn, const QVariant &value);
 
+/// Text BLOBs (BLOB SUB_TYPE TEXT) hold text in the connection's character set, WIN1250;
+/// QtSql hands BLOBs over as bytes. blobFromText() gives the bytes to bind for a text BLOB,
+/// blobText() the text of a fetched one (bytes that are valid UTF-8 with non-ASCII
+/// characters, as written by a program that bound a QString, are read as UTF-8).
+QByteArray blobFromText(const QString &text);
+QString blobText(const QVariant &value);
+
 } // namespace Ochronix
