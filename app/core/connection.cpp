@@ -2,8 +2,6 @@
 #include "settingsstore.h"
 
 #include <QSqlError>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QSqlRecord>
 
 namespace Ochronix {
@@ -165,31 +163,19 @@ QVariant singleValue(const Connection &connection, const QString &table, const Q
 
 QByteArray blobFromText(const QString &text)
 {
-    QStringEncoder encoder("windows-1250", QStringConverter::Flag::Default);
-    return encoder.encode(text);
+    QByteArray bytes = text.toUtf8();
+    if (bytes.isNull())
+        bytes = QByteArray("");
+    return bytes;
 }
 
 QString blobText(const QVariant &value)
 {
     if (value.isNull())
         return {};
-    if (value.typeId() != QMetaType::QByteArray)
-        return value.toString();
-    const QByteArray bytes = value.toByteArray();
-    bool ascii = true;
-    for (char c : bytes)
-        if (uchar(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii)
-        return QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString asUtf8 = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return asUtf8;
-    QStringDecoder decoder("windows-1250", QStringConverter::Flag::Default);
-    return decoder.decode(bytes);
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(value.toByteArray());
+    return value.toString();
 }
 
 // --- Transaction -----------------------------------------------------------------

@@ -105,10 +105,10 @@ QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params =
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,
                      const QString &keyColumn, const QVariant &value);
 
-/// Text BLOBs (BLOB SUB_TYPE TEXT) hold text in the connection's character set, WIN1250;
-/// QtSql hands BLOBs over as bytes. blobFromText() gives the bytes to bind for a text BLOB,
-/// blobText() the text of a fetched one (bytes that are valid UTF-8 with non-ASCII
-/// characters, as written by a program that bound a QString, are read as UTF-8).
+/// Text BLOBs (BLOB SUB_TYPE TEXT) travel as bytes in the attachment's character set. QtSql's
+/// Firebird driver attaches with UTF8 whatever lc_ctype says, and the server converts to and
+/// from the columns' WIN1250; so a text BLOB is bound as UTF-8 bytes (blobFromText, never a
+/// null array: an empty text stays an empty text) and read back from UTF-8 (blobText).
 QByteArray blobFromText(const QString &text);
 QString blobText(const QVariant &value);
 
