@@ -1,6 +1,7 @@
 #include "frmbasegridwindow.h"
 #include "frmbaseeditwindow.h"
 #include "recordlistmodel.h"
+#include "referencecheck.h"
 #include "tableinfo.h"
 
 #include "app/core/application.h"
@@ -476,6 +477,10 @@ bool TfrmBaseGridWindow::OpenEditWindow(int key)
         return false;
     if (window->TableName().isEmpty())
         window->SetTableName(m_editTable);
+    if (!m_editForeignKey.isEmpty()) {
+        window->SetForeignKeyName(m_editForeignKey);
+        window->SetForeignKeyValue(m_editForeignKeyValue);
+    }
     if (key != 0)
         window->SetIndexID(key);
     if (window->exec() != QDialog::Accepted)
@@ -512,6 +517,13 @@ void TfrmBaseGridWindow::actDeleteExecute()
     checkIdentifier(key);
     const QVariant value = CurrentValue(0);
     try {
+        if (m_checkReferences) {
+            const QList<ReferringRows> referring = referringRows(Database(), table, key, value);
+            if (!referring.isEmpty()) {
+                messages().warning(this, deleteRefusalMessage(referring));
+                return;
+            }
+        }
         QSqlQuery q(Database().database());
         if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(table, key)))
             throw DatabaseError(q.lastError().databaseText().trimmed());
@@ -523,6 +535,7 @@ void TfrmBaseGridWindow::actDeleteExecute()
         Application::showUnhandled(e); // the database's message; nothing changes
         return;
     }
+    Q_EMIT RowDeleted(value);
     RefreshData();
 }
 
