@@ -64,6 +64,12 @@ TfrmStrukturaZakladu::TfrmStrukturaZakladu(Connection &database, int userID, int
     connect(pcMain, &QTabWidget::currentChanged, this, &TfrmStrukturaZakladu::tabChanged);
 }
 
+void TfrmStrukturaZakladu::FormShow()
+{
+    TfrmBaseMDIWindow::FormShow(); // the common look opens the first tab
+    pcMain->setCurrentIndex(TabStanowiska);
+}
+
 void TfrmStrukturaZakladu::tabChanged(int index)
 {
     if (index == TabPracownicy && frmPracownik)

@@ -51,6 +51,9 @@ public:
     /// The note shown on "Pracownicy" without an employee list.
     QLabel *lblBrakPracownikow = nullptr;
 
+protected:
+    void FormShow() override;
+
 private:
     void tabChanged(int index);
 };
