@@ -100,6 +100,10 @@ using SqlParams = std::initializer_list<std::pair<const char *, QVariant>>;
 QSqlQuery execSql(const Connection &connection, const QString &sql, SqlParams params = {});
 QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params = {});
 
+using NamedParams = QList<std::pair<QString, QVariant>>;
+/// execSql for statements a window builds itself, whose parameter names are known only at run time.
+QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params);
+
 /// One column of the first row where keyColumn equals :FIELD_VALUE; an invalid QVariant when
 /// there is no row (read as 0 by callers that want a key).
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,

@@ -365,6 +365,25 @@ private Q_SLOTS:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Kowalska\tAnna\t06.05.1975\t"));
     }
 
+    void shortcutsWorkFromTheGrid()
+    {
+        TfrmTestList window(db());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.grid->setFocus();
+        window.SetCurrentRow(1);
+        QTest::keyClick(window.grid, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(window.edits, 1);
+        QTest::keyClick(window.grid, Qt::Key_Return);
+        QCOMPARE(window.edits, 2);
+        QTest::keyClick(window.grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Kowalska\tAnna\t06.05.1975\t"));
+        sql(QStringLiteral("INSERT INTO TEST_OSOBA VALUES (6, 'Nowy', 'Nowy', NULL, NULL)"));
+        QTest::keyClick(window.grid, Qt::Key_F5);
+        QCOMPARE(window.RowCount(), 6);
+        QCOMPARE(window.CurrentKey(), 2);
+    }
+
     void sortingByHeaderAndQuickSearch()
     {
         TfrmTestList window(db());
