@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableView>
@@ -235,16 +234,7 @@ void TfrmBaseGridWindow::OpenList()
 
 void TfrmBaseGridWindow::runListQuery()
 {
-    QSqlQuery query(Database().database());
-    query.setForwardOnly(true);
-    if (!query.prepare(m_listQuery))
-        throw DatabaseError(query.lastError().databaseText().trimmed().isEmpty() ? query.lastError().text()
-                                                                                 : query.lastError().databaseText().trimmed());
-    for (const auto &p : std::as_const(m_listParams))
-        query.bindValue(QLatin1Char(':') + p.first, p.second);
-    if (!query.exec())
-        throw DatabaseError(query.lastError().databaseText().trimmed().isEmpty() ? query.lastError().text()
-                                                                                 : query.lastError().databaseText().trimmed());
+    QSqlQuery query = execSqlNamed(Database(), m_listQuery, m_listParams);
     m_model->load(query);
 }
 
@@ -524,13 +514,7 @@ void TfrmBaseGridWindow::actDeleteExecute()
                 return;
             }
         }
-        QSqlQuery q(Database().database());
-        if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(table, key)))
-            throw DatabaseError(q.lastError().databaseText().trimmed());
-        q.bindValue(QLatin1Char(':') + key, value);
-        if (!q.exec())
-            throw DatabaseError(q.lastError().databaseText().trimmed().isEmpty() ? q.lastError().text()
-                                                                                 : q.lastError().databaseText().trimmed());
+        execSqlNamed(Database(), QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(table, key), {{key, value}});
     } catch (const DatabaseError &e) {
         Application::showUnhandled(e); // the database's message; nothing changes
         return;

@@ -36,10 +36,10 @@
 // The column layout of each grid view is stored under "FormPlacement\<window>\<view>".
 
 #include "framework/frmbasetoolbarwindow.h"
+#include "app/core/connection.h"
 #include "framework/printlibrary.h"
 
 #include <QList>
-#include <QPair>
 #include <QVariant>
 
 #include <functional>
@@ -201,7 +201,7 @@ private:
     QString m_selectedFieldName;
     QString m_selectedFieldValue;
     QString m_listQuery;
-    QList<QPair<QString, QVariant>> m_listParams;
+    NamedParams m_listParams;
     QList<QPair<QString, QString>> m_columns;
     QString m_editTable;
     QString m_editForeignKey;

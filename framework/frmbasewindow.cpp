@@ -75,10 +75,6 @@ bool TfrmBaseWindow::HasPlacement() const
 
 void TfrmBaseWindow::RestorePlacement()
 {
-    if (!testAttribute(Qt::WA_Resized))
-        adjustSize(); // the design size
-    if (m_dialogStyle)
-        setFixedSize(size());
     WindowPlacement::restore(this, !m_dialogStyle, m_maximizeOnDefault);
 }
 
@@ -89,9 +85,14 @@ void TfrmBaseWindow::StorePlacement()
 
 void TfrmBaseWindow::setVisible(bool visible)
 {
-    if (visible && !isVisible() && !m_placementRestored && HasPlacement()) {
+    if (visible && !isVisible() && !m_placementRestored && isWindow()) {
         m_placementRestored = true;
-        RunGuarded([this] { RestorePlacement(); });
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize(); // the design size
+        if (m_dialogStyle)
+            setFixedSize(size());
+        if (HasPlacement())
+            RunGuarded([this] { RestorePlacement(); });
     } else if (!visible && isVisible() && m_placementRestored && HasPlacement()) {
         RunGuarded([this] { StorePlacement(); });
     }
