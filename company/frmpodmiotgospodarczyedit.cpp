@@ -166,24 +166,15 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
         pcMain->addTab(w, caption);
         return w;
     };
-    // A text field bound to its column.
     auto text = [](QWidget *parent, const char *name, const char *column) {
-        auto *edit = new QLineEdit(parent);
-        edit->setObjectName(QLatin1String(name));
-        Binding::bind(edit, QLatin1String(column));
-        return edit;
-    };
-    auto codeField = [this](QWidget *parent, const char *name, const char *column) {
-        auto *edit = new ButtonEdit(parent);
-        edit->setObjectName(QLatin1String(name));
-        Binding::bind(edit, QLatin1String(column));
-        connect(edit, &ButtonEdit::buttonClicked, this, [this, edit] { RunGuarded([this, edit] { PickCode(edit); }); });
-        return edit;
+        return Binding::create<QLineEdit>(parent, name, column);
     };
     auto dateField = [](QWidget *parent, const char *name, const char *column) {
-        auto *edit = new DateEdit(parent);
-        edit->setObjectName(QLatin1String(name));
-        Binding::bind(edit, QLatin1String(column));
+        return Binding::create<DateEdit>(parent, name, column);
+    };
+    auto codeField = [this](QWidget *parent, const char *name, const char *column) {
+        auto *edit = Binding::create<ButtonEdit>(parent, name, column);
+        connect(edit, &ButtonEdit::buttonClicked, this, [this, edit] { RunGuarded([this, edit] { PickCode(edit); }); });
         return edit;
     };
 
@@ -291,16 +282,13 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
     }
 
     auto *zus = new QFormLayout;
-    cbSposobRozliczeniaZus = new QComboBox(org);
-    cbSposobRozliczeniaZus->setObjectName(QStringLiteral("cbSposobRozliczeniaZus"));
+    cbSposobRozliczeniaZus = Binding::create<QComboBox>(org, "cbSposobRozliczeniaZus", "SPOSOB_ROZLICZENIA_ZUS");
     cbSposobRozliczeniaZus->setEditable(true);
     cbSposobRozliczeniaZus->addItems({QStringLiteral("imienny"), QStringLiteral("bezimienny")});
     cbSposobRozliczeniaZus->setCurrentIndex(-1);
-    Binding::bind(cbSposobRozliczeniaZus, QStringLiteral("SPOSOB_ROZLICZENIA_ZUS"));
     edKontoZus = text(org, "edKontoZus", "KONTO_ZUS");
-    cbStatusPracyChronionej = new QCheckBox(QStringLiteral("Zakład posiada status zakładu pracy chronionej"), org);
-    cbStatusPracyChronionej->setObjectName(QStringLiteral("cbStatusPracyChronionej"));
-    Binding::bind(cbStatusPracyChronionej, QStringLiteral("STATUS_PRACY_CHRONIONEJ"));
+    cbStatusPracyChronionej = Binding::create<QCheckBox>(org, "cbStatusPracyChronionej", "STATUS_PRACY_CHRONIONEJ",
+                                                         QStringLiteral("Zakład posiada status zakładu pracy chronionej"));
     dtDataOtrzStatPracyChr = dateField(org, "dtDataOtrzStatPracyChr", "DATA_OTRZ_STAT_PRACY_CHR");
     edLiczbaPracujacych = text(org, "edLiczbaPracujacych", "LICZBA_PRACUJACYCH");
     AttachFilter(edLiczbaPracujacych, KeyFilter::NumericInteger);
@@ -329,8 +317,7 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
     edNumer = text(address, "edNumer", "NUMER");
     edGmina = text(address, "edGmina", "GMINA");
     edPowiat = text(address, "edPowiat", "POWIAT");
-    cbWojewodztwo = new QComboBox(address);
-    cbWojewodztwo->setObjectName(QStringLiteral("cbWojewodztwo"));
+    cbWojewodztwo = Binding::create<QComboBox>(address, "cbWojewodztwo", "WOJEWODZTWO");
     cbWojewodztwo->setEditable(true);
     cbWojewodztwo->addItems({QStringLiteral("dolnośląskie"), QStringLiteral("kujawsko-pomorskie"), QStringLiteral("lubelskie"),
                              QStringLiteral("lubuskie"), QStringLiteral("łódzkie"), QStringLiteral("małopolskie"),
@@ -339,7 +326,6 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
                              QStringLiteral("świętokrzyskie"), QStringLiteral("warmińsko-mazurskie"),
                              QStringLiteral("wielkopolskie"), QStringLiteral("zachodniopomorskie")});
     cbWojewodztwo->setCurrentIndex(-1);
-    Binding::bind(cbWojewodztwo, QStringLiteral("WOJEWODZTWO"));
     edTelefon = text(address, "edTelefon", "TELEFON");
     edFax = text(address, "edFax", "FAX");
     AttachFilter(edKodPocztowy, KeyFilter::PostCode);

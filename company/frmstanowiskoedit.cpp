@@ -30,12 +30,10 @@ QComboBox *instructionCombo(QWidget *parent, const char *name)
 
 QComboBox *intervalCombo(QWidget *parent, const char *name, const char *column, const QStringList &entries)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
+    auto *combo = Binding::create<QComboBox>(parent, name, column);
     combo->setEditable(true);
     combo->addItems(entries);
     combo->setCurrentIndex(-1);
-    Binding::bind(combo, QLatin1String(column));
     return combo;
 }
 } // namespace
@@ -54,22 +52,13 @@ TfrmStanowiskoEdit::TfrmStanowiskoEdit(Connection &database, int userID, QWidget
     contentsLayout->addWidget(pcMain);
 
     auto text = [](QWidget *parent, const char *name, const char *column) {
-        auto *edit = new QLineEdit(parent);
-        edit->setObjectName(QLatin1String(name));
-        Binding::bind(edit, QLatin1String(column));
-        return edit;
+        return Binding::create<QLineEdit>(parent, name, column);
     };
     auto memo = [](QWidget *parent, const char *name, const char *column) {
-        auto *edit = new QPlainTextEdit(parent);
-        edit->setObjectName(QLatin1String(name));
-        Binding::bind(edit, QLatin1String(column));
-        return edit;
+        return Binding::create<QPlainTextEdit>(parent, name, column);
     };
     auto check = [](QWidget *parent, const char *name, const char *column, const QString &caption) {
-        auto *box = new QCheckBox(caption, parent);
-        box->setObjectName(QLatin1String(name));
-        Binding::bind(box, QLatin1String(column));
-        return box;
+        return Binding::create<QCheckBox>(parent, name, column, caption);
     };
 
     // "Ogólne"

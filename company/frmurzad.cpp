@@ -32,9 +32,7 @@ TfrmUrzadEdit::TfrmUrzadEdit(Connection &database, int userID, QWidget *parent, 
     SetTableName(table);
     auto *form = new QFormLayout(Contents());
     auto field = [&](const char *objectName, const char *column, const QString &label) {
-        auto *edit = new QLineEdit(Contents());
-        edit->setObjectName(QLatin1String(objectName));
-        Binding::bind(edit, QLatin1String(column));
+        auto *edit = Binding::create<QLineEdit>(Contents(), objectName, column);
         form->addRow(label, edit);
         return edit;
     };

@@ -15,15 +15,9 @@ TfrmWydzialEdit::TfrmWydzialEdit(Connection &database, int userID, QWidget *pare
     setWindowTitle(QStringLiteral("Wydział - edycja"));
     SetTableName(QStringLiteral("WYDZIAL"));
 
-    edNazwaSkrocona = new QLineEdit(Contents());
-    edNazwaSkrocona->setObjectName(QStringLiteral("edNazwaSkrocona"));
-    edNazwa = new QLineEdit(Contents());
-    edNazwa->setObjectName(QStringLiteral("edNazwa"));
-    memOpisWydzialu = new QPlainTextEdit(Contents());
-    memOpisWydzialu->setObjectName(QStringLiteral("memOpisWydzialu"));
-    Binding::bind(edNazwaSkrocona, QStringLiteral("NAZWA_SKROCONA"));
-    Binding::bind(edNazwa, QStringLiteral("NAZWA"));
-    Binding::bind(memOpisWydzialu, QStringLiteral("OPIS_WYDZIALU"));
+    edNazwaSkrocona = Binding::create<QLineEdit>(Contents(), "edNazwaSkrocona", "NAZWA_SKROCONA");
+    edNazwa = Binding::create<QLineEdit>(Contents(), "edNazwa", "NAZWA");
+    memOpisWydzialu = Binding::create<QPlainTextEdit>(Contents(), "memOpisWydzialu", "OPIS_WYDZIALU");
 
     auto *form = new QFormLayout(Contents());
     form->addRow(QStringLiteral("Nazwa krótka:"), edNazwaSkrocona);

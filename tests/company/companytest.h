@@ -1,10 +1,13 @@
 #pragma once
 // Helpers of the company tests: acting on a modal window once it is shown, and small rows.
 
+#include "framework/frmbasegridwindow.h"
+#include "framework/recordlistmodel.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -28,6 +31,17 @@ void onModal(std::function<void(W *)> action, bool *missed = nullptr)
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->done(QDialog::Rejected);
     });
+}
+
+/// The values of a field in the rows a list shows, sorted.
+inline QStringList shownValues(const TfrmBaseGridWindow &list, const QString &field)
+{
+    QStringList values;
+    const int column = list.Model()->fieldIndex(field);
+    for (int r = 0; r < list.RowCount(); ++r)
+        values << list.Model()->value(r, column).toString();
+    values.sort();
+    return values;
 }
 
 /// Inserts a business entity and returns its key.

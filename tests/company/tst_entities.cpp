@@ -52,16 +52,6 @@ bool selectLine(TfrmDefaultDictionary *dictionary, const QString &start)
     return false;
 }
 
-QStringList shownShortNames(const TfrmBaseGridWindow &list)
-{
-    QStringList names;
-    const int column = list.Model()->fieldIndex(QStringLiteral("NAZWA_SKROCONA"));
-    for (int r = 0; r < list.RowCount(); ++r)
-        names << list.Model()->value(r, column).toString();
-    names.sort();
-    return names;
-}
-
 } // namespace
 
 class TestEntities : public DatabaseTestCase
@@ -506,7 +496,7 @@ private Q_SLOTS:
         list.dtOd->setText(from);
         list.dtDo->setText(to);
         list.actSearch->trigger();
-        QCOMPARE(shownShortNames(list), found);
+        QCOMPARE(shownValues(list, QStringLiteral("NAZWA_SKROCONA")), found);
         QVERIFY(list.ListQuery().contains(QStringLiteral("WHERE pg.ID_PODMIOT_GOSPODARCZY > 0 ")));
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
     }

@@ -37,16 +37,6 @@ public:
     }
 };
 
-QStringList names(const TfrmBaseGridWindow &list)
-{
-    QStringList result;
-    const int column = list.Model()->fieldIndex(QStringLiteral("NAZWA"));
-    for (int r = 0; r < list.RowCount(); ++r)
-        result << list.Model()->value(r, column).toString();
-    result.sort();
-    return result;
-}
-
 } // namespace
 
 class TestStructure : public DatabaseTestCase
@@ -130,10 +120,10 @@ private Q_SLOTS:
         insertNamed(db(), QStringLiteral("STANOWISKO"), other, QStringLiteral("Obce"));
         TfrmWydzial departments(db(), 1, entity);
         departments.show();
-        QCOMPARE(names(departments), QStringList{QStringLiteral("Własny")});
+        QCOMPARE(shownValues(departments, QStringLiteral("NAZWA")), QStringList{QStringLiteral("Własny")});
         TfrmStanowisko positions(db(), 1, entity);
         positions.show();
-        QCOMPARE(names(positions), QStringList{QStringLiteral("Własne")});
+        QCOMPARE(shownValues(positions, QStringLiteral("NAZWA")), QStringList{QStringLiteral("Własne")});
         QCOMPARE(positions.Model()->fieldName(0), QStringLiteral("ID_STANOWISKO"));
     }
 
@@ -158,11 +148,11 @@ private Q_SLOTS:
         list.show();
         list.edNazwa->setText(filter);
         QTest::keyClick(list.edNazwa, Qt::Key_Return); // Enter runs the search
-        QCOMPARE(names(list), found);
+        QCOMPARE(shownValues(list, QStringLiteral("NAZWA")), found);
         list.actRefresh->trigger();
-        QCOMPARE(names(list), found);
+        QCOMPARE(shownValues(list, QStringLiteral("NAZWA")), found);
         list.actSearch->trigger();
-        QCOMPARE(names(list), found);
+        QCOMPARE(shownValues(list, QStringLiteral("NAZWA")), found);
     }
 
     // A department added in the list belongs to the list's entity; an empty description is
