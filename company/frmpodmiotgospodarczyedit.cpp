@@ -154,18 +154,8 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
     setWindowTitle(QStringLiteral("Podmiot gospodarczy - edycja"));
     SetTableName(QStringLiteral("PODMIOT_GOSPODARCZY"));
 
-    pcMain = new QTabWidget(Contents());
-    pcMain->setObjectName(QStringLiteral("pcMain"));
-    auto *contentsLayout = new QVBoxLayout(Contents());
-    contentsLayout->setContentsMargins(0, 0, 0, 0);
-    contentsLayout->addWidget(pcMain);
+    pcMain = PageControl();
 
-    auto page = [this](const char *name, const QString &caption) {
-        auto *w = new QWidget(pcMain);
-        w->setObjectName(QLatin1String(name));
-        pcMain->addTab(w, caption);
-        return w;
-    };
     auto text = [](QWidget *parent, const char *name, const char *column) {
         return Binding::create<QLineEdit>(parent, name, column);
     };
@@ -179,7 +169,7 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
     };
 
     // "Dane organizacyjne"
-    QWidget *org = page("tsDaneOrganizacyjne", QStringLiteral("Dane organizacyjne"));
+    QWidget *org = AddPage("tsDaneOrganizacyjne", QStringLiteral("Dane organizacyjne"));
     auto *orgLayout = new QGridLayout(org);
     auto *ident = new QFormLayout;
     edNazwa = text(org, "edNazwa", "NAZWA");
@@ -309,7 +299,7 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
     orgLayout->setRowStretch(4, 1);
 
     // "Adres"
-    QWidget *address = page("tsAdres", QStringLiteral("Adres"));
+    QWidget *address = AddPage("tsAdres", QStringLiteral("Adres"));
     auto *addressForm = new QFormLayout(address);
     edUlica = text(address, "edUlica", "ULICA");
     edKodPocztowy = text(address, "edKodPocztowy", "KOD_POCZTOWY");
@@ -343,7 +333,7 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
     addressForm->addRow(QStringLiteral("Fax:"), edFax);
 
     // "Ważne adresy"
-    QWidget *authorities = page("tsWazneAdresy", QStringLiteral("Ważne adresy"));
+    QWidget *authorities = AddPage("tsWazneAdresy", QStringLiteral("Ważne adresy"));
     auto *authoritiesLayout = new QVBoxLayout(authorities);
     auto block = [&](const char *name, const QString &caption, const char *linkColumn, const char *table,
                      const char *keyColumn, TUrzadBlock::ListFactory factory) {

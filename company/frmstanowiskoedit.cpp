@@ -45,11 +45,7 @@ TfrmStanowiskoEdit::TfrmStanowiskoEdit(Connection &database, int userID, QWidget
     setWindowTitle(QStringLiteral("Stanowisko - edycja"));
     SetTableName(QStringLiteral("STANOWISKO"));
 
-    pcMain = new QTabWidget(Contents());
-    pcMain->setObjectName(QStringLiteral("pcMain"));
-    auto *contentsLayout = new QVBoxLayout(Contents());
-    contentsLayout->setContentsMargins(0, 0, 0, 0);
-    contentsLayout->addWidget(pcMain);
+    pcMain = PageControl();
 
     auto text = [](QWidget *parent, const char *name, const char *column) {
         return Binding::create<QLineEdit>(parent, name, column);
@@ -62,9 +58,7 @@ TfrmStanowiskoEdit::TfrmStanowiskoEdit(Connection &database, int userID, QWidget
     };
 
     // "Ogólne"
-    auto *general = new QWidget(pcMain);
-    general->setObjectName(QStringLiteral("tsOgolne"));
-    pcMain->addTab(general, QStringLiteral("Ogólne"));
+    QWidget *general = AddPage("tsOgolne", QStringLiteral("Ogólne"));
     auto *generalLayout = new QGridLayout(general);
 
     auto *names = new QFormLayout;
@@ -176,9 +170,7 @@ TfrmStanowiskoEdit::TfrmStanowiskoEdit(Connection &database, int userID, QWidget
     generalLayout->addWidget(gbLokalizacja, 3, 0, 1, 2);
 
     // "Dodatkowe"
-    auto *extra = new QWidget(pcMain);
-    extra->setObjectName(QStringLiteral("tsDodatkowe"));
-    pcMain->addTab(extra, QStringLiteral("Dodatkowe"));
+    QWidget *extra = AddPage("tsDodatkowe", QStringLiteral("Dodatkowe"));
     auto *extraLayout = new QGridLayout(extra);
     const QList<std::tuple<QPlainTextEdit **, const char *, const char *, QString>> memos{
         {&memSrodkiOchrony, "memSrodkiOchrony", "SRODKI_OCHRONY", QStringLiteral("Środki ochrony osobistej należne na stanowisku:")},
