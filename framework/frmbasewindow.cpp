@@ -217,6 +217,13 @@ void TfrmBaseWindow::showDeveloperNames()
     setWindowTitle(objectName());
 }
 
+void TfrmBaseWindow::reject()
+{
+    if (!isWindow())
+        return;
+    QDialog::reject();
+}
+
 bool TfrmBaseWindow::RunGuarded(const std::function<void()> &step)
 {
     try {
