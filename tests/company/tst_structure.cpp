@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace Ochronix;
@@ -97,6 +98,17 @@ private Q_SLOTS:
         for (TfrmBaseGridWindow *list : {static_cast<TfrmBaseGridWindow *>(window.frmWydzial), window.frmPracownik,
                                          static_cast<TfrmBaseGridWindow *>(window.frmStanowisko)})
             QCOMPARE(list->ModeType(), TModeType::mtFrame);
+    }
+
+    // Escape in an embedded list does not close the list out of its tab.
+    void escapeKeepsEmbeddedLists()
+    {
+        TfrmStrukturaZakladu window(db(), 1, entity);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.frmStanowisko->grid->setFocus();
+        QTest::keyClick(window.frmStanowisko->grid, Qt::Key_Escape);
+        QVERIFY(window.frmStanowisko->isVisible());
     }
 
     // Without the employee module the tab shows a note and switching to it does no harm.
