@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -111,7 +112,17 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     edSearch->setObjectName(QStringLiteral("edSearch"));
     edSearch->setPlaceholderText(QStringLiteral("Szukaj w liście..."));
     edSearch->setClearButtonEnabled(true);
-    connect(edSearch, &QLineEdit::textChanged, this, &TfrmBaseGridWindow::searchChanged);
+    // On long lists the search waits for a pause in typing instead of running on every key.
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setSingleShot(true);
+    m_searchTimer->setInterval(250);
+    connect(m_searchTimer, &QTimer::timeout, this, [this] { searchChanged(edSearch->text()); });
+    connect(edSearch, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_model->totalRows() > 20000 && !text.isEmpty())
+            m_searchTimer->start();
+        else
+            searchChanged(text);
+    });
 
     m_model = new RecordListModel(this);
     grid = new QTableView(this);
@@ -126,6 +137,7 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->horizontalHeader()->setSectionsMovable(true);
+    grid->horizontalHeader()->setResizeContentsPrecision(500); // rows a best fit looks at
     grid->horizontalHeader()->setHighlightSections(false);
     grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     grid->setSortingEnabled(true);
@@ -444,6 +456,7 @@ void TfrmBaseGridWindow::UpdateRecordCount()
 
 void TfrmBaseGridWindow::searchChanged(const QString &text)
 {
+    m_searchTimer->stop();
     const bool hadRow = CurrentRow() >= 0 && m_model->rowCount() > 0;
     const QVariant key = CurrentValue(0);
     m_model->setFilterText(text);
