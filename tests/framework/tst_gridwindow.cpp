@@ -128,8 +128,11 @@ private Q_SLOTS:
         QCOMPARE(window.actSelect->isVisible(), chooseVisible);
         QCOMPARE(window.actClose->isVisible(), closeVisible);
         QCOMPARE(window.isWindow(), isWindow);
-        if (!isWindow)
+        if (!isWindow) {
             QVERIFY(host.layout() && host.layout()->indexOf(&window) >= 0); // fills its parent
+            QTest::keyClick(window.grid, Qt::Key_Escape); // belongs to the window it sits in
+            QVERIFY(window.isVisible());
+        }
         QCOMPARE(window.RowCount(), 5);
     }
 
