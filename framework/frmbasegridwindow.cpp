@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -38,6 +39,25 @@ struct BusyCursor
 };
 
 constexpr int bestFitLimit = 400; // widest column a best fit makes, in pixels
+
+// The grid: a read-only table view that says so when the list is empty.
+class ListGrid : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTableView::paintEvent(event);
+        if (model() && model()->rowCount() == 0) {
+            QPainter painter(viewport());
+            painter.setPen(palette().color(QPalette::PlaceholderText));
+            painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                             property("emptyText").toString());
+        }
+    }
+};
 
 bool lockedForGood(const QAction *action)
 {
@@ -125,8 +145,9 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     });
 
     m_model = new RecordListModel(this);
-    grid = new QTableView(this);
+    grid = new ListGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
+    grid->setProperty("emptyText", QStringLiteral("<Brak danych do wyświetlenia>"));
     grid->setModel(m_model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
