@@ -166,7 +166,10 @@ int main(int argc, char **argv)
 
     timer.restart();
     window->edSearch->setText(QStringLiteral("wójcik 12"));
-    print("quick search \"wójcik 12\"", timer.restart());
+    timer.restart(); // the search waits for a pause in typing on long lists
+    while (window->RowCount() == rows)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    print("quick search \"wójcik 12\" (after the pause)", timer.restart());
     std::printf("%-44s %9d\n", "rows found", window->RowCount());
     window->edSearch->clear();
     print("quick search cleared", timer.restart());

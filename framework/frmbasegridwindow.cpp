@@ -16,10 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -38,6 +40,25 @@ struct BusyCursor
 };
 
 constexpr int bestFitLimit = 400; // widest column a best fit makes, in pixels
+
+// The grid: a read-only table view that says so when the list is empty.
+class ListGrid : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTableView::paintEvent(event);
+        if (model() && model()->rowCount() == 0) {
+            QPainter painter(viewport());
+            painter.setPen(palette().color(QPalette::PlaceholderText));
+            painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                             property("emptyText").toString());
+        }
+    }
+};
 
 bool lockedForGood(const QAction *action)
 {
@@ -112,11 +133,22 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     edSearch->setObjectName(QStringLiteral("edSearch"));
     edSearch->setPlaceholderText(QStringLiteral("Szukaj w liście..."));
     edSearch->setClearButtonEnabled(true);
-    connect(edSearch, &QLineEdit::textChanged, this, &TfrmBaseGridWindow::searchChanged);
+    // On long lists the search waits for a pause in typing instead of running on every key.
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setSingleShot(true);
+    m_searchTimer->setInterval(250);
+    connect(m_searchTimer, &QTimer::timeout, this, [this] { searchChanged(edSearch->text()); });
+    connect(edSearch, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_model->totalRows() > 20000 && !text.isEmpty())
+            m_searchTimer->start();
+        else
+            searchChanged(text);
+    });
 
     m_model = new RecordListModel(this);
-    grid = new QTableView(this);
+    grid = new ListGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
+    grid->setProperty("emptyText", QStringLiteral("<Brak danych do wyświetlenia>"));
     grid->setModel(m_model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -127,6 +159,7 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->horizontalHeader()->setSectionsMovable(true);
+    grid->horizontalHeader()->setResizeContentsPrecision(500); // rows a best fit looks at
     grid->horizontalHeader()->setHighlightSections(false);
     grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     grid->setSortingEnabled(true);
@@ -445,6 +478,7 @@ void TfrmBaseGridWindow::UpdateRecordCount()
 
 void TfrmBaseGridWindow::searchChanged(const QString &text)
 {
+    m_searchTimer->stop();
     const bool hadRow = CurrentRow() >= 0 && m_model->rowCount() > 0;
     const QVariant key = CurrentValue(0);
     m_model->setFilterText(text);

@@ -49,6 +49,7 @@ class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QTableView;
+class QTimer;
 class QToolButton;
 
 namespace Ochronix {
@@ -213,6 +214,7 @@ private:
     QList<QTableView *> m_views;
     QList<PrintLibrary::Report> m_reports;
     QAction *m_reportsAction = nullptr;
+    QTimer *m_searchTimer = nullptr;
 };
 
 } // namespace Ochronix

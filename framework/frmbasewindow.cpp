@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -106,6 +107,15 @@ void TfrmBaseWindow::showEvent(QShowEvent *event)
         m_shown = true;
         RunGuarded([this] { FormShow(); });
     }
+}
+
+void TfrmBaseWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!isWindow()) {
+        QWidget::keyPressEvent(event); // ignored: it goes on to the parent
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmBaseWindow::FormShow()

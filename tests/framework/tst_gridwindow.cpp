@@ -128,8 +128,11 @@ private Q_SLOTS:
         QCOMPARE(window.actSelect->isVisible(), chooseVisible);
         QCOMPARE(window.actClose->isVisible(), closeVisible);
         QCOMPARE(window.isWindow(), isWindow);
-        if (!isWindow)
+        if (!isWindow) {
             QVERIFY(host.layout() && host.layout()->indexOf(&window) >= 0); // fills its parent
+            QTest::keyClick(window.grid, Qt::Key_Escape); // belongs to the window it sits in
+            QVERIFY(window.isVisible());
+        }
         QCOMPARE(window.RowCount(), 5);
     }
 
@@ -218,6 +221,10 @@ private Q_SLOTS:
         QVERIFY(!window.actSelect->isEnabled());
         QVERIFY(window.actAdd->isEnabled());
         QCOMPARE(window.CurrentKey(), 0);
+        QCOMPARE(window.grid->property("emptyText").toString(), QStringLiteral("<Brak danych do wyświetlenia>"));
+        const QImage withText = window.grid->viewport()->grab().toImage();
+        window.grid->setProperty("emptyText", QString());
+        QVERIFY(window.grid->viewport()->grab().toImage() != withText); // the text is drawn
         window.actSelect->trigger();
         QVERIFY(!window.IsSelection());
         QCOMPARE(window.ClipboardText(false), QString());
@@ -435,6 +442,12 @@ private Q_SLOTS:
             QCOMPARE(h->sortIndicatorSection(), imie);
             QCOMPARE(column(window, "IMIE").first(), QStringLiteral("Żaneta"));
             QVERIFY(h->isSectionHidden(0));
+        }
+        SettingsStore::setBoolean(Settings::AutoBestFit, true);
+        {
+            TfrmTestList window(db());
+            window.show();
+            QVERIFY(window.grid->horizontalHeader()->sectionSize(imie) != 222); // fitted to the content
         }
         SettingsStore::deleteKey(QLatin1String(Settings::PlacementKey));
         TfrmTestList window(db());
