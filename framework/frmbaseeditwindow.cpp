@@ -351,7 +351,7 @@ void TfrmBaseEditWindow::reject()
     CancelEdit();
     if (!messages().question(this, windowTitle(), QString::fromUtf8(closeQuestion)))
         return;
-    TfrmBaseWindow::reject();
+    QDialog::reject();
 }
 
 QUrl TfrmBaseEditWindow::HelpPageUrl(const QString &page)

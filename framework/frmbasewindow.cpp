@@ -227,13 +227,6 @@ void TfrmBaseWindow::showDeveloperNames()
     setWindowTitle(objectName());
 }
 
-void TfrmBaseWindow::reject()
-{
-    if (!isWindow())
-        return;
-    QDialog::reject();
-}
-
 bool TfrmBaseWindow::RunGuarded(const std::function<void()> &step)
 {
     try {

@@ -78,11 +78,6 @@ public:
 
     void setVisible(bool visible) override;
 
-public Q_SLOTS:
-    /// Escape and the close box; a window embedded in another one (a list on a tab) is not
-    /// closed by them - its owner closes it.
-    void reject() override;
-
 protected:
     /// The show step, run once when the window is first shown: caption prefix, look,
     /// entry highlight and the typing filters named by properties.

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -100,15 +101,20 @@ private Q_SLOTS:
             QCOMPARE(list->ModeType(), TModeType::mtFrame);
     }
 
-    // Escape in an embedded list does not close the list out of its tab.
+    // Escape in an embedded list closes neither the list nor the module window in the main
+    // window's multi-document area.
     void escapeKeepsEmbeddedLists()
     {
-        TfrmStrukturaZakladu window(db(), 1, entity);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.frmStanowisko->grid->setFocus();
-        QTest::keyClick(window.frmStanowisko->grid, Qt::Key_Escape);
-        QVERIFY(window.frmStanowisko->isVisible());
+        QMdiArea area;
+        auto *window = new TfrmStrukturaZakladu(db(), 1, entity);
+        area.addSubWindow(window);
+        area.show();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        window->frmStanowisko->grid->setFocus();
+        QTest::keyClick(window->frmStanowisko->grid, Qt::Key_Escape);
+        QVERIFY(window->frmStanowisko->isVisible());
+        QVERIFY(window->isVisible());
     }
 
     // Without the employee module the tab shows a note and switching to it does no harm.
