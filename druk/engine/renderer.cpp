@@ -1,0 +1,848 @@
+#include "renderer.h"
+#include "expression.h"
+#include "reporterror.h"
+#include "textlayout.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ochronix::Druk {
+
+namespace {
+
+constexpr double Eps = 0.001;
+
+/// A band laid out for one printing: items relative to the band's top, x from the page edge.
+struct BandLayout
+{
+    double height = 0;
+    QList<PageItem> items;
+};
+
+struct Accumulator
+{
+    const AggregateCall *call = nullptr;
+    const Band *target = nullptr;
+    double sum = 0;
+    qint64 count = 0;
+    QVariant min, max;
+    bool integral = true;
+
+    void reset()
+    {
+        sum = 0;
+        count = 0;
+        min = max = QVariant();
+        integral = true;
+    }
+};
+
+double itemBottom(const PageItem &item)
+{
+    return item.kind == PageItem::Kind::Line ? qMax(item.line.y1(), item.line.y2()) : item.rect.bottom();
+}
+
+double itemTop(const PageItem &item)
+{
+    return item.kind == PageItem::Kind::Line ? qMin(item.line.y1(), item.line.y2()) : item.rect.top();
+}
+
+void moveItem(PageItem &item, double dx, double dy)
+{
+    if (item.kind == PageItem::Kind::Line)
+        item.line.translate(dx, dy);
+    else
+        item.rect.translate(dx, dy);
+}
+
+} // namespace
+
+// --- one run of the template --------------------------------------------------------------
+
+class Renderer::Run : public ExpressionContext
+{
+public:
+    Run(Renderer &owner, int totalPages)
+        : m_owner(owner)
+        , m_report(owner.m_report)
+        , m_totalPages(totalPages)
+    {
+        for (int i = 0; i < m_owner.m_variables.size(); ++i)
+            m_variableIndex.insert(m_owner.m_variables[i].name.toUpper(), i);
+    }
+
+    Document render()
+    {
+        prepare();
+        Document doc;
+        for (const PageDef &page : m_report.pages)
+            renderPage(page);
+        doc.pages = std::move(m_pages);
+        return doc;
+    }
+
+    bool usesTotalPages() const { return m_usesTotalPages; }
+
+    // ExpressionContext
+
+    QVariant name(const QString &name) override
+    {
+        const QString upper = name.toUpper();
+        if (upper == QLatin1String("PAGE") || upper == QLatin1String("PAGE#"))
+            return m_pageNumber;
+        if (upper == QLatin1String("TOTALPAGES") || upper == QLatin1String("TOTALPAGES#"))
+            return m_totalPages;
+        if (upper == QLatin1String("LINE") || upper == QLatin1String("LINE#"))
+            return m_line;
+        if (upper == QLatin1String("DATE"))
+            return QDate::currentDate();
+        if (upper == QLatin1String("TIME"))
+            return QTime::currentTime();
+        const auto it = m_variableIndex.constFind(upper);
+        if (it != m_variableIndex.constEnd()) {
+            const VariableEntry &v = m_owner.m_variables[*it];
+            if (v.isValue)
+                return v.value;
+            if (m_evaluating.contains(upper))
+                throw ReportError(QStringLiteral("Zmienna „%1” odwołuje się sama do siebie.").arg(v.name));
+            m_evaluating << upper;
+            const QVariant value = parsedVariable(upper, v.expression).evaluate(*this);
+            m_evaluating.removeOne(upper);
+            return value;
+        }
+        // The library sets one of these two; a template may read the other.
+        if (upper == QLatin1String("IDZASOBU") || upper == QLatin1String("SQLTEKST"))
+            return {};
+        throw ReportError(QStringLiteral("Nieznana zmienna „%1”.").arg(name));
+    }
+
+    QVariant field(const QString &dataset, const QString &field) override
+    {
+        DataSource *ds = cursor(dataset);
+        const int column = ds->columnIndex(field);
+        if (column < 0)
+            throw ReportError(QStringLiteral("Zbiór danych „%1” nie ma pola „%2”.").arg(dataset, field));
+        return ds->value(column);
+    }
+
+    QVariant aggregate(const AggregateCall &call) override
+    {
+        const Accumulator *acc = m_accumulators.value(&call);
+        if (!acc)
+            return ExpressionContext::aggregate(call);
+        const QString f = call.function();
+        if (f == QLatin1String("COUNT"))
+            return acc->count;
+        if (f == QLatin1String("SUM"))
+            return acc->integral ? QVariant(qint64(std::llround(acc->sum))) : QVariant(acc->sum);
+        if (f == QLatin1String("AVG"))
+            return acc->count ? QVariant(acc->sum / double(acc->count)) : QVariant();
+        return f == QLatin1String("MIN") ? acc->min : acc->max;
+    }
+
+private:
+    // --- preparation ---
+
+    void prepare()
+    {
+        for (const PageDef &page : m_report.pages)
+            for (const Band &band : page.bands)
+                indexDataBands(band);
+        for (const PageDef &page : m_report.pages)
+            for (const Band &band : page.bands)
+                prepareBand(band, nullptr, page);
+    }
+
+    void indexDataBands(const Band &band)
+    {
+        if (band.isData() && !band.name.isEmpty())
+            m_dataBands.insert(band.name.toUpper(), &band);
+        for (const Band &child : band.children)
+            indexDataBands(child);
+    }
+
+    /// Parses the band's texts and binds its aggregates to their data band.
+    void prepareBand(const Band &band, const Band *parent, const PageDef &page)
+    {
+        for (const ReportObject &o : band.objects) {
+            QList<const AggregateCall *> calls;
+            if (o.kind == ReportObject::Kind::Text) {
+                const TextTemplate &t = text(o);
+                calls << t.aggregates();
+                m_usesTotalPages = m_usesTotalPages || t.uses(QStringLiteral("TOTALPAGES")) || t.uses(QStringLiteral("TOTALPAGES#"));
+            } else if (!o.value.isEmpty()) {
+                const Expression &e = expression(&o.value);
+                calls << e.aggregates();
+                m_usesTotalPages = m_usesTotalPages || e.uses(QStringLiteral("TOTALPAGES"));
+            }
+            for (const AggregateCall *call : calls)
+                bindAggregate(call, band, parent, page);
+        }
+        for (const Band &child : band.children)
+            prepareBand(child, &band, page);
+    }
+
+    void bindAggregate(const AggregateCall *call, const Band &band, const Band *parent, const PageDef &page)
+    {
+        const Band *target = nullptr;
+        if (!call->bandName().isEmpty()) {
+            target = m_dataBands.value(call->bandName().toUpper());
+            if (!target)
+                throw ReportError(QStringLiteral("Funkcja %1 odwołuje się do nieznanego pasma danych „%2”.")
+                                      .arg(call->function(), call->bandName()));
+        } else if (band.isData())
+            target = &band;
+        else if (parent && parent->isData())
+            target = parent;
+        else
+            for (const Band &b : page.bands)
+                if (b.isData()) {
+                    target = &b;
+                    break;
+                }
+        if (!target)
+            throw ReportError(QStringLiteral("Funkcja %1 nie ma pasma danych, po którym mogłaby liczyć.").arg(call->function()));
+        auto acc = std::make_unique<Accumulator>();
+        acc->call = call;
+        acc->target = target;
+        m_accumulators.insert(call, acc.get());
+        m_byTarget[target] << acc.get();
+        m_byContainer[&band] << acc.get();
+        m_accStore.push_back(std::move(acc));
+    }
+
+    const TextTemplate &text(const ReportObject &o)
+    {
+        auto it = m_texts.find(&o);
+        if (it == m_texts.end())
+            it = m_texts.insert(&o, TextTemplate(o.text));
+        return *it;
+    }
+
+    /// The parsed expression stored at a template string (visibleIf, condition, value, ...).
+    const Expression &expression(const QString *source)
+    {
+        auto it = m_expressions.find(source);
+        if (it == m_expressions.end())
+            it = m_expressions.insert(source, Expression(*source));
+        return *it;
+    }
+
+    const Expression &parsedVariable(const QString &upper, const QString &text)
+    {
+        auto it = m_variableExpressions.find(upper);
+        if (it == m_variableExpressions.end())
+            it = m_variableExpressions.insert(upper, Expression(text));
+        return *it;
+    }
+
+    bool visible(const QString &condition)
+    {
+        return condition.trimmed().isEmpty() || toBool(expression(&condition).evaluate(*this));
+    }
+
+    // --- datasets ---
+
+    DataSource *cursor(const QString &dataset)
+    {
+        const QString upper = dataset.toUpper();
+        if (DataSource *ds = m_cursors.value(upper))
+            return ds;
+        // A dataset read outside of its data band (e.g. in a title): opened on its first row.
+        const DatasetDef *def = m_report.dataset(dataset);
+        if (!def)
+            throw ReportError(QStringLiteral("Nieznany zbiór danych „%1”.").arg(dataset));
+        DataSource *ds = openDataset(*def);
+        ds->first();
+        return ds;
+    }
+
+    DataSource *openDataset(const DatasetDef &def)
+    {
+        QString sql = def.sql;
+        if (!def.sqlVariable.isEmpty()) {
+            const QString fromVariable = displayText(name(def.sqlVariable)).trimmed();
+            if (!fromVariable.isEmpty())
+                sql = fromVariable;
+        }
+        ParamValues params;
+        for (const DatasetParam &p : def.params)
+            params << qMakePair(p.name, expression(&p.expression).evaluate(*this));
+        std::unique_ptr<DataSource> ds = m_owner.m_data.open(def, sql, params);
+        DataSource *raw = ds.get();
+        const QString upper = def.name.toUpper();
+        m_cursors.insert(upper, raw);
+        m_ownedCursors[upper] = std::move(ds);
+        return raw;
+    }
+
+    // --- pages ---
+
+    void renderPage(const PageDef &page)
+    {
+        m_page = &page;
+        m_pageHeader = m_pageFooter = nullptr;
+        const Band *title = nullptr;
+        const Band *summary = nullptr;
+        QList<const Band *> body;
+        for (const Band &b : page.bands) {
+            switch (b.type) {
+            case BandType::PageHeader: m_pageHeader = &b; break;
+            case BandType::PageFooter: m_pageFooter = &b; break;
+            case BandType::ReportTitle: title = &b; break;
+            case BandType::Summary: summary = &b; break;
+            case BandType::MasterData:
+            case BandType::DetailData: body << &b; break;
+            default:
+                throw ReportError(QStringLiteral("Pasmo „%1” może stać tylko wewnątrz pasma danych.").arg(bandTypeName(b.type)));
+            }
+        }
+        m_havePage = false;
+        newPage();
+        if (title)
+            placeBand(*title);
+        for (const Band *b : body)
+            runDataBand(*b);
+        if (summary)
+            placeBand(*summary);
+        finishPage();
+        m_havePage = false;
+    }
+
+    double bottomLimit() const
+    {
+        return m_page->height - m_page->marginBottom - (m_pageFooter ? m_pageFooter->height : 0);
+    }
+
+    void newPage()
+    {
+        if (m_havePage)
+            finishPage();
+        RenderedPage page;
+        page.width = m_page->width;
+        page.height = m_page->height;
+        m_pages << page;
+        m_havePage = true;
+        ++m_pageNumber;
+        m_y = m_page->marginTop;
+        m_pageHasBody = false;
+        for (const Band *b : {m_pageHeader, m_pageFooter})
+            if (b)
+                resetContainer(b);
+        if (m_pageHeader)
+            emitLayout(layoutBand(*m_pageHeader));
+        // Headers of the data bands being printed, when they repeat on every page.
+        for (const ActiveBand &active : m_active)
+            if (active.headerPrinted && active.header && active.header->repeatOnEveryPage && visible(active.header->visibleIf))
+                emitLayout(layoutBand(*active.header));
+    }
+
+    void finishPage()
+    {
+        if (!m_pageFooter || !visible(m_pageFooter->visibleIf))
+            return;
+        BandLayout footer = layoutBand(*m_pageFooter);
+        m_y = m_page->height - m_page->marginBottom - footer.height;
+        emitLayout(footer);
+    }
+
+    void emitLayout(const BandLayout &layout)
+    {
+        RenderedPage &page = m_pages.last();
+        for (PageItem item : layout.items) {
+            moveItem(item, 0, m_y);
+            page.items << item;
+        }
+        m_y += layout.height;
+    }
+
+    /// Places a band at the current position, breaking the page where needed.
+    /// `keepWith` is the height that must fit together with the band (a header and its first row).
+    bool placeBand(const Band &band, double keepWith = 0)
+    {
+        if (!visible(band.visibleIf))
+            return false;
+        BandLayout layout = layoutBand(band);
+        if (band.startNewPage && m_pageHasBody)
+            newPage();
+        if (m_y + layout.height + keepWith > bottomLimit() + Eps && m_pageHasBody)
+            newPage();
+        while (m_y + layout.height > bottomLimit() + Eps) {
+            // Taller than what is left of an empty page: split it across pages.
+            BandLayout rest;
+            if (band.keepTogether || !splitLayout(layout, bottomLimit() - m_y, rest))
+                break; // cannot split: let it run over the bottom
+            emitLayout(layout);
+            m_pageHasBody = true;
+            newPage();
+            layout = std::move(rest);
+        }
+        emitLayout(layout);
+        m_pageHasBody = true;
+        return true;
+    }
+
+    /// Cuts a layout at `cut` mm: `layout` keeps what fits, `rest` gets the remainder moved up.
+    /// False when nothing at all would fit above the cut.
+    static bool splitLayout(BandLayout &layout, double cut, BandLayout &rest)
+    {
+        if (cut <= Eps)
+            return false;
+        BandLayout first;
+        first.height = cut;
+        rest = BandLayout();
+        rest.height = layout.height - cut;
+        bool progress = false;
+        for (const PageItem &item : std::as_const(layout.items)) {
+            if (itemBottom(item) <= cut + Eps) {
+                first.items << item;
+                progress = true;
+                continue;
+            }
+            if (itemTop(item) >= cut - Eps) {
+                PageItem moved = item;
+                moveItem(moved, 0, -cut);
+                rest.items << moved;
+                continue;
+            }
+            if (item.kind == PageItem::Kind::Text) {
+                // Lines that fit stay; the others continue at the top of the next page.
+                PageItem upper = item, lower = item;
+                upper.lines.clear();
+                lower.lines.clear();
+                const double room = cut - item.rect.top();
+                double lowerShift = -1;
+                for (const TextLine &line : item.lines) {
+                    if (line.top + line.height <= room - item.padding + Eps && lowerShift < 0)
+                        upper.lines << line;
+                    else {
+                        if (lowerShift < 0)
+                            lowerShift = line.top - item.padding;
+                        TextLine l = line;
+                        l.top -= lowerShift;
+                        lower.lines << l;
+                    }
+                }
+                if (!upper.lines.isEmpty()) {
+                    upper.rect.setHeight(room);
+                    upper.frame.sides &= ~FrameBottom;
+                    first.items << upper;
+                    progress = true;
+                }
+                if (!lower.lines.isEmpty()) {
+                    lower.rect = QRectF(item.rect.left(), 0, item.rect.width(), item.rect.bottom() - cut);
+                    if (!upper.lines.isEmpty())
+                        lower.frame.sides &= ~FrameTop;
+                    double needed = 0;
+                    for (const TextLine &l : lower.lines)
+                        needed = qMax(needed, l.top + l.height + item.padding);
+                    lower.rect.setHeight(qMax(lower.rect.height(), needed));
+                    rest.height = qMax(rest.height, lower.rect.bottom());
+                    rest.items << lower;
+                }
+                continue;
+            }
+            PageItem moved = item; // objects that cannot be split move whole
+            moveItem(moved, 0, -itemTop(item));
+            rest.items << moved;
+            rest.height = qMax(rest.height, itemBottom(moved));
+        }
+        if (!progress)
+            return false;
+        layout = std::move(first);
+        return true;
+    }
+
+    // --- data bands ---
+
+    struct ActiveBand
+    {
+        const Band *band;
+        const Band *header;
+        bool headerPrinted;
+    };
+
+    void runDataBand(const Band &band)
+    {
+        DataSource *ds = nullptr;
+        if (!band.dataset.isEmpty()) {
+            const DatasetDef *def = m_report.dataset(band.dataset);
+            if (!def)
+                throw ReportError(QStringLiteral("Pasmo danych „%1” używa nieznanego zbioru danych „%2”.")
+                                      .arg(band.name, band.dataset));
+            ds = openDataset(*def);
+            if (ds->isEmpty())
+                return;
+            ds->first();
+        }
+        const Band *header = band.childOf(BandType::DataHeader);
+        const Band *footer = band.childOf(BandType::DataFooter);
+        const QList<const Band *> groupHeaders = band.childrenOf(BandType::GroupHeader);
+        const QList<const Band *> groupFooters = band.childrenOf(BandType::GroupFooter);
+        const QList<const Band *> details = band.childrenOf(BandType::DetailData);
+
+        resetContainer(&band);
+        if (footer)
+            resetContainer(footer);
+        for (const Band *gf : groupFooters)
+            resetContainer(gf);
+
+        const int savedLine = m_line;
+        m_line = 1;
+        m_active << ActiveBand{&band, header, false};
+        if (header) {
+            placeBand(*header, band.height);
+            m_active.last().headerPrinted = true;
+        }
+        QVariantList keys(groupHeaders.size());
+        bool firstRow = true;
+        int line = 0;
+        for (;;) {
+            m_line = ++line;
+            int changed = -1;
+            for (int i = 0; i < groupHeaders.size(); ++i) {
+                const QVariant key = expression(&groupHeaders[i]->condition).evaluate(*this);
+                if (firstRow || displayText(key) != displayText(keys[i]) || key.isNull() != keys[i].isNull()) {
+                    changed = i;
+                    break;
+                }
+            }
+            if (changed >= 0) {
+                if (!firstRow) {
+                    ds->prior();
+                    m_line = line - 1;
+                    closeGroups(groupFooters, changed);
+                    ds->next();
+                    m_line = line;
+                }
+                for (int i = changed; i < groupHeaders.size(); ++i) {
+                    keys[i] = expression(&groupHeaders[i]->condition).evaluate(*this);
+                    if (i < groupFooters.size())
+                        resetContainer(groupFooters[i]);
+                    placeBand(*groupHeaders[i], band.height);
+                }
+            }
+            if (placeBand(band))
+                accumulate(&band);
+            for (const Band *detail : details)
+                runDataBand(*detail);
+            m_line = line;
+            firstRow = false;
+            if (!ds)
+                break;
+            ds->next();
+            if (ds->eof()) {
+                ds->prior(); // footers read the last row
+                break;
+            }
+        }
+        closeGroups(groupFooters, 0);
+        if (footer)
+            placeBand(*footer);
+        m_active.removeLast();
+        m_line = savedLine;
+    }
+
+    void closeGroups(const QList<const Band *> &footers, int downTo)
+    {
+        for (int i = int(footers.size()) - 1; i >= downTo; --i)
+            placeBand(*footers[i]);
+    }
+
+    // --- aggregates ---
+
+    void resetContainer(const Band *band)
+    {
+        for (Accumulator *acc : m_byContainer.value(band))
+            acc->reset();
+    }
+
+    void accumulate(const Band *band)
+    {
+        const auto it = m_byTarget.constFind(band);
+        if (it == m_byTarget.constEnd())
+            return;
+        for (Accumulator *acc : *it) {
+            if (!acc->call->hasArgument()) {
+                ++acc->count;
+                continue;
+            }
+            const QVariant v = acc->call->argument(*this);
+            if (v.isNull() || !v.isValid())
+                continue;
+            ++acc->count;
+            bool ok = false;
+            const double d = toNumber(v, &ok);
+            if (ok) {
+                acc->sum += d;
+                if (d != std::trunc(d) || v.typeId() == QMetaType::Double)
+                    acc->integral = false;
+            }
+            auto less = [](const QVariant &a, const QVariant &b) {
+                bool okA = false, okB = false;
+                const double x = toNumber(a, &okA), y = toNumber(b, &okB);
+                if (okA && okB)
+                    return x < y;
+                const QDateTime da = toDateTime(a), db = toDateTime(b);
+                if (da.isValid() && db.isValid())
+                    return da < db;
+                return displayText(a) < displayText(b);
+            };
+            if (!acc->min.isValid() || less(v, acc->min))
+                acc->min = v;
+            if (!acc->max.isValid() || less(acc->max, v))
+                acc->max = v;
+        }
+    }
+
+    // --- layout of one band ---
+
+    BandLayout layoutBand(const Band &band)
+    {
+        struct Placed
+        {
+            const ReportObject *object;
+            PageItem item;
+            double grow;
+            double shift;
+        };
+        QList<Placed> placed;
+        for (const ReportObject &o : band.objects) {
+            if (!visible(o.visibleIf))
+                continue;
+            Placed p{&o, makeItem(o), 0, 0};
+            if (o.kind != ReportObject::Kind::Line)
+                p.grow = qMax(0.0, p.item.rect.height() - o.rect.height());
+            placed << p;
+        }
+        // Objects below a grown object move down with it.
+        std::vector<int> order(placed.size());
+        for (int i = 0; i < placed.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return placed[a].object->rect.top() < placed[b].object->rect.top();
+        });
+        double bottom = 0;
+        for (size_t k = 0; k < order.size(); ++k) {
+            Placed &p = placed[order[k]];
+            const QRectF r = p.object->rect.normalized();
+            if (p.object->shift) {
+                for (size_t j = 0; j < k; ++j) {
+                    const Placed &above = placed[order[j]];
+                    const QRectF a = above.object->rect.normalized();
+                    if (above.grow + above.shift <= 0 || a.bottom() > r.top() + Eps)
+                        continue;
+                    if (a.right() <= r.left() + Eps || a.left() >= r.right() - Eps)
+                        continue;
+                    p.shift = qMax(p.shift, above.shift + above.grow);
+                }
+            }
+            moveItem(p.item, m_page->marginLeft, p.shift);
+            bottom = qMax(bottom, itemBottom(p.item));
+        }
+        BandLayout layout;
+        layout.height = band.height;
+        if (band.canGrow)
+            for (const Placed &p : placed)
+                if (p.grow > 0 || p.shift > 0)
+                    layout.height = qMax(layout.height, itemBottom(p.item));
+        if (band.canShrink)
+            layout.height = bottom;
+        layout.items.reserve(placed.size());
+        for (const Placed &p : placed)
+            layout.items << p.item;
+        return layout;
+    }
+
+    PageItem makeItem(const ReportObject &o)
+    {
+        PageItem item;
+        item.rect = o.rect.normalized();
+        item.color = o.color;
+        item.fill = o.fill;
+        item.frame = o.frame;
+        item.font = o.font;
+        item.hAlign = o.hAlign;
+        item.padding = o.padding;
+        item.lineWidth = o.lineWidth;
+        switch (o.kind) {
+        case ReportObject::Kind::Text: {
+            item.kind = PageItem::Kind::Text;
+            item.text = text(o).evaluate(*this);
+            layoutTextItem(item, o);
+            break;
+        }
+        case ReportObject::Kind::Line:
+            item.kind = PageItem::Kind::Line;
+            item.line = QLineF(o.rect.topLeft(), o.rect.bottomRight());
+            break;
+        case ReportObject::Kind::Rect:
+            item.kind = PageItem::Kind::Rect;
+            break;
+        case ReportObject::Kind::CheckBox:
+            item.kind = PageItem::Kind::CheckBox;
+            item.checked = toBool(expression(&o.value).evaluate(*this));
+            item.cross = o.cross;
+            break;
+        case ReportObject::Kind::Image:
+            item.kind = PageItem::Kind::Image;
+            item.keepAspect = o.keepAspect;
+            item.image = o.file.isEmpty() ? imageFromValue(expression(&o.value).evaluate(*this)) : imageFile(o.file);
+            break;
+        case ReportObject::Kind::RichText: {
+            item.kind = PageItem::Kind::RichText;
+            item.text = displayText(expression(&o.value).evaluate(*this));
+            if (o.canGrow && !item.text.isEmpty()) {
+                const double needed = richTextHeight(item.text, o.font, item.rect.width() - 2 * o.padding) + 2 * o.padding;
+                item.rect.setHeight(qMax(item.rect.height(), needed));
+            }
+            break;
+        }
+        }
+        return item;
+    }
+
+    void layoutTextItem(PageItem &item, const ReportObject &o)
+    {
+        const double inner = qMax(0.1, item.rect.width() - 2 * o.padding);
+        TextBlock block = layoutText(item.text, o.font, inner, o.wordWrap);
+        const double needed = block.height + 2 * o.padding;
+        if (o.canGrow && needed > item.rect.height())
+            item.rect.setHeight(needed);
+        const double h = item.rect.height();
+        double top = o.padding;
+        if (o.vAlign == VAlign::Center)
+            top = (h - block.height) / 2;
+        else if (o.vAlign == VAlign::Bottom)
+            top = h - o.padding - block.height;
+        for (int i = 0; i < block.lines.size(); ++i) {
+            TextLine line = block.lines[i];
+            line.top += top;
+            // Lines below the object's bottom are not printed (the object does not grow).
+            if (i > 0 && line.top + line.height > h + Eps)
+                break;
+            switch (o.hAlign) {
+            case HAlign::Left:
+            case HAlign::Justify: line.x = o.padding; break;
+            case HAlign::Center: line.x = (item.rect.width() - line.width) / 2; break;
+            case HAlign::Right: line.x = item.rect.width() - o.padding - line.width; break;
+            }
+            item.lines << line;
+        }
+    }
+
+    QImage imageFile(const QString &file)
+    {
+        const QString path = QFileInfo(file).isAbsolute() ? file : QDir(m_owner.m_folder).filePath(file);
+        auto it = m_images.find(path);
+        if (it == m_images.end())
+            it = m_images.insert(path, QImage(path)); // a missing picture prints as an empty box
+        return *it;
+    }
+
+    static QImage imageFromValue(const QVariant &value)
+    {
+        if (value.typeId() == QMetaType::QImage)
+            return value.value<QImage>();
+        const QByteArray data = value.toByteArray();
+        return data.isEmpty() ? QImage() : QImage::fromData(data);
+    }
+
+    Renderer &m_owner;
+    const ReportTemplate &m_report;
+    int m_totalPages = 0;
+    bool m_usesTotalPages = false;
+
+    QHash<QString, int> m_variableIndex;
+    QHash<QString, Expression> m_variableExpressions;
+    QStringList m_evaluating;
+    QHash<const ReportObject *, TextTemplate> m_texts;
+    QHash<const QString *, Expression> m_expressions;
+    QHash<QString, const Band *> m_dataBands;
+    QHash<const AggregateCall *, Accumulator *> m_accumulators;
+    QHash<const Band *, QList<Accumulator *>> m_byTarget;
+    QHash<const Band *, QList<Accumulator *>> m_byContainer;
+    std::vector<std::unique_ptr<Accumulator>> m_accStore;
+    QHash<QString, DataSource *> m_cursors;
+    std::map<QString, std::unique_ptr<DataSource>> m_ownedCursors;
+    QHash<QString, QImage> m_images;
+
+    const PageDef *m_page = nullptr;
+    const Band *m_pageHeader = nullptr;
+    const Band *m_pageFooter = nullptr;
+    QList<RenderedPage> m_pages;
+    QList<ActiveBand> m_active;
+    bool m_havePage = false;
+    bool m_pageHasBody = false;
+    double m_y = 0;
+    int m_pageNumber = 0;
+    int m_line = 0;
+};
+
+// --- Renderer ----------------------------------------------------------------------------
+
+Renderer::Renderer(const ReportTemplate &report, DataProvider &data, const QString &templateFolder)
+    : m_report(report)
+    , m_data(data)
+    , m_folder(templateFolder)
+{
+    for (const Variable &v : report.variables)
+        m_variables << VariableEntry{v.name, v.expression, {}, false};
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::setVariable(const QString &name, const QVariant &value)
+{
+    for (VariableEntry &v : m_variables)
+        if (v.name.compare(name, Qt::CaseInsensitive) == 0) {
+            v.value = value;
+            v.isValue = true;
+            return;
+        }
+    m_variables << VariableEntry{name, {}, value, true};
+}
+
+void Renderer::setVariableExpression(const QString &name, const QString &expression)
+{
+    for (VariableEntry &v : m_variables)
+        if (v.name.compare(name, Qt::CaseInsensitive) == 0) {
+            v.expression = expression;
+            v.isValue = false;
+            return;
+        }
+    m_variables << VariableEntry{name, expression, {}, false};
+}
+
+Document Renderer::render()
+{
+    if (m_report.pages.isEmpty())
+        throw ReportError(QStringLiteral("Szablon wydruku nie ma żadnej strony."));
+    Document doc;
+    {
+        Run first(*this, 0);
+        doc = first.render();
+        if (first.usesTotalPages()) {
+            // "Strona x z y": a second run knows the number of pages.
+            Run second(*this, int(doc.pages.size()));
+            doc = second.render();
+        }
+    }
+    if (const Variable *v = m_report.variable(QStringLiteral("Nazwa")))
+        doc.title = QString(v->expression).remove(QLatin1Char('\''));
+    return doc;
+}
+
+QVariant Renderer::evaluate(const QString &expression)
+{
+    Run run(*this, 0);
+    return Expression(expression).evaluate(run);
+}
+
+} // namespace Ochronix::Druk
