@@ -184,6 +184,9 @@ private:
             for (const AggregateCall *call : calls)
                 bindAggregate(call, band, parent, page);
         }
+        if (!band.visibleIf.trimmed().isEmpty())
+            for (const AggregateCall *call : expression(&band.visibleIf).aggregates())
+                bindAggregate(call, band, parent, page);
         for (const Band &child : band.children)
             prepareBand(child, &band, page);
     }
