@@ -402,6 +402,8 @@ private:
         rest = BandLayout();
         rest.height = layout.height - cut;
         bool progress = false;
+        struct Growth { double left, right, bottom, delta; };
+        QList<Growth> growths; // split texts that need more room below the cut than before
         for (const PageItem &item : std::as_const(layout.items)) {
             if (itemBottom(item) <= cut + Eps) {
                 first.items << item;
@@ -445,6 +447,8 @@ private:
                     double needed = 0;
                     for (const TextLine &l : lower.lines)
                         needed = qMax(needed, l.top + l.height + item.padding);
+                    if (needed > lower.rect.height() + Eps)
+                        growths << Growth{item.rect.left(), item.rect.right(), lower.rect.bottom(), needed - lower.rect.height()};
                     lower.rect.setHeight(qMax(lower.rect.height(), needed));
                     rest.height = qMax(rest.height, lower.rect.bottom());
                     rest.items << lower;
@@ -458,6 +462,17 @@ private:
         }
         if (!progress)
             return false;
+        // Objects below a split text move down by the room its continuation needs more.
+        double extra = 0;
+        for (const Growth &g : std::as_const(growths)) {
+            for (PageItem &item : rest.items) {
+                const QRectF r = item.kind == PageItem::Kind::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
+                if (itemTop(item) >= g.bottom - Eps && r.right() > g.left + Eps && r.left() < g.right - Eps)
+                    moveItem(item, 0, g.delta);
+            }
+            extra = qMax(extra, g.delta);
+        }
+        rest.height += extra;
         layout = std::move(first);
         return true;
     }

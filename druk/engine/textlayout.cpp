@@ -32,7 +32,8 @@ const FontEntry &fontEntry(const FontDef &def)
     f.setItalic(def.italic);
     f.setUnderline(def.underline);
     f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::PreferOutline);
+    // No shaping: no ligatures either, so "fi" stays two letters that a PDF reader can search.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     f.setKerning(false);
     auto *e = new FontEntry{f, QFontMetricsF(f)};
     cache.insert(key, e);
