@@ -3,6 +3,7 @@
 #include "zipwriter.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QTextDocument>
 
 namespace Ochronix::Druk {
@@ -39,8 +40,13 @@ public:
         QList<QByteArray> pictures;
         int styleCount = 0;
         int z = 0;
+        QHash<QString, QString> known; // equal styles are written once
         auto newStyle = [&](const QString &family, const QString &properties) {
+            const QString key = family + properties;
+            if (const auto it = known.constFind(key); it != known.constEnd())
+                return *it;
             const QString name = QStringLiteral("s%1").arg(++styleCount);
+            known.insert(key, name);
             styles += QStringLiteral("<style:style style:name=\"%1\" style:family=\"%2\">%3</style:style>").arg(name, family, properties);
             return name;
         };

@@ -10,7 +10,11 @@
 #include "druk/engine/renderer.h"
 #include "druk/engine/reporterror.h"
 #include "druk/engine/templatereader.h"
+#include "druk/engine/komponentywydrukowform.h"
 #include "druk/export/exporter.h"
+#include "druk/ui/previewwindow.h"
+
+#include "tests/support/testsupport.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -352,6 +356,50 @@ private Q_SLOTS:
         const PageItem &signature = doc.pages.last().items.last();
         QCOMPARE(signature.text, QStringLiteral("Podpis pod opisem"));
         QVERIFY(signature.rect.top() >= lastBottom - 0.01);
+    }
+
+    void databaseName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("plain name in the program folder") << "Ochronix.fdb" << "/opt/ochronix/Ochronix.fdb";
+        QTest::newRow("with a folder") << "/dane/Ochronix.fdb" << "/dane/Ochronix.fdb";
+        QTest::newRow("windows folder") << "C:\\Dane\\Ochronix.fdb" << "C:\\Dane\\Ochronix.fdb";
+        QTest::newRow("server path") << "serwer:/var/lib/firebird/Ochronix.fdb" << "serwer:/var/lib/firebird/Ochronix.fdb";
+        QTest::newRow("server alias") << "serwer:ochronix" << "serwer:ochronix";
+    }
+    void databaseName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, resolved);
+        QCOMPARE(TKomponentyWydrukowForm::resolveDatabaseName(name, QStringLiteral("/opt/ochronix")), resolved);
+    }
+
+    void previewNavigationAndSearch()
+    {
+        Ochronix::Test::RecordingMessages messages;
+        PreviewWindow preview(renderRegister(), false);
+        QVERIFY(preview.pageCount() >= 3);
+        QCOMPARE(preview.currentPage(), 0);
+        preview.showPage(99);
+        QCOMPARE(preview.currentPage(), preview.pageCount() - 1);
+        preview.showPage(-1);
+        QCOMPARE(preview.currentPage(), 0);
+        preview.setZoom(2.0);
+        QCOMPARE(preview.zoom(), 2.0);
+
+        QVERIFY(preview.findNext(QStringLiteral("pozycja 25")));
+        QCOMPARE(preview.currentPage(), preview.pageCount() - 1);
+        QVERIFY(preview.findNext(QStringLiteral("Suma grupy A")));
+        QVERIFY(preview.currentPage() < preview.pageCount() - 1); // wrapped around to the top
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(!preview.findNext(QStringLiteral("nie ma takiego tekstu")));
+        QCOMPARE(messages.lastText(), QStringLiteral("Nie znaleziono tekstu „nie ma takiego tekstu”."));
+
+        QTemporaryDir dir;
+        QVERIFY(preview.exportTo(*exporterFor(QStringLiteral("txt")), dir.filePath(QStringLiteral("p.txt"))));
+        QVERIFY(!preview.exportTo(*exporterFor(QStringLiteral("txt")), dir.filePath(QStringLiteral("brak/folderu/p.txt"))));
+        QVERIFY(messages.lastText().startsWith(QStringLiteral("Nie można zapisać pliku „p.txt”")));
     }
 
     void exports_data()
