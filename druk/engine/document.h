@@ -44,6 +44,12 @@ struct PageItem
     QImage image;
 };
 
+/// Where the mark of a ticked check box is drawn inside its box.
+inline QRectF checkMarkRect(const QRectF &box)
+{
+    return box.adjusted(box.width() * 0.2, box.height() * 0.2, -box.width() * 0.2, -box.height() * 0.2);
+}
+
 struct RenderedPage
 {
     double width = 210;

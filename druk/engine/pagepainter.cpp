@@ -2,6 +2,7 @@
 #include "textlayout.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
@@ -85,7 +86,7 @@ void paintCheckBox(QPainter &p, const PageItem &item)
     if (!item.checked)
         return;
     p.setPen(penFor(item.color, item.lineWidth));
-    const QRectF in = u.adjusted(u.width() * 0.2, u.height() * 0.2, -u.width() * 0.2, -u.height() * 0.2);
+    const QRectF in = checkMarkRect(u);
     if (item.cross) {
         p.drawLine(in.topLeft(), in.bottomRight());
         p.drawLine(in.topRight(), in.bottomLeft());
@@ -172,6 +173,13 @@ void paintPage(QPainter &painter, const RenderedPage &page)
         }
     }
     painter.restore();
+}
+
+QPageLayout pageLayout(const RenderedPage &page)
+{
+    const QSizeF portrait(qMin(page.width, page.height), qMax(page.width, page.height));
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 void paintPageAt(QPainter &painter, const RenderedPage &page, double dotsPerMm)

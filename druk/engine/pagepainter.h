@@ -4,6 +4,8 @@
 
 #include "druk/engine/document.h"
 
+#include <QPageLayout>
+
 class QPainter;
 
 namespace Ochronix::Druk {
@@ -14,5 +16,8 @@ void paintPage(QPainter &painter, const RenderedPage &page);
 
 /// Paints a page onto a device of the given resolution: fills white, scales, paints.
 void paintPageAt(QPainter &painter, const RenderedPage &page, double dotsPerMm);
+
+/// The paper of a page (its size and orientation, no margins) for PDF writers and printers.
+QPageLayout pageLayout(const RenderedPage &page);
 
 } // namespace Ochronix::Druk

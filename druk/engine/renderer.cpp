@@ -816,26 +816,27 @@ Renderer::Renderer(const ReportTemplate &report, DataProvider &data, const QStri
 
 Renderer::~Renderer() = default;
 
-void Renderer::setVariable(const QString &name, const QVariant &value)
+Renderer::VariableEntry &Renderer::variableEntry(const QString &name)
 {
     for (VariableEntry &v : m_variables)
-        if (v.name.compare(name, Qt::CaseInsensitive) == 0) {
-            v.value = value;
-            v.isValue = true;
-            return;
-        }
-    m_variables << VariableEntry{name, {}, value, true};
+        if (v.name.compare(name, Qt::CaseInsensitive) == 0)
+            return v;
+    m_variables << VariableEntry{name, {}, {}, false};
+    return m_variables.last();
+}
+
+void Renderer::setVariable(const QString &name, const QVariant &value)
+{
+    VariableEntry &v = variableEntry(name);
+    v.value = value;
+    v.isValue = true;
 }
 
 void Renderer::setVariableExpression(const QString &name, const QString &expression)
 {
-    for (VariableEntry &v : m_variables)
-        if (v.name.compare(name, Qt::CaseInsensitive) == 0) {
-            v.expression = expression;
-            v.isValue = false;
-            return;
-        }
-    m_variables << VariableEntry{name, expression, {}, false};
+    VariableEntry &v = variableEntry(name);
+    v.expression = expression;
+    v.isValue = false;
 }
 
 Document Renderer::render()

@@ -40,6 +40,7 @@ private:
         QVariant value;
         bool isValue = false;
     };
+    VariableEntry &variableEntry(const QString &name);
     const ReportTemplate &m_report;
     DataProvider &m_data;
     QString m_folder;

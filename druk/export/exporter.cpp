@@ -2,6 +2,7 @@
 #include "builtinexporters.h"
 #include "druk/engine/reporterror.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -31,6 +32,14 @@ const Exporter *exporterFor(const QString &format)
     if (f == QLatin1String("text"))
         return &textExporter();
     return nullptr;
+}
+
+QByteArray pngData(const QImage &image)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
 }
 
 void writeFileAtomically(const QString &path, const QByteArray &data)

@@ -32,10 +32,8 @@ QString border(const FrameDef &frame)
 
 QString imageData(const QImage &image)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(buffer.data().toBase64());
+    const QByteArray png = pngData(image);
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
 /// One HTML file: pages as boxes of their real size, items placed where they are printed;
@@ -43,9 +41,10 @@ QString imageData(const QImage &image)
 class HtmlExporter : public Exporter
 {
 public:
-    QString format() const override { return QStringLiteral("html"); }
-    QString description() const override { return QStringLiteral("Strona HTML"); }
-    QString extension() const override { return QStringLiteral("html"); }
+    HtmlExporter()
+        : Exporter("html", "Strona HTML", "html")
+    {
+    }
 
     void write(const Document &document, const QString &path) const override
     {
@@ -116,7 +115,7 @@ private:
                            .arg(num(r.x()), num(r.y()), num(r.width()), num(r.height()), item.frame.color.name(),
                                 num(item.frame.sides ? item.frame.width : 0));
                 if (item.checked) {
-                    const QRectF in = r.adjusted(r.width() * 0.2, r.height() * 0.2, -r.width() * 0.2, -r.height() * 0.2);
+                    const QRectF in = checkMarkRect(r);
                     svg += QStringLiteral("<path d=\"M%1 %2L%3 %4M%3 %2L%1 %4\" stroke=\"%5\" stroke-width=\"%6\"/>")
                                .arg(num(in.left()), num(in.top()), num(in.right()), num(in.bottom()), item.color.name(),
                                     num(item.lineWidth));

@@ -44,15 +44,7 @@ QString pageFileName(const QString &path, int page, int pages)
 class ImageExporter : public Exporter
 {
 public:
-    ImageExporter(const char *format, const char *description, const char *extension)
-        : m_format(QString::fromLatin1(format))
-        , m_description(QString::fromUtf8(description))
-        , m_extension(QString::fromLatin1(extension))
-    {
-    }
-    QString format() const override { return m_format; }
-    QString description() const override { return m_description; }
-    QString extension() const override { return m_extension; }
+    using Exporter::Exporter;
 
     void write(const Document &document, const QString &path) const override
     {
@@ -60,11 +52,11 @@ public:
         for (const RenderedPage &page : document.pages) {
             QBuffer buffer;
             buffer.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buffer, m_format.toLatin1());
-            if (m_format == QLatin1String("jpg"))
+            QImageWriter writer(&buffer, format().toLatin1());
+            if (format() == QLatin1String("jpg"))
                 writer.setQuality(90);
             if (!writer.write(pageImage(page)))
-                throw ReportError(QStringLiteral("Nie można utworzyć obrazu %1: %2").arg(m_format.toUpper(), writer.errorString()));
+                throw ReportError(QStringLiteral("Nie można utworzyć obrazu %1: %2").arg(format().toUpper(), writer.errorString()));
             files << buffer.data();
         }
         QStringList written;
@@ -80,18 +72,16 @@ public:
             throw;
         }
     }
-
-private:
-    QString m_format, m_description, m_extension;
 };
 
 /// TIFF: all pages in one file (RGB, deflate-compressed strips).
 class TiffExporter : public Exporter
 {
 public:
-    QString format() const override { return QStringLiteral("tiff"); }
-    QString description() const override { return QStringLiteral("Obraz TIFF"); }
-    QString extension() const override { return QStringLiteral("tiff"); }
+    TiffExporter()
+        : Exporter("tiff", "Obraz TIFF", "tiff")
+    {
+    }
 
     void write(const Document &document, const QString &path) const override
     {

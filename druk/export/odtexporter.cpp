@@ -29,9 +29,10 @@ QString border(const FrameDef &frame, int side)
 class OdtExporter : public Exporter
 {
 public:
-    QString format() const override { return QStringLiteral("odt"); }
-    QString description() const override { return QStringLiteral("Dokument OpenDocument (ODT)"); }
-    QString extension() const override { return QStringLiteral("odt"); }
+    OdtExporter()
+        : Exporter("odt", "Dokument OpenDocument (ODT)", "odt")
+    {
+    }
 
     void write(const Document &document, const QString &path) const override
     {
@@ -118,7 +119,7 @@ public:
                         const QString ls = newStyle(QStringLiteral("graphic"),
                             QStringLiteral("<style:graphic-properties %1 draw:stroke=\"solid\" svg:stroke-width=\"%2\" svg:stroke-color=\"%3\"/>")
                                 .arg(anchorProps, mm(item.lineWidth), item.color.name()));
-                        const QRectF in = r.adjusted(r.width() * 0.2, r.height() * 0.2, -r.width() * 0.2, -r.height() * 0.2);
+                        const QRectF in = checkMarkRect(r);
                         for (const QLineF &l : {QLineF(in.topLeft(), in.bottomRight()), QLineF(in.topRight(), in.bottomLeft())})
                             shapes += QStringLiteral("<draw:line draw:style-name=\"%1\" %2 svg:x1=\"%3\" svg:y1=\"%4\" svg:x2=\"%5\" svg:y2=\"%6\"/>")
                                           .arg(ls, anchor, mm(l.x1()), mm(l.y1()), mm(l.x2()), mm(l.y2()));
@@ -128,10 +129,7 @@ public:
                 case PageItem::Kind::Image: {
                     if (item.image.isNull())
                         break;
-                    QBuffer buffer;
-                    buffer.open(QIODevice::WriteOnly);
-                    item.image.save(&buffer, "PNG");
-                    pictures << buffer.data();
+                    pictures << pngData(item.image);
                     const QString st = newStyle(QStringLiteral("graphic"), QStringLiteral("<style:graphic-properties %1/>").arg(anchorProps));
                     shapes += QStringLiteral("<draw:frame draw:style-name=\"%1\" %2 %3><draw:image xlink:href=\"Pictures/image%4.png\" "
                                              "xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/></draw:frame>")

@@ -12,19 +12,13 @@ namespace Ochronix::Druk {
 
 namespace {
 
-QPageLayout layoutOf(const RenderedPage &page)
-{
-    const QSizeF portrait(qMin(page.width, page.height), qMax(page.width, page.height));
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
 class PdfExporter : public Exporter
 {
 public:
-    QString format() const override { return QStringLiteral("pdf"); }
-    QString description() const override { return QStringLiteral("Dokument PDF"); }
-    QString extension() const override { return QStringLiteral("pdf"); }
+    PdfExporter()
+        : Exporter("pdf", "Dokument PDF", "pdf")
+    {
+    }
 
     void write(const Document &document, const QString &path) const override
     {
@@ -36,14 +30,14 @@ public:
             writer.setTitle(document.title);
             writer.setResolution(600);
             if (!document.pages.isEmpty())
-                writer.setPageLayout(layoutOf(document.pages.first()));
+                writer.setPageLayout(pageLayout(document.pages.first()));
             QPainter painter;
             if (!painter.begin(&writer))
                 throw ReportError(QStringLiteral("Nie można utworzyć dokumentu PDF."));
             const double dotsPerMm = writer.resolution() / 25.4;
             for (int i = 0; i < document.pages.size(); ++i) {
                 if (i > 0) {
-                    writer.setPageLayout(layoutOf(document.pages[i]));
+                    writer.setPageLayout(pageLayout(document.pages[i]));
                     writer.newPage();
                 }
                 painter.save();

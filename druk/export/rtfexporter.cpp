@@ -38,9 +38,10 @@ QByteArray rtfText(const QString &text)
 class RtfExporter : public Exporter
 {
 public:
-    QString format() const override { return QStringLiteral("rtf"); }
-    QString description() const override { return QStringLiteral("Dokument RTF"); }
-    QString extension() const override { return QStringLiteral("rtf"); }
+    RtfExporter()
+        : Exporter("rtf", "Dokument RTF", "rtf")
+    {
+    }
 
     void write(const Document &document, const QString &path) const override
     {
@@ -151,15 +152,13 @@ public:
                 case PageItem::Kind::Image: {
                     if (item.image.isNull())
                         break;
-                    QBuffer buffer;
-                    buffer.open(QIODevice::WriteOnly);
-                    item.image.save(&buffer, "PNG");
+                    const QByteArray png = pngData(item.image);
                     const QSizeF size = item.keepAspect ? QSizeF(item.image.size()).scaled(rect.size(), Qt::KeepAspectRatio) : rect.size();
                     r += "{\\pard\\plain\\pvpg\\phpg\\posx" + QByteArray::number(twips(rect.x())) + "\\posy"
                         + QByteArray::number(twips(rect.y())) + "\\absw" + QByteArray::number(twips(rect.width())) + "\\absh-"
                         + QByteArray::number(twips(rect.height())) + "\\qc{\\pict\\pngblip\\picw" + QByteArray::number(item.image.width())
                         + "\\pich" + QByteArray::number(item.image.height()) + "\\picwgoal" + QByteArray::number(twips(size.width()))
-                        + "\\pichgoal" + QByteArray::number(twips(size.height())) + "\n" + buffer.data().toHex() + "}\\par}\n";
+                        + "\\pichgoal" + QByteArray::number(twips(size.height())) + "\n" + png.toHex() + "}\\par}\n";
                     break;
                 }
                 }

@@ -11,9 +11,10 @@ namespace {
 class TextExporter : public Exporter
 {
 public:
-    QString format() const override { return QStringLiteral("txt"); }
-    QString description() const override { return QStringLiteral("Plik tekstowy"); }
-    QString extension() const override { return QStringLiteral("txt"); }
+    TextExporter()
+        : Exporter("txt", "Plik tekstowy", "txt")
+    {
+    }
 
     void write(const Document &document, const QString &path) const override
     {

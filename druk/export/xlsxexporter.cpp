@@ -48,9 +48,10 @@ QString numberValue(const QString &text)
 class XlsxExporter : public Exporter
 {
 public:
-    QString format() const override { return QStringLiteral("xlsx"); }
-    QString description() const override { return QStringLiteral("Arkusz kalkulacyjny XLSX"); }
-    QString extension() const override { return QStringLiteral("xlsx"); }
+    XlsxExporter()
+        : Exporter("xlsx", "Arkusz kalkulacyjny XLSX", "xlsx")
+    {
+    }
 
     void write(const Document &document, const QString &path) const override
     {

@@ -18,9 +18,10 @@ QString mm(double v)
 class XmlExporter : public Exporter
 {
 public:
-    QString format() const override { return QStringLiteral("xml"); }
-    QString description() const override { return QStringLiteral("Dokument XML"); }
-    QString extension() const override { return QStringLiteral("xml"); }
+    XmlExporter()
+        : Exporter("xml", "Dokument XML", "xml")
+    {
+    }
 
     void write(const Document &document, const QString &path) const override
     {
@@ -96,10 +97,8 @@ private:
             xml.writeStartElement(QStringLiteral("image"));
             box(xml, item.rect);
             if (!item.image.isNull()) {
-                QBuffer buffer;
-                buffer.open(QIODevice::WriteOnly);
-                item.image.save(&buffer, "PNG");
-                xml.writeCharacters(QString::fromLatin1(buffer.data().toBase64()));
+                const QByteArray png = pngData(item.image);
+                xml.writeCharacters(QString::fromLatin1(png.toBase64()));
             }
             xml.writeEndElement();
             break;

@@ -10,17 +10,6 @@
 
 namespace Ochronix::Druk {
 
-namespace {
-
-QPageLayout layoutOf(const RenderedPage &page)
-{
-    const QSizeF portrait(qMin(page.width, page.height), qMax(page.width, page.height));
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-} // namespace
-
 void paintToPrinter(QPrinter &printer, const Document &document)
 {
     if (document.pages.isEmpty())
@@ -31,14 +20,14 @@ void paintToPrinter(QPrinter &printer, const Document &document)
         to = qMin(to, printer.toPage() > 0 ? printer.toPage() : to);
     }
     printer.setFullPage(true);
-    printer.setPageLayout(layoutOf(document.pages[from - 1]));
+    printer.setPageLayout(pageLayout(document.pages[from - 1]));
     QPainter painter;
     if (!painter.begin(&printer))
         throw ReportError(QStringLiteral("Nie można rozpocząć drukowania na drukarce „%1”.").arg(printer.printerName()));
     const double dotsPerMm = printer.resolution() / 25.4;
     for (int i = from; i <= to; ++i) {
         if (i > from) {
-            printer.setPageLayout(layoutOf(document.pages[i - 1]));
+            printer.setPageLayout(pageLayout(document.pages[i - 1]));
             printer.newPage();
         }
         painter.save();
@@ -62,7 +51,7 @@ PrintResult printDocument(const Document &document, bool showDialog, QWidget *pa
     }
     printer.setDocName(document.title);
     if (!document.pages.isEmpty())
-        printer.setPageLayout(layoutOf(document.pages.first()));
+        printer.setPageLayout(pageLayout(document.pages.first()));
     if (showDialog) {
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowTitle(QStringLiteral("Drukowanie"));

@@ -1,7 +1,7 @@
 // The report engine without a database: amounts in words, expressions, the template format,
 // the catalogue, page breaks and totals, and the exports.
 
-#include "zipcheck.h"
+#include "exportchecks.h"
 
 #include "druk/engine/catalogue.h"
 #include "druk/engine/datasource.h"
@@ -53,14 +53,6 @@ Document renderRegister()
     return renderer.render();
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 /// A band with one text object.
 Band textBand(BandType type, double height, const QString &text, bool canGrow = false, double width = 100)
@@ -424,7 +416,7 @@ private Q_SLOTS:
         const QByteArray data = file.readAll();
         const QByteArray total = QByteArrayLiteral("Razem: 325 w 25 pozycjach");
         if (format == QLatin1String("pdf")) {
-            const QString text = pdfText(path);
+            const QString text = Ochronix::Test::pdfText(path);
             QVERIFY2(text.contains(QString::fromUtf8(total)), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("Suma grupy B: 247")));
         } else if (format == QLatin1String("txt") || format == QLatin1String("html") || format == QLatin1String("xml")) {

@@ -8,6 +8,7 @@
 #include "druk/export/exporter.h"
 #include "druk/ui/printing.h"
 
+#include "exportchecks.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -46,21 +47,12 @@ QString readText(const QString &path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 /// The text of an exported file: PDFs through pdftotext, text files as they are.
 QString exportedText(const Document &doc, const QString &format, const QTemporaryDir &dir)
 {
     const QString path = dir.filePath(QStringLiteral("wydruk.") + format);
     exporterFor(format)->write(doc, path);
-    return format == QLatin1String("pdf") ? pdfText(path) : readText(path);
+    return format == QLatin1String("pdf") ? Test::pdfText(path) : readText(path);
 }
 
 } // namespace
@@ -226,7 +218,7 @@ private Q_SLOTS:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("druk.pdf")));
         paintToPrinter(printer, doc);
-        const QString text = pdfText(dir.filePath(QStringLiteral("druk.pdf")));
+        const QString text = Test::pdfText(dir.filePath(QStringLiteral("druk.pdf")));
         QVERIFY2(text.contains(QStringLiteral("Drukarska")) && text.contains(QStringLiteral("Strona 1 z 1")), qPrintable(text));
     }
 
@@ -318,7 +310,7 @@ private Q_SLOTS:
                  QStringLiteral("--export"), QStringLiteral("pdf"), QStringLiteral("--out"), out},
                 &code, &errors);
         QVERIFY2(code == 0, qPrintable(errors));
-        const QString text = pdfText(out);
+        const QString text = Test::pdfText(out);
         QVERIFY2(text.contains(QStringLiteral("Wiesław")) && text.contains(QStringLiteral("500 600 700")), qPrintable(text));
 
         const QString listed = runTool({QStringLiteral("--list"), QStringLiteral("frmUzytkownicy")}, &code);

@@ -1,9 +1,10 @@
 #pragma once
-// Reads a ZIP archive written by the exports (central directory, stored and deflated
-// entries) and checks every entry's CRC, so the tests see what an office program would.
+// What the print tests read back from exported files: the text of a PDF (through poppler's
+// pdftotext) and the entries of a ZIP archive.
 
 #include <QByteArray>
 #include <QMap>
+#include <QProcess>
 #include <QString>
 #include <QtEndian>
 
@@ -11,7 +12,19 @@
 
 namespace Ochronix::Test {
 
-/// The entries of an archive by name; empty when the archive is damaged.
+/// The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
+inline QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+/// Reads a ZIP archive written by the exports (central directory, stored and deflated
+/// entries) and checks every entry's CRC, so the tests see what an office program would.
+/// The entries by name; empty when the archive is damaged.
 inline QMap<QString, QByteArray> readZip(const QByteArray &zip)
 {
     QMap<QString, QByteArray> entries;
