@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <cmath>
 #include <functional>
@@ -82,8 +83,16 @@ QString displayText(const QVariant &value)
     }
     case QMetaType::QTime:
         return value.toTime().toString(QStringLiteral("hh:mm"));
-    case QMetaType::QByteArray:
-        return {};
+    case QMetaType::QByteArray: {
+        // Text BLOBs arrive as bytes in the connection's character set: UTF-8 or WIN1250.
+        const QByteArray bytes = value.toByteArray();
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(bytes);
+        if (!utf8.hasError())
+            return text;
+        QStringDecoder cp1250("windows-1250");
+        return cp1250.isValid() ? cp1250(bytes) : QString::fromLatin1(bytes);
+    }
     default:
         if (isIntegral(value))
             return QString::number(value.toLongLong());

@@ -2,7 +2,6 @@
 #include "exporter.h"
 #include "zipwriter.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QTextDocument>
 

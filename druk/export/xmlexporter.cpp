@@ -1,7 +1,6 @@
 #include "builtinexporters.h"
 #include "exporter.h"
 
-#include <QBuffer>
 #include <QXmlStreamWriter>
 
 namespace Ochronix::Druk {

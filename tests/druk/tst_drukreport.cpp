@@ -181,6 +181,51 @@ private Q_SLOTS:
         QVERIFY(doc.pageText(int(doc.pages.size()) - 1).contains(QStringLiteral("Liczba kont: 121")));
     }
 
+    void masterDetailWithPhotos()
+    {
+        sql(QStringLiteral("CREATE TABLE ZDJECIA (ID_UZYTKOWNICY INTEGER, NR INTEGER, OPIS BLOB SUB_TYPE TEXT, "
+                           "FOTO BLOB SUB_TYPE 0, PILNE INTEGER)"));
+        const int first = addAccount(QStringLiteral("foto1"), QString(), QString(), QString());
+        const int second = addAccount(QStringLiteral("foto2"), QString(), QString(), QString());
+        QImage photo(40, 30, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        const QByteArray png = pngData(photo);
+        auto addPhoto = [&](int account, int nr, const QString &opis, int pilne) {
+            sql(QStringLiteral("INSERT INTO ZDJECIA VALUES (:ID, :NR, :OPIS, :FOTO, :PILNE)"),
+                {{"ID", account}, {"NR", nr}, {"OPIS", opis}, {"FOTO", png}, {"PILNE", pilne}});
+        };
+        addPhoto(first, 1, QStringLiteral("<p>Miejsce <b>wypadku</b>: hala nr 2</p>"), 1);
+        addPhoto(first, 2, QStringLiteral("Widok ogólny"), 0);
+        addPhoto(second, 1, QStringLiteral("Inne konto"), 0);
+
+        auto h = host(dataDir());
+        h->setKey(first);
+        const Document doc = h->prepare(QStringLiteral("photos.fr3"));
+        QCOMPARE(doc.pages.size(), 1);
+        QVERIFY(doc.pages[0].landscape());
+        QList<const PageItem *> images, checks, rich;
+        for (const PageItem &item : doc.pages[0].items) {
+            if (item.kind == PageItem::Kind::Image) images << &item;
+            if (item.kind == PageItem::Kind::CheckBox) checks << &item;
+            if (item.kind == PageItem::Kind::RichText) rich << &item;
+        }
+        QCOMPARE(images.size(), 2); // the photos of this account only
+        QCOMPARE(images[0]->image.size(), QSize(40, 30));
+        QCOMPARE(images[0]->image.pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(checks.size(), 2);
+        QVERIFY(checks[0]->checked && !checks[1]->checked);
+        QVERIFY(rich[0]->text.contains(QStringLiteral("<b>wypadku</b>")));
+        QVERIFY(images[1]->rect.top() > images[0]->rect.bottom()); // the second row below the first
+        const QString text = doc.pageText(0);
+        QVERIFY(text.contains(QStringLiteral("Konto foto1")) && text.contains(QStringLiteral("Zdjęć: 2")));
+        QVERIFY(!text.contains(QStringLiteral("Inne konto")));
+
+        QTemporaryDir dir;
+        const QString pdf = exportedText(doc, QStringLiteral("pdf"), dir);
+        QVERIFY2(pdf.contains(QStringLiteral("Miejsce wypadku: hala nr 2")), qPrintable(pdf));
+        QVERIFY(exportedText(doc, QStringLiteral("html"), dir).contains(QStringLiteral("data:image/png;base64,")));
+    }
+
     void failingQueryWritesNothing()
     {
         auto h = host(dataDir());
