@@ -51,6 +51,14 @@ void paintText(QPainter &p, const PageItem &item)
     p.setFont(layoutFont(item.font));
     p.setPen(item.color);
     const QPointF origin = item.rect.topLeft();
+    // A line wider than its object (no word wrap, or one long word) is cut at the object's edge.
+    bool clip = false;
+    for (const TextLine &line : item.lines)
+        clip = clip || line.x < -0.01 || line.x + line.width > item.rect.width() + 0.01;
+    if (clip) {
+        p.save();
+        p.setClipRect(units(item.rect), Qt::IntersectClip);
+    }
     for (int i = 0; i < item.lines.size(); ++i) {
         const TextLine &line = item.lines[i];
         const bool lastOfParagraph = i + 1 == item.lines.size() || item.lines[i + 1].text.isEmpty()
@@ -74,6 +82,8 @@ void paintText(QPainter &p, const PageItem &item)
         }
         p.drawText(QPointF((origin.x() + line.x) * U, (origin.y() + line.top + line.ascent) * U), line.text);
     }
+    if (clip)
+        p.restore();
     paintFrame(p, item.rect, item.frame);
 }
 
