@@ -350,6 +350,75 @@ private Q_SLOTS:
         QVERIFY(signature.rect.top() >= lastBottom - 0.01);
     }
 
+    void textLayout()
+    {
+        ReportTemplate report;
+        PageDef page;
+        Band band;
+        band.type = BandType::ReportTitle;
+        band.height = 20;
+        auto add = [&band](HAlign align, bool canGrow, const QString &text) {
+            ReportObject o;
+            o.rect = QRectF(0, band.objects.size() * 20.0, 40, 10);
+            o.text = text;
+            o.hAlign = align;
+            o.canGrow = canGrow;
+            band.objects << o;
+        };
+        const QString longText = QStringLiteral("Poszkodowany pośliznął się na mokrej posadzce w hali produkcyjnej numer dwa");
+        add(HAlign::Right, false, QStringLiteral("12,50"));
+        add(HAlign::Center, false, QStringLiteral("środek"));
+        add(HAlign::Left, false, longText);
+        add(HAlign::Justify, true, longText);
+        page.bands << band;
+        report.pages << page;
+        MemoryDataProvider none;
+        const Document doc = Renderer(report, none).render();
+        const QList<PageItem> &items = doc.pages[0].items;
+        QCOMPARE(items.size(), 4);
+        const TextLine &right = items[0].lines.first();
+        QVERIFY(qAbs(right.x + right.width - (40 - 0.5)) < 0.01);
+        const TextLine &center = items[1].lines.first();
+        QVERIFY(qAbs(center.x + center.width / 2 - 20) < 0.01);
+        // Without growing, only the lines that fit the object's height are printed.
+        QCOMPARE(items[2].rect.height(), 10.0);
+        for (const TextLine &l : items[2].lines)
+            QVERIFY(l.top + l.height <= 10 + 0.01 && l.width <= 39 + 0.01);
+        // Growing, every word is printed and the object is as high as its lines.
+        QStringList words;
+        for (const TextLine &l : items[3].lines)
+            words << l.text.split(QLatin1Char(' '));
+        QCOMPARE(words.join(QLatin1Char(' ')), longText);
+        QVERIFY(items[3].lines.size() > items[2].lines.size());
+        QVERIFY(qAbs(items[3].rect.height() - (items[3].lines.last().top + items[3].lines.last().height + 0.5)) < 0.01);
+    }
+
+    void imagesFromFiles()
+    {
+        QTemporaryDir dir;
+        QImage logo(20, 10, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        QVERIFY(logo.save(dir.filePath(QStringLiteral("logo.png"))));
+        ReportTemplate report;
+        PageDef page;
+        Band band;
+        band.type = BandType::ReportTitle;
+        band.height = 30;
+        for (const char *file : {"logo.png", "brak.png"}) {
+            ReportObject o;
+            o.kind = ReportObject::Kind::Image;
+            o.rect = QRectF(0, 0, 40, 20);
+            o.file = QString::fromLatin1(file);
+            band.objects << o;
+        }
+        page.bands << band;
+        report.pages << page;
+        MemoryDataProvider none;
+        const Document doc = Renderer(report, none, dir.path()).render();
+        QCOMPARE(doc.pages[0].items[0].image.size(), QSize(20, 10));
+        QVERIFY(doc.pages[0].items[1].image.isNull()); // a missing picture leaves its box empty
+    }
+
     void databaseName_data()
     {
         QTest::addColumn<QString>("name");
