@@ -6,6 +6,8 @@
 // aggregates SUM, COUNT, AVG, MIN, MAX over the rows of a data band.
 // Names of variables, fields and functions ignore letter case.
 
+#include "druk/engine/values.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -88,19 +90,5 @@ private:
     QStringList m_literals;          ///< one more than expressions
     QList<Expression> m_expressions; ///< between the literals
 };
-
-/// The text a value shows in a report (dates as DD.MM.YYYY, decimal comma, null as empty).
-QString displayText(const QVariant &value);
-/// A value read as a number (null and empty text are 0; text may use a comma or a point).
-double toNumber(const QVariant &value, bool *ok = nullptr);
-/// A value read as a condition (non-zero numbers, true, "T"/"Tak"/"true"/"1").
-bool toBool(const QVariant &value);
-/// A date or date-time value (also from text "YYYY-MM-DD" or "DD.MM.YYYY").
-QDateTime toDateTime(const QVariant &value);
-
-/// Delphi-style date format: YYYY YY MMMM MMM MM M DDDD DDD DD D HH H NN N SS S, 'literal'.
-QString formatDateTime(const QString &format, const QDateTime &value);
-/// Delphi-style number format: "0.00", "#,##0.00", with a decimal comma and grouping blanks.
-QString formatFloat(const QString &format, double value);
 
 } // namespace Ochronix::Druk

@@ -1,13 +1,10 @@
 #include "renderer.h"
+#include "bandlayout.h"
 #include "expression.h"
 #include "reporterror.h"
-#include "textlayout.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +14,6 @@ namespace Ochronix::Druk {
 namespace {
 
 constexpr double Eps = 0.001;
-
-/// A band laid out for one printing: items relative to the band's top, x from the page edge.
-struct BandLayout
-{
-    double height = 0;
-    QList<PageItem> items;
-};
 
 struct Accumulator
 {
@@ -43,24 +33,6 @@ struct Accumulator
     }
 };
 
-double itemBottom(const PageItem &item)
-{
-    return item.kind == PageItem::Kind::Line ? qMax(item.line.y1(), item.line.y2()) : item.rect.bottom();
-}
-
-double itemTop(const PageItem &item)
-{
-    return item.kind == PageItem::Kind::Line ? qMin(item.line.y1(), item.line.y2()) : item.rect.top();
-}
-
-void moveItem(PageItem &item, double dx, double dy)
-{
-    if (item.kind == PageItem::Kind::Line)
-        item.line.translate(dx, dy);
-    else
-        item.rect.translate(dx, dy);
-}
-
 } // namespace
 
 // --- one run of the template --------------------------------------------------------------
@@ -71,6 +43,7 @@ public:
     Run(Renderer &owner, int totalPages)
         : m_owner(owner)
         , m_report(owner.m_report)
+        , m_layouter(m_parsed, *this, owner.m_folder)
         , m_totalPages(totalPages)
     {
         for (int i = 0; i < m_owner.m_variables.size(); ++i)
@@ -173,11 +146,11 @@ private:
         for (const ReportObject &o : band.objects) {
             QList<const AggregateCall *> calls;
             if (o.kind == ReportObject::Kind::Text) {
-                const TextTemplate &t = text(o);
+                const TextTemplate &t = m_parsed.text(o);
                 calls << t.aggregates();
                 m_usesTotalPages = m_usesTotalPages || t.uses(QStringLiteral("TOTALPAGES")) || t.uses(QStringLiteral("TOTALPAGES#"));
             } else if (!o.value.isEmpty()) {
-                const Expression &e = expression(&o.value);
+                const Expression &e = m_parsed.expression(&o.value);
                 calls << e.aggregates();
                 m_usesTotalPages = m_usesTotalPages || e.uses(QStringLiteral("TOTALPAGES"));
             }
@@ -185,7 +158,7 @@ private:
                 bindAggregate(call, band, parent, page);
         }
         if (!band.visibleIf.trimmed().isEmpty())
-            for (const AggregateCall *call : expression(&band.visibleIf).aggregates())
+            for (const AggregateCall *call : m_parsed.expression(&band.visibleIf).aggregates())
                 bindAggregate(call, band, parent, page);
         for (const Band &child : band.children)
             prepareBand(child, &band, page);
@@ -220,34 +193,12 @@ private:
         m_accStore.push_back(std::move(acc));
     }
 
-    const TextTemplate &text(const ReportObject &o)
-    {
-        auto it = m_texts.find(&o);
-        if (it == m_texts.end())
-            it = m_texts.insert(&o, TextTemplate(o.text));
-        return *it;
-    }
-
-    /// The parsed expression stored at a template string (visibleIf, condition, value, ...).
-    const Expression &expression(const QString *source)
-    {
-        auto it = m_expressions.find(source);
-        if (it == m_expressions.end())
-            it = m_expressions.insert(source, Expression(*source));
-        return *it;
-    }
-
     const Expression &parsedVariable(const QString &upper, const QString &text)
     {
         auto it = m_variableExpressions.find(upper);
         if (it == m_variableExpressions.end())
             it = m_variableExpressions.insert(upper, Expression(text));
         return *it;
-    }
-
-    bool visible(const QString &condition)
-    {
-        return condition.trimmed().isEmpty() || toBool(expression(&condition).evaluate(*this));
     }
 
     // --- datasets ---
@@ -276,7 +227,7 @@ private:
         }
         ParamValues params;
         for (const DatasetParam &p : def.params)
-            params << qMakePair(p.name, expression(&p.expression).evaluate(*this));
+            params << qMakePair(p.name, m_parsed.expression(&p.expression).evaluate(*this));
         std::unique_ptr<DataSource> ds = m_owner.m_data.open(def, sql, params);
         DataSource *raw = ds.get();
         const QString upper = def.name.toUpper();
@@ -339,18 +290,18 @@ private:
             if (b)
                 resetContainer(b);
         if (m_pageHeader)
-            emitLayout(layoutBand(*m_pageHeader));
+            emitLayout(m_layouter.layout(*m_pageHeader, m_page->marginLeft));
         // Headers of the data bands being printed, when they repeat on every page.
         for (const ActiveBand &active : m_active)
-            if (active.headerPrinted && active.header && active.header->repeatOnEveryPage && visible(active.header->visibleIf))
-                emitLayout(layoutBand(*active.header));
+            if (active.headerPrinted && active.header && active.header->repeatOnEveryPage && m_layouter.visible(active.header->visibleIf))
+                emitLayout(m_layouter.layout(*active.header, m_page->marginLeft));
     }
 
     void finishPage()
     {
-        if (!m_pageFooter || !visible(m_pageFooter->visibleIf))
+        if (!m_pageFooter || !m_layouter.visible(m_pageFooter->visibleIf))
             return;
-        BandLayout footer = layoutBand(*m_pageFooter);
+        BandLayout footer = m_layouter.layout(*m_pageFooter, m_page->marginLeft);
         m_y = m_page->height - m_page->marginBottom - footer.height;
         emitLayout(footer);
     }
@@ -369,9 +320,9 @@ private:
     /// `keepWith` is the height that must fit together with the band (a header and its first row).
     bool placeBand(const Band &band, double keepWith = 0)
     {
-        if (!visible(band.visibleIf))
+        if (!m_layouter.visible(band.visibleIf))
             return false;
-        BandLayout layout = layoutBand(band);
+        BandLayout layout = m_layouter.layout(band, m_page->marginLeft);
         if (band.startNewPage && m_pageHasBody)
             newPage();
         if (m_y + layout.height + keepWith > bottomLimit() + Eps && m_pageHasBody)
@@ -379,7 +330,7 @@ private:
         while (m_y + layout.height > bottomLimit() + Eps) {
             // Taller than what is left of an empty page: split it across pages.
             BandLayout rest;
-            if (band.keepTogether || !splitLayout(layout, bottomLimit() - m_y, rest))
+            if (band.keepTogether || !BandLayouter::split(layout, bottomLimit() - m_y, rest))
                 break; // cannot split: let it run over the bottom
             emitLayout(layout);
             m_pageHasBody = true;
@@ -388,92 +339,6 @@ private:
         }
         emitLayout(layout);
         m_pageHasBody = true;
-        return true;
-    }
-
-    /// Cuts a layout at `cut` mm: `layout` keeps what fits, `rest` gets the remainder moved up.
-    /// False when nothing at all would fit above the cut.
-    static bool splitLayout(BandLayout &layout, double cut, BandLayout &rest)
-    {
-        if (cut <= Eps)
-            return false;
-        BandLayout first;
-        first.height = cut;
-        rest = BandLayout();
-        rest.height = layout.height - cut;
-        bool progress = false;
-        struct Growth { double left, right, bottom, delta; };
-        QList<Growth> growths; // split texts that need more room below the cut than before
-        for (const PageItem &item : std::as_const(layout.items)) {
-            if (itemBottom(item) <= cut + Eps) {
-                first.items << item;
-                progress = true;
-                continue;
-            }
-            if (itemTop(item) >= cut - Eps) {
-                PageItem moved = item;
-                moveItem(moved, 0, -cut);
-                rest.items << moved;
-                continue;
-            }
-            if (item.kind == PageItem::Kind::Text) {
-                // Lines that fit stay; the others continue at the top of the next page.
-                PageItem upper = item, lower = item;
-                upper.lines.clear();
-                lower.lines.clear();
-                const double room = cut - item.rect.top();
-                double lowerShift = -1;
-                for (const TextLine &line : item.lines) {
-                    if (line.top + line.height <= room - item.padding + Eps && lowerShift < 0)
-                        upper.lines << line;
-                    else {
-                        if (lowerShift < 0)
-                            lowerShift = line.top - item.padding;
-                        TextLine l = line;
-                        l.top -= lowerShift;
-                        lower.lines << l;
-                    }
-                }
-                if (!upper.lines.isEmpty()) {
-                    upper.rect.setHeight(room);
-                    upper.frame.sides &= ~FrameBottom;
-                    first.items << upper;
-                    progress = true;
-                }
-                if (!lower.lines.isEmpty()) {
-                    lower.rect = QRectF(item.rect.left(), 0, item.rect.width(), item.rect.bottom() - cut);
-                    if (!upper.lines.isEmpty())
-                        lower.frame.sides &= ~FrameTop;
-                    double needed = 0;
-                    for (const TextLine &l : lower.lines)
-                        needed = qMax(needed, l.top + l.height + item.padding);
-                    if (needed > lower.rect.height() + Eps)
-                        growths << Growth{item.rect.left(), item.rect.right(), lower.rect.bottom(), needed - lower.rect.height()};
-                    lower.rect.setHeight(qMax(lower.rect.height(), needed));
-                    rest.height = qMax(rest.height, lower.rect.bottom());
-                    rest.items << lower;
-                }
-                continue;
-            }
-            PageItem moved = item; // objects that cannot be split move whole
-            moveItem(moved, 0, -itemTop(item));
-            rest.items << moved;
-            rest.height = qMax(rest.height, itemBottom(moved));
-        }
-        if (!progress)
-            return false;
-        // Objects below a split text move down by the room its continuation needs more.
-        double extra = 0;
-        for (const Growth &g : std::as_const(growths)) {
-            for (PageItem &item : rest.items) {
-                const QRectF r = item.kind == PageItem::Kind::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
-                if (itemTop(item) >= g.bottom - Eps && r.right() > g.left + Eps && r.left() < g.right - Eps)
-                    moveItem(item, 0, g.delta);
-            }
-            extra = qMax(extra, g.delta);
-        }
-        rest.height += extra;
-        layout = std::move(first);
         return true;
     }
 
@@ -525,7 +390,7 @@ private:
             m_line = ++line;
             int changed = -1;
             for (int i = 0; i < groupHeaders.size(); ++i) {
-                const QVariant key = expression(&groupHeaders[i]->condition).evaluate(*this);
+                const QVariant key = m_parsed.expression(&groupHeaders[i]->condition).evaluate(*this);
                 if (firstRow || displayText(key) != displayText(keys[i]) || key.isNull() != keys[i].isNull()) {
                     changed = i;
                     break;
@@ -540,7 +405,7 @@ private:
                     m_line = line;
                 }
                 for (int i = changed; i < groupHeaders.size(); ++i) {
-                    keys[i] = expression(&groupHeaders[i]->condition).evaluate(*this);
+                    keys[i] = m_parsed.expression(&groupHeaders[i]->condition).evaluate(*this);
                     if (i < groupFooters.size())
                         resetContainer(groupFooters[i]);
                     placeBand(*groupHeaders[i], band.height);
@@ -619,177 +484,23 @@ private:
         }
     }
 
-    // --- layout of one band ---
-
-    BandLayout layoutBand(const Band &band)
-    {
-        struct Placed
-        {
-            const ReportObject *object;
-            PageItem item;
-            double grow;
-            double shift;
-        };
-        QList<Placed> placed;
-        for (const ReportObject &o : band.objects) {
-            if (!visible(o.visibleIf))
-                continue;
-            Placed p{&o, makeItem(o), 0, 0};
-            if (o.kind != ReportObject::Kind::Line)
-                p.grow = qMax(0.0, p.item.rect.height() - o.rect.height());
-            placed << p;
-        }
-        // Objects below a grown object move down with it.
-        std::vector<int> order(placed.size());
-        for (int i = 0; i < placed.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return placed[a].object->rect.top() < placed[b].object->rect.top();
-        });
-        double bottom = 0;
-        for (size_t k = 0; k < order.size(); ++k) {
-            Placed &p = placed[order[k]];
-            const QRectF r = p.object->rect.normalized();
-            if (p.object->shift) {
-                for (size_t j = 0; j < k; ++j) {
-                    const Placed &above = placed[order[j]];
-                    const QRectF a = above.object->rect.normalized();
-                    if (above.grow + above.shift <= 0 || a.bottom() > r.top() + Eps)
-                        continue;
-                    if (a.right() <= r.left() + Eps || a.left() >= r.right() - Eps)
-                        continue;
-                    p.shift = qMax(p.shift, above.shift + above.grow);
-                }
-            }
-            moveItem(p.item, m_page->marginLeft, p.shift);
-            bottom = qMax(bottom, itemBottom(p.item));
-        }
-        BandLayout layout;
-        layout.height = band.height;
-        if (band.canGrow)
-            for (const Placed &p : placed)
-                if (p.grow > 0 || p.shift > 0)
-                    layout.height = qMax(layout.height, itemBottom(p.item));
-        if (band.canShrink)
-            layout.height = bottom;
-        layout.items.reserve(placed.size());
-        for (const Placed &p : placed)
-            layout.items << p.item;
-        return layout;
-    }
-
-    PageItem makeItem(const ReportObject &o)
-    {
-        PageItem item;
-        item.rect = o.rect.normalized();
-        item.color = o.color;
-        item.fill = o.fill;
-        item.frame = o.frame;
-        item.font = o.font;
-        item.hAlign = o.hAlign;
-        item.padding = o.padding;
-        item.lineWidth = o.lineWidth;
-        switch (o.kind) {
-        case ReportObject::Kind::Text: {
-            item.kind = PageItem::Kind::Text;
-            item.text = text(o).evaluate(*this);
-            layoutTextItem(item, o);
-            break;
-        }
-        case ReportObject::Kind::Line:
-            item.kind = PageItem::Kind::Line;
-            item.line = QLineF(o.rect.topLeft(), o.rect.bottomRight());
-            break;
-        case ReportObject::Kind::Rect:
-            item.kind = PageItem::Kind::Rect;
-            break;
-        case ReportObject::Kind::CheckBox:
-            item.kind = PageItem::Kind::CheckBox;
-            item.checked = toBool(expression(&o.value).evaluate(*this));
-            item.cross = o.cross;
-            break;
-        case ReportObject::Kind::Image:
-            item.kind = PageItem::Kind::Image;
-            item.keepAspect = o.keepAspect;
-            item.image = o.file.isEmpty() ? imageFromValue(expression(&o.value).evaluate(*this)) : imageFile(o.file);
-            break;
-        case ReportObject::Kind::RichText: {
-            item.kind = PageItem::Kind::RichText;
-            item.text = displayText(expression(&o.value).evaluate(*this));
-            if (o.canGrow && !item.text.isEmpty()) {
-                const double needed = richTextHeight(item.text, o.font, item.rect.width() - 2 * o.padding) + 2 * o.padding;
-                item.rect.setHeight(qMax(item.rect.height(), needed));
-            }
-            break;
-        }
-        }
-        return item;
-    }
-
-    void layoutTextItem(PageItem &item, const ReportObject &o)
-    {
-        const double inner = qMax(0.1, item.rect.width() - 2 * o.padding);
-        TextBlock block = layoutText(item.text, o.font, inner, o.wordWrap);
-        const double needed = block.height + 2 * o.padding;
-        if (o.canGrow && needed > item.rect.height())
-            item.rect.setHeight(needed);
-        const double h = item.rect.height();
-        double top = o.padding;
-        if (o.vAlign == VAlign::Center)
-            top = (h - block.height) / 2;
-        else if (o.vAlign == VAlign::Bottom)
-            top = h - o.padding - block.height;
-        for (int i = 0; i < block.lines.size(); ++i) {
-            TextLine line = block.lines[i];
-            line.top += top;
-            // Lines below the object's bottom are not printed (the object does not grow).
-            if (i > 0 && line.top + line.height > h + Eps)
-                break;
-            switch (o.hAlign) {
-            case HAlign::Left:
-            case HAlign::Justify: line.x = o.padding; break;
-            case HAlign::Center: line.x = (item.rect.width() - line.width) / 2; break;
-            case HAlign::Right: line.x = item.rect.width() - o.padding - line.width; break;
-            }
-            item.lines << line;
-        }
-    }
-
-    QImage imageFile(const QString &file)
-    {
-        const QString path = QFileInfo(file).isAbsolute() ? file : QDir(m_owner.m_folder).filePath(file);
-        auto it = m_images.find(path);
-        if (it == m_images.end())
-            it = m_images.insert(path, QImage(path)); // a missing picture prints as an empty box
-        return *it;
-    }
-
-    static QImage imageFromValue(const QVariant &value)
-    {
-        if (value.typeId() == QMetaType::QImage)
-            return value.value<QImage>();
-        const QByteArray data = value.toByteArray();
-        return data.isEmpty() ? QImage() : QImage::fromData(data);
-    }
-
     Renderer &m_owner;
     const ReportTemplate &m_report;
+    ParsedTemplate m_parsed;
+    BandLayouter m_layouter;
     int m_totalPages = 0;
     bool m_usesTotalPages = false;
 
     QHash<QString, int> m_variableIndex;
     QHash<QString, Expression> m_variableExpressions;
     QStringList m_evaluating;
-    QHash<const ReportObject *, TextTemplate> m_texts;
-    QHash<const QString *, Expression> m_expressions;
-    QHash<QString, const Band *> m_dataBands;
+        QHash<QString, const Band *> m_dataBands;
     QHash<const AggregateCall *, Accumulator *> m_accumulators;
     QHash<const Band *, QList<Accumulator *>> m_byTarget;
     QHash<const Band *, QList<Accumulator *>> m_byContainer;
     std::vector<std::unique_ptr<Accumulator>> m_accStore;
     QHash<QString, DataSource *> m_cursors;
     std::map<QString, std::unique_ptr<DataSource>> m_ownedCursors;
-    QHash<QString, QImage> m_images;
 
     const PageDef *m_page = nullptr;
     const Band *m_pageHeader = nullptr;
