@@ -4,7 +4,6 @@
 
 #include <QHash>
 
-
 namespace Ochronix::Druk {
 
 QVariant ExpressionContext::aggregate(const AggregateCall &call)
