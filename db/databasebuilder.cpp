@@ -1,4 +1,5 @@
 #include "databasebuilder.h"
+#include "demodata.h"
 #include "sqlscript.h"
 
 #include "app/core/connection.h"
@@ -196,6 +197,16 @@ void buildDatabase(const BuildOptions &o, const std::function<void(const QString
                  {"HASLO", PasswordHash::hash(o.adminPassword)},
                  {"IMIE", QStringLiteral("Administrator")},
                  {"NAZWISKO", QStringLiteral("systemu")}});
+        if (o.demo) {
+            say(QStringLiteral("demo"));
+            DemoOptions demo;
+            demo.employees = o.demoEmployees;
+            try {
+                fillDemoData(connection, demo);
+            } catch (const DatabaseError &e) {
+                throw BuildError(QStringLiteral("Dane demonstracyjne: %1").arg(e.message()).toStdString());
+            }
+        }
         connection.close();
     }
     setForcedWrites(o, true);

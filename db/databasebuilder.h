@@ -19,6 +19,8 @@ struct BuildOptions
     QString password;       ///< needed for a server only
     QString adminPassword;  ///< password of the program account "admin"
     bool force = false;     ///< replace an existing local file
+    bool demo = false;      ///< add the demonstration data set
+    int demoEmployees = 200; ///< employees of the demonstration data set
 };
 
 /// Thrown with a message for the user of the tool.

@@ -1,4 +1,4 @@
-// ochronix-initdb PATH [--admin-password P] [--force]
+// ochronix-initdb PATH [--admin-password P] [--force] [--demo [--employees N]]
 // Creates an Ochronix database from the scripts built into the tool.
 
 #include "databasebuilder.h"
@@ -26,6 +26,8 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("admin-password"), QStringLiteral("hasło konta admin"), QStringLiteral("P")});
     parser.addOption({QStringLiteral("force"), QStringLiteral("zastąp istniejący plik")});
     parser.addOption({QStringLiteral("user"), QStringLiteral("użytkownik serwera bazy danych (hasło: OCHRONIX_DB_PASSWORD)"), QStringLiteral("U")});
+    parser.addOption({QStringLiteral("demo"), QStringLiteral("dodaj dane demonstracyjne")});
+    parser.addOption({QStringLiteral("employees"), QStringLiteral("liczba pracowników danych demonstracyjnych (domyślnie 200)"), QStringLiteral("N"), QStringLiteral("200")});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1) {
@@ -39,6 +41,13 @@ int main(int argc, char **argv)
     if (parser.isSet(QStringLiteral("user")))
         options.user = parser.value(QStringLiteral("user"));
     options.password = qEnvironmentVariable("OCHRONIX_DB_PASSWORD");
+    options.demo = parser.isSet(QStringLiteral("demo"));
+    bool validCount = false;
+    options.demoEmployees = parser.value(QStringLiteral("employees")).toInt(&validCount);
+    if (!validCount || options.demoEmployees < 0 || options.demoEmployees > 1000000) {
+        err << "Nieprawidłowa liczba pracowników: " << parser.value(QStringLiteral("employees")) << Qt::endl;
+        return 2;
+    }
 
     bool generated = false;
     options.adminPassword = parser.value(QStringLiteral("admin-password"));

@@ -140,14 +140,57 @@ QSqlQuery execSql(const Connection &connection, const QString &sql, SqlParams pa
     return execSql(connection.database(), sql, params);
 }
 
+QString inlineNullParameters(const QString &sql, const QStringList &nullNames)
+{
+    if (nullNames.isEmpty())
+        return sql;
+    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
+    QString out;
+    out.reserve(sql.size());
+    const int n = sql.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) { // literal or quoted identifier: copy as is
+            int j = i + 1;
+            while (j < n && !(sql.at(j) == c && (j + 1 >= n || sql.at(j + 1) != c)))
+                j += (sql.at(j) == c) ? 2 : 1;
+            out += sql.mid(i, j + 1 - i);
+            i = j + 1;
+            continue;
+        }
+        if (c == QLatin1Char(':') && i + 1 < n && isNameChar(sql.at(i + 1)) && (i == 0 || !isNameChar(sql.at(i - 1)))) {
+            int j = i + 1;
+            while (j < n && isNameChar(sql.at(j)))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            if (nullNames.contains(name, Qt::CaseInsensitive)) {
+                out += QStringLiteral("NULL");
+                i = j;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
 QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params)
 {
+    // The driver cannot mark a parameter of a NOT NULL column as null and would store 0 or
+    // an empty text instead; a NULL literal lets the database refuse it with its own message.
+    QStringList nullNames;
+    for (const auto &[name, value] : params)
+        if (value.isNull())
+            nullNames << QLatin1String(name);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
+    if (!q.prepare(inlineNullParameters(sql, nullNames)))
         throw DatabaseError(errorText(q.lastError()));
     for (const auto &[name, value] : params)
-        q.bindValue(QLatin1Char(':') + QLatin1String(name), value);
+        if (!value.isNull())
+            q.bindValue(QLatin1Char(':') + QLatin1String(name), value);
     if (!q.exec())
         throw DatabaseError(errorText(q.lastError()));
     return q;

@@ -97,8 +97,14 @@ private:
 using SqlParams = std::initializer_list<std::pair<const char *, QVariant>>;
 
 /// Prepares and runs a statement with named parameters (":NAME"); throws DatabaseError.
+/// Null values are written into the statement as NULL literals (see inlineNullParameters).
 QSqlQuery execSql(const Connection &connection, const QString &sql, SqlParams params = {});
 QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params = {});
+
+/// The statement with every placeholder of the named parameters replaced by NULL (outside
+/// literals and quoted names). Use it wherever null values are bound: the driver stores 0 or an
+/// empty text for a null bound to a NOT NULL column instead of failing.
+QString inlineNullParameters(const QString &sql, const QStringList &nullNames);
 
 /// One column of the first row where keyColumn equals :FIELD_VALUE; an invalid QVariant when
 /// there is no row (read as 0 by callers that want a key).

@@ -122,6 +122,37 @@ private Q_SLOTS:
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE LOGIN='rodzic'")).toInt(), 0);
     }
 
+    void nullParametersStayNull_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("nulls");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("values") << "INSERT INTO T (A, B) VALUES (:A, :B)" << QStringList{"B"} << "INSERT INTO T (A, B) VALUES (:A, NULL)";
+        QTest::newRow("longer name kept") << "UPDATE T SET A=:A, AB=:AB" << QStringList{"A"} << "UPDATE T SET A=NULL, AB=:AB";
+        QTest::newRow("literal kept") << "SELECT ':A' || :A FROM X" << QStringList{"A"} << "SELECT ':A' || NULL FROM X";
+        QTest::newRow("quoted name kept") << "SELECT \":A\" FROM X WHERE Y=:A" << QStringList{"a"} << "SELECT \":A\" FROM X WHERE Y=NULL";
+        QTest::newRow("none") << "SELECT :A FROM X" << QStringList{} << "SELECT :A FROM X";
+    }
+    void nullParametersStayNull()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, nulls);
+        QFETCH(QString, expected);
+        QCOMPARE(inlineNullParameters(sql, nulls), expected);
+    }
+
+    void nullForARequiredColumnIsRefused()
+    {
+        // HELPLINKS.CLASSNAME is NOT NULL: the database must refuse, not store an empty text.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+            sql(QStringLiteral("INSERT INTO HELPLINKS (CLASSNAME, NAME) VALUES (:CLASSNAME, :NAME)"),
+                {{"CLASSNAME", QVariant()}, {"NAME", QStringLiteral("x")}}));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM HELPLINKS WHERE NAME='x'")).toInt(), 0);
+        sql(QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN, TELEFON) VALUES (:LOGIN, :TELEFON)"),
+            {{"LOGIN", QStringLiteral("n")}, {"TELEFON", QVariant()}});
+        QVERIFY(scalar(QStringLiteral("SELECT TELEFON FROM UZYTKOWNICY WHERE LOGIN='n'")).isNull());
+    }
+
     void failedStatementRaisesTheDatabaseMessage()
     {
         try {

@@ -1,0 +1,22 @@
+-- Legal-help links of the edit windows: the page "ochronix/help/" + NAME + ".html".
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmPodmiotGospodarczyEdit', 'ObowiazkiPracodawcy', 'Obowiązki pracodawcy w zakresie bhp', 'Kodeks pracy, dział dziesiąty: podstawowe obowiązki pracodawcy');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmPodmiotGospodarczyEdit', 'SluzbaBHP', 'Służba bezpieczeństwa i higieny pracy', 'Kiedy pracodawca tworzy służbę bhp i jakie są jej zadania');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmStanowiskoEdit', 'StanowiskoPracy', 'Wymagania dla stanowisk pracy', 'Ogólne przepisy bezpieczeństwa i higieny pracy dotyczące stanowisk pracy');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmStanowiskoEdit', 'PraceWzbronione', 'Prace wzbronione kobietom i młodocianym', 'Wykazy prac wzbronionych kobietom w ciąży i młodocianym');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmPracownikEdit', 'AktaOsobowe', 'Dokumentacja pracownicza', 'Zakres dokumentacji pracowniczej i sposób jej prowadzenia');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmPracownikEdit', 'UmowaOPrace', 'Rodzaje umów o pracę', 'Umowa na okres próbny, na czas określony i nieokreślony');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmPracownikBadanieProfilaktyczneEdit', 'BadaniaProfilaktyczne', 'Badania lekarskie pracowników', 'Badania wstępne, okresowe i kontrolne oraz ich częstotliwość');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmPracownikBadanieSkierowanieEdit', 'SkierowanieNaBadania', 'Skierowanie na badania lekarskie', 'Co powinno zawierać skierowanie na badania profilaktyczne');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmRyzykoZawodoweOcenaEdit', 'OcenaRyzyka', 'Ocena ryzyka zawodowego', 'Obowiązek oceny i dokumentowania ryzyka zawodowego');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmRyzykoZawodoweOcenaEdit', 'NormaPN18002', 'Norma PN-N-18002', 'Ogólne wytyczne oceny ryzyka zawodowego');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmDokumentySzkolenioweEdit', 'SzkoleniaBHP', 'Szkolenia w dziedzinie bhp', 'Rodzaje szkoleń, ich terminy i programy ramowe');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmDokumentySzkolenioweEdit', 'InstruktazStanowiskowy', 'Instruktaż ogólny i stanowiskowy', 'Szkolenie wstępne nowo zatrudnionych pracowników');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmWypadkiPrzyPracyEdit', 'WypadekPrzyPracy', 'Definicja wypadku przy pracy', 'Ustawa o ubezpieczeniu społecznym z tytułu wypadków przy pracy i chorób zawodowych');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmWypadkiPrzyPracyEdit', 'PostepowaniePowypadkowe', 'Ustalanie okoliczności i przyczyn wypadku', 'Zespół powypadkowy, protokół powypadkowy i jego terminy');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmWypadkiPrzyPracyEdit', 'StatystycznaKarta', 'Statystyczna karta wypadku', 'Sporządzanie i przekazywanie statystycznej karty wypadku przy pracy');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmWypadkiWDrodzeEdit', 'WypadekWDrodze', 'Wypadek w drodze do pracy lub z pracy', 'Definicja wypadku w drodze i karta wypadku w drodze');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmWypadkiNiepracEdit', 'WypadekNaRowni', 'Wypadki traktowane na równi z wypadkiem przy pracy', 'Karta wypadku osób niebędących pracownikami');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmWypadkiChorobyEdit', 'ChorobyZawodowe', 'Choroby zawodowe', 'Zgłaszanie podejrzenia, rozpoznawanie i stwierdzanie chorób zawodowych');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmWydatekEnergEdit', 'WydatekEnergetyczny', 'Ocena wydatku energetycznego', 'Metoda chronometrażowo-tabelaryczna wg PN-EN ISO 8996');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmRejestrCzynnRakotwEdit', 'CzynnikiRakotworcze', 'Czynniki rakotwórcze lub mutagenne', 'Rejestr prac i pracowników narażonych na czynniki rakotwórcze');
+INSERT INTO HELPLINKS (CLASSNAME, NAME, CAPTION, HINT) VALUES ('TfrmRejestrCzynnBiologEdit', 'CzynnikiBiologiczne', 'Szkodliwe czynniki biologiczne', 'Klasyfikacja czynników biologicznych i rejestr pracowników narażonych');

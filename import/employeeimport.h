@@ -1,0 +1,44 @@
+#pragma once
+// Writing the chosen insured persons into the employees (PRACOWNIK) of one business entity.
+
+#include "import/insuredselection.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Ochronix {
+
+class Connection;
+
+struct Entity
+{
+    int id = 0;
+    QString shortName; // NAZWA_SKROCONA
+};
+
+struct ImportCounts
+{
+    int added = 0;
+    int existing = 0;       // an employee of the entity has the PESEL already
+    int withoutAddress = 0; // no current registered or correspondence address
+    int withoutIdentity = 0; // no current identification row
+};
+
+/// Sets the connection up from the main program's settings (never writing them); throws
+/// ImportError when no database is configured.
+void configureFromProgramSettings(Connection &connection);
+/// Opens the connection when it is not open; throws ImportError with the database's reason.
+void openOchronix(Connection &connection);
+
+/// The business entities, ordered by their short names.
+QList<Entity> readEntities(const Connection &connection);
+
+/// Inserts the persons not yet employed by the entity, all in one transaction that is
+/// committed at the end; on any failure nothing of this import stays and ImportError is thrown.
+ImportCounts importEmployees(Connection &connection, int entityId, const InsuredSelection &selection);
+
+/// One line per count, for the final message and the batch output.
+QStringList countLines(const ImportCounts &counts);
+
+} // namespace Ochronix
