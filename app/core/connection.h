@@ -106,9 +106,20 @@ QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params =
 /// empty text for a null bound to a NOT NULL column instead of failing.
 QString inlineNullParameters(const QString &sql, const QStringList &nullNames);
 
+using NamedParams = QList<std::pair<QString, QVariant>>;
+/// execSql for statements a window builds itself, whose parameter names are known only at run time.
+QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params);
+
 /// One column of the first row where keyColumn equals :FIELD_VALUE; an invalid QVariant when
 /// there is no row (read as 0 by callers that want a key).
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,
                      const QString &keyColumn, const QVariant &value);
+
+/// Text BLOBs (BLOB SUB_TYPE TEXT) travel as bytes in the attachment's character set. QtSql's
+/// Firebird driver attaches with UTF8 whatever lc_ctype says, and the server converts to and
+/// from the columns' WIN1250; so a text BLOB is bound as UTF-8 bytes (blobFromText, never a
+/// null array: an empty text stays an empty text) and read back from UTF-8 (blobText).
+QByteArray blobFromText(const QString &text);
+QString blobText(const QVariant &value);
 
 } // namespace Ochronix
