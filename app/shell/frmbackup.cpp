@@ -217,7 +217,7 @@ bool TfrmBackup::DoRestore(const QString &fileName)
         RunService([&](const auto &lines) { service.restore(file, temporary, true, lines); });
     } catch (const DatabaseError &e) {
         close();
-        messages().error(this, e.message() + QStringLiteral("\r\n\r\n") + QLatin1String(unchangedNote));
+        messages().error(this, e.message() + QStringLiteral("\r\n\r\n") + QString::fromUtf8(unchangedNote));
         if (!service.target().remote())
             QFile::remove(temporary);
         return false;
@@ -246,7 +246,7 @@ void TfrmBackup::SwapInRestored(const FirebirdService &service, const QString &b
         if (error) {
             QFile::remove(temporary);
             throw DatabaseError(QStringLiteral("Nie można zastąpić pliku bazy danych \"%1\": %2\r\n\r\n%3")
-                                    .arg(current, QString::fromLocal8Bit(error.message().c_str()), QLatin1String(unchangedNote)));
+                                    .arg(current, QString::fromLocal8Bit(error.message().c_str()), QString::fromUtf8(unchangedNote)));
         }
         return;
     }

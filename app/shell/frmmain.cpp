@@ -264,6 +264,9 @@ TfrmMain::TfrmMain(Connection &connection, QWidget *parent)
 TfrmMain::~TfrmMain()
 {
     ModuleRegistry::instance().setOpener({});
+    // The child windows go first, while the state they report to still exists.
+    m_destroying = true;
+    delete splDesktop;
 }
 
 QAction *TfrmMain::createAction(const QString &name, const QString &caption, const QKeySequence &shortcut, const QIcon &icon)
@@ -410,7 +413,7 @@ void TfrmMain::UpdateActions()
         const ModuleEntry *entry = registry.find(it.key());
         const bool available = entry && entry->create;
         it.value()->setEnabled(available && (!needsEntity(it.key()) || m_entityChosen));
-        it.value()->setToolTip(available ? it.value()->text().remove(QLatin1Char('&')) : QLatin1String(notAvailable));
+        it.value()->setToolTip(available ? it.value()->text().remove(QLatin1Char('&')) : QString::fromUtf8(notAvailable));
     }
     mnRejestry->menuAction()->setEnabled(m_entityChosen);
     btnRejestry->setEnabled(m_entityChosen);
@@ -627,6 +630,8 @@ bool TfrmMain::openChild(const QString &name, const ModuleEntry &entry)
 
 void TfrmMain::forgetChild(const QString &name, QMdiSubWindow *window)
 {
+    if (m_destroying)
+        return;
     auto it = m_children.find(name);
     if (it == m_children.end() || (it.value() && it.value() != window))
         return;

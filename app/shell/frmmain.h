@@ -155,6 +155,7 @@ private:
     Connection &m_connection;
     int m_podmiotGospodarczy = 0;
     bool m_entityChosen = false;
+    bool m_destroying = false;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QPointer<QMdiSubWindow>> m_children;
     QVBoxLayout *m_kalendarzLayout = nullptr;

@@ -91,10 +91,11 @@ inline void resetModules()
     registerAllModules(ModuleRegistry::instance());
 }
 
-/// Lets closed windows be deleted.
+/// Lets closed windows be deleted (also what their deletion deletes in turn).
 inline void processDeferredDeletes()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace Ochronix::Test
