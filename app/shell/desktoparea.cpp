@@ -1,5 +1,7 @@
 #include "desktoparea.h"
 
+#include "framework/look.h"
+
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -11,7 +13,7 @@ DesktopArea::DesktopArea(QWidget *parent)
     : QMdiArea(parent)
 {
     setObjectName(QStringLiteral("mdiDesktop"));
-    setBackground(QColor(Qt::white));
+    setBackground(Look::windowColor());
 }
 
 void DesktopArea::SetPicture(const QPixmap &picture)

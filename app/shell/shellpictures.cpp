@@ -64,15 +64,15 @@ QPixmap logo()
     p.setRenderHint(QPainter::Antialiasing);
     drawShield(p, QRectF(4, 6, 44, 52));
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(26);
+    font.setPixelSize(21);
     font.setBold(true);
     p.setFont(font);
     p.setPen(QColor(20, 60, 110));
     p.drawText(QRect(54, 4, 121, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ochronix"));
-    font.setPixelSize(11);
+    font.setPixelSize(9);
     font.setBold(false);
     p.setFont(font);
-    p.drawText(QRect(56, 38, 119, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("BHP w zakładzie pracy"));
+    p.drawText(QRect(55, 38, 120, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("BHP w zakładzie pracy"));
     return pixmap;
 }
 
