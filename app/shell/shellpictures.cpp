@@ -54,6 +54,16 @@ void drawShield(QPainter &p, const QRectF &r)
     p.drawLine(QPointF(c.x() - r.width() * 0.2, c.y()), QPointF(c.x() + r.width() * 0.2, c.y()));
     p.drawLine(QPointF(c.x(), c.y() - r.height() * 0.2), QPointF(c.x(), c.y() + r.height() * 0.2));
 }
+
+void drawCaption(QPainter &p, const QRect &rect, int pixelSize, bool bold, Qt::Alignment alignment, const QString &text)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    p.setFont(font);
+    p.setPen(QColor(20, 60, 110));
+    p.drawText(rect, alignment, text);
+}
 } // namespace
 
 QPixmap logo()
@@ -63,16 +73,8 @@ QPixmap logo()
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     drawShield(p, QRectF(4, 6, 44, 52));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(21);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(20, 60, 110));
-    p.drawText(QRect(54, 4, 121, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ochronix"));
-    font.setPixelSize(9);
-    font.setBold(false);
-    p.setFont(font);
-    p.drawText(QRect(55, 38, 120, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("BHP w zakładzie pracy"));
+    drawCaption(p, QRect(54, 4, 121, 36), 21, true, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ochronix"));
+    drawCaption(p, QRect(55, 38, 120, 20), 9, false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("BHP w zakładzie pracy"));
     return pixmap;
 }
 
@@ -83,12 +85,7 @@ QPixmap defaultDesktop()
     p.setRenderHint(QPainter::Antialiasing);
     Look::DrawGradient(p, pixmap.rect(), Look::gradientEndColor(), Look::windowColor(), Look::TGradientStyle::gsElipsa);
     drawShield(p, QRectF(250, 60, 140, 165));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(40);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(20, 60, 110));
-    p.drawText(QRect(0, 240, 640, 60), Qt::AlignCenter, QStringLiteral("Ochronix 3.0"));
+    drawCaption(p, QRect(0, 240, 640, 60), 40, true, Qt::AlignCenter, QStringLiteral("Ochronix 3.0"));
     return pixmap;
 }
 

@@ -7,6 +7,7 @@
 #include "app/shell/frmmain.h"
 #include "app/shell/modules.h"
 #include "framework/moduleregistry.h"
+#include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QList>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <functional>
@@ -97,5 +99,47 @@ inline void processDeferredDeletes()
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+/// Base of the shell's test classes: besides the database fixture, a scripted desktop and an
+/// empty program folder per test case, the shell's windows registered afresh, and a main
+/// window started as admin on the test database.
+class ShellTestCase : public DatabaseTestCase
+{
+    Q_OBJECT
+protected Q_SLOTS:
+    void init()
+    {
+        DatabaseTestCase::init();
+        m_desktop = std::make_unique<ScriptedDesktop>();
+        m_programFolder = std::make_unique<QTemporaryDir>();
+        Environment::setProgramFolder(m_programFolder->path());
+        resetModules();
+    }
+    void cleanup()
+    {
+        processDeferredDeletes();
+        m_desktop.reset();
+        m_programFolder.reset();
+        DatabaseTestCase::cleanup();
+    }
+
+protected:
+    ScriptedDesktop &desktop() { return *m_desktop; }
+    QString programFolder() const { return m_programFolder->path(); }
+
+    std::unique_ptr<TfrmMain> startMain()
+    {
+        database().writeConnectionSettings();
+        desktop().handlers << ScriptedDesktop::login(QStringLiteral("admin"), adminPassword());
+        auto main = std::make_unique<TfrmMain>(db());
+        if (!main->startUp())
+            qFatal("the main window did not start");
+        return main;
+    }
+
+private:
+    std::unique_ptr<ScriptedDesktop> m_desktop;
+    std::unique_ptr<QTemporaryDir> m_programFolder;
+};
 
 } // namespace Ochronix::Test

@@ -23,15 +23,11 @@
 using namespace Ochronix;
 using namespace Ochronix::Test;
 
-class TestBackup : public DatabaseTestCase
+class TestBackup : public ShellTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDesktop> m_desktop;
-    std::unique_ptr<QTemporaryDir> m_programFolder;
 
-    ScriptedDesktop &desktop() { return *m_desktop; }
-    QString programFolder() const { return m_programFolder->path(); }
 
     static void setBackupDir(const QString &folder)
     {
@@ -61,22 +57,6 @@ class TestBackup : public DatabaseTestCase
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        DatabaseTestCase::init();
-        m_desktop = std::make_unique<ScriptedDesktop>();
-        m_programFolder = std::make_unique<QTemporaryDir>();
-        Environment::setProgramFolder(programFolder());
-        resetModules();
-    }
-    void cleanup()
-    {
-        processDeferredDeletes();
-        m_desktop.reset();
-        m_programFolder.reset();
-        DatabaseTestCase::cleanup();
-    }
-
     void fileName_data()
     {
         QTest::addColumn<QString>("databasePath");

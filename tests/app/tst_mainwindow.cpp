@@ -71,14 +71,11 @@ void registerFake(const QString &name, ModuleEntry::Kind kind, bool needsEntity)
 
 } // namespace
 
-class TestMainWindow : public DatabaseTestCase
+class TestMainWindow : public ShellTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDesktop> m_desktop;
-    std::unique_ptr<QTemporaryDir> m_programFolder;
 
-    ScriptedDesktop &desktop() { return *m_desktop; }
 
     int addEntity(const QString &shortName)
     {
@@ -96,16 +93,6 @@ class TestMainWindow : public DatabaseTestCase
         return key;
     }
 
-    /// A main window on the test database after a successful start as admin.
-    std::unique_ptr<TfrmMain> startMain()
-    {
-        database().writeConnectionSettings();
-        desktop().handlers << ScriptedDesktop::login(QStringLiteral("admin"), adminPassword());
-        auto main = std::make_unique<TfrmMain>(db());
-        if (!main->startUp())
-            qFatal("the main window did not start");
-        return main;
-    }
 
     static QStringList captions(const QMenu *menu)
     {
@@ -119,20 +106,10 @@ class TestMainWindow : public DatabaseTestCase
 private Q_SLOTS:
     void init()
     {
-        DatabaseTestCase::init();
-        m_desktop = std::make_unique<ScriptedDesktop>();
-        m_programFolder = std::make_unique<QTemporaryDir>();
-        Environment::setProgramFolder(m_programFolder->path());
-        resetModules();
+        ShellTestCase::init();
         created.clear();
     }
-    void cleanup()
-    {
-        processDeferredDeletes();
-        m_desktop.reset();
-        m_programFolder.reset();
-        DatabaseTestCase::cleanup();
-    }
+
 
     void startWithEmptyEntityTable()
     {
@@ -353,12 +330,12 @@ private Q_SLOTS:
     {
         QFETCH(int, templates);
         if (templates >= 0) {
-            QDir(m_programFolder->path()).mkdir(QStringLiteral("pdfy"));
+            QDir(programFolder()).mkdir(QStringLiteral("pdfy"));
             for (int i = 1; i <= templates; ++i) {
-                QFile file(m_programFolder->path() + QStringLiteral("/pdfy/wzor%1.pdf").arg(i, 2, 10, QLatin1Char('0')));
+                QFile file(programFolder() + QStringLiteral("/pdfy/wzor%1.pdf").arg(i, 2, 10, QLatin1Char('0')));
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }
-            QFile other(m_programFolder->path() + QStringLiteral("/pdfy/notatka.txt"));
+            QFile other(programFolder() + QStringLiteral("/pdfy/notatka.txt"));
             QVERIFY(other.open(QIODevice::WriteOnly));
         }
         auto main = startMain();
@@ -380,18 +357,18 @@ private Q_SLOTS:
         QVERIFY(desktop().openedUrls.last().toString().endsWith(QStringLiteral("ochronix/help/WzoryDrukowBHP.html")));
         if (templates > 0) {
             entries.first()->trigger();
-            QCOMPARE(desktop().openedUrls.last(), QUrl::fromLocalFile(m_programFolder->path() + QStringLiteral("/pdfy/wzor01.pdf")));
+            QCOMPARE(desktop().openedUrls.last(), QUrl::fromLocalFile(programFolder() + QStringLiteral("/pdfy/wzor01.pdf")));
         }
     }
 
     void desktopPictureAndDefault()
     {
         // a picture chosen by the user, copied as logo.jpg beside the program
-        const QString chosen = m_programFolder->path() + QStringLiteral("/moje.png");
+        const QString chosen = programFolder() + QStringLiteral("/moje.png");
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::red);
         QVERIFY(image.save(chosen));
-        const QString logo = m_programFolder->path() + QStringLiteral("/logo.jpg");
+        const QString logo = programFolder() + QStringLiteral("/logo.jpg");
         const QString key = SettingsStore::placementKey(QStringLiteral("frmMain"));
         {
             auto main = startMain();
@@ -414,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(main->mdiDesktop->Picture().toImage(), ShellPictures::defaultDesktop().toImage());
 
         // a file that is no picture changes nothing
-        QFile text(m_programFolder->path() + QStringLiteral("/tekst.jpg"));
+        QFile text(programFolder() + QStringLiteral("/tekst.jpg"));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("to nie obraz");
         text.close();
@@ -449,7 +426,7 @@ private Q_SLOTS:
 
         main->Action(QStringLiteral("actInstrukcja"))->trigger(); // no manual in this folder
         QVERIFY(msgs().lastText().contains(QStringLiteral("instrukcja.pdf")));
-        QFile manual(m_programFolder->path() + QStringLiteral("/instrukcja.pdf"));
+        QFile manual(programFolder() + QStringLiteral("/instrukcja.pdf"));
         QVERIFY(manual.open(QIODevice::WriteOnly));
         manual.close();
         main->Action(QStringLiteral("actInstrukcja"))->trigger();

@@ -24,42 +24,14 @@
 using namespace Ochronix;
 using namespace Ochronix::Test;
 
-class TestOptions : public DatabaseTestCase
+class TestOptions : public ShellTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDesktop> m_desktop;
-    std::unique_ptr<QTemporaryDir> m_programFolder;
 
-    ScriptedDesktop &desktop() { return *m_desktop; }
 
-    std::unique_ptr<TfrmMain> startMain()
-    {
-        database().writeConnectionSettings();
-        desktop().handlers << ScriptedDesktop::login(QStringLiteral("admin"), adminPassword());
-        auto main = std::make_unique<TfrmMain>(db());
-        if (!main->startUp())
-            qFatal("the main window did not start");
-        return main;
-    }
 
 private Q_SLOTS:
-    void init()
-    {
-        DatabaseTestCase::init();
-        m_desktop = std::make_unique<ScriptedDesktop>();
-        m_programFolder = std::make_unique<QTemporaryDir>();
-        Environment::setProgramFolder(m_programFolder->path());
-        resetModules();
-    }
-    void cleanup()
-    {
-        processDeferredDeletes();
-        m_desktop.reset();
-        m_programFolder.reset();
-        DatabaseTestCase::cleanup();
-    }
-
     void firstUseShowsDesignValues()
     {
         // No program key yet: the window shows its design values (both numbers 0), while the
@@ -173,12 +145,12 @@ private Q_SLOTS:
 
     void browserShowsTheStartPageAndOpensWebAddressesOutside()
     {
-        QFile page(m_programFolder->path() + QStringLiteral("/fsb.htm"));
+        QFile page(programFolder() + QStringLiteral("/fsb.htm"));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.write("<html><body><h1>Start</h1><a href=\"druga.htm\">dalej</a> "
                    "<a href=\"https://isap.sejm.gov.pl/\">ISAP</a></body></html>");
         page.close();
-        QFile second(m_programFolder->path() + QStringLiteral("/druga.htm"));
+        QFile second(programFolder() + QStringLiteral("/druga.htm"));
         QVERIFY(second.open(QIODevice::WriteOnly));
         second.write("<html><body><h1>Druga</h1></body></html>");
         second.close();
