@@ -40,8 +40,9 @@ void DesktopArea::paintEvent(QPaintEvent *event)
 
 void DesktopArea::contextMenuEvent(QContextMenuEvent *event)
 {
+    // The event comes from the viewport, in the viewport's (the child windows') coordinates.
     for (QMdiSubWindow *window : subWindowList())
-        if (window->isVisible() && window->geometry().contains(viewport()->mapFrom(this, event->pos())))
+        if (window->isVisible() && window->geometry().contains(event->pos()))
             return;
     if (m_menu)
         m_menu->popup(event->globalPos());
