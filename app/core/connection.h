@@ -105,6 +105,7 @@ QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params =
 /// literals and quoted names). Use it wherever null values are bound: the driver stores 0 or an
 /// empty text for a null bound to a NOT NULL column instead of failing.
 QString inlineNullParameters(const QString &sql, const QStringList &nullNames);
+
 using NamedParams = QList<std::pair<QString, QVariant>>;
 /// execSql for statements a window builds itself, whose parameter names are known only at run time.
 QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params);
