@@ -3,6 +3,7 @@
 #include "frmdatabase.h"
 #include "frmuzytkownicy.h"
 
+#include "company/entitymodules.h"
 #include "framework/moduleregistry.h"
 
 namespace Ochronix {
@@ -48,7 +49,7 @@ void registerShellWindows(ModuleRegistry &registry)
 void registerAllModules(ModuleRegistry &registry)
 {
     registerShellWindows(registry);
-    // Module libraries register their windows here, e.g. registerCompanyModule(registry).
+    registerEntityModules(registry);
 }
 
 } // namespace Ochronix
