@@ -204,6 +204,23 @@ QVariant singleValue(const Connection &connection, const QString &table, const Q
     return q.next() ? q.value(0) : QVariant();
 }
 
+QByteArray blobFromText(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.isNull())
+        bytes = QByteArray("");
+    return bytes;
+}
+
+QString blobText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(value.toByteArray());
+    return value.toString();
+}
+
 // --- Transaction -----------------------------------------------------------------
 
 Transaction::Transaction(Connection &connection)

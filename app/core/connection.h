@@ -111,4 +111,11 @@ QString inlineNullParameters(const QString &sql, const QStringList &nullNames);
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,
                      const QString &keyColumn, const QVariant &value);
 
+/// Text BLOBs (BLOB SUB_TYPE TEXT) travel as bytes in the attachment's character set. QtSql's
+/// Firebird driver attaches with UTF8 whatever lc_ctype says, and the server converts to and
+/// from the columns' WIN1250; so a text BLOB is bound as UTF-8 bytes (blobFromText, never a
+/// null array: an empty text stays an empty text) and read back from UTF-8 (blobText).
+QByteArray blobFromText(const QString &text);
+QString blobText(const QVariant &value);
+
 } // namespace Ochronix

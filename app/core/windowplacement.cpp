@@ -7,30 +7,48 @@
 
 namespace Ochronix::WindowPlacement {
 
-bool restore(QWidget *window, bool resizable)
+bool restore(QWidget *window, bool resizable, bool maximizeOnDefault)
 {
     const QString key = SettingsStore::placementKey(window->objectName());
-    if (!SettingsStore::keyExists(key) || SettingsStore::valueNames(key).isEmpty())
-        return false;
-    const bool maximized = SettingsStore::readBoolean(key, QLatin1String(Settings::FormMaximized));
-    if (SettingsStore::valueExists(key, QLatin1String(Settings::FormLeft))) {
-        QPoint pos(SettingsStore::readInteger(key, QLatin1String(Settings::FormLeft)),
-                   SettingsStore::readInteger(key, QLatin1String(Settings::FormTop)));
-        // Keep the window reachable when the screen it was on is gone.
-        const QScreen *screen = QGuiApplication::screenAt(pos);
-        if (!screen && QGuiApplication::primaryScreen())
-            pos = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
-        window->move(pos);
+    const bool stored = SettingsStore::keyExists(key) && !SettingsStore::valueNames(key).isEmpty();
+    auto has = [&](const char *name) { return stored && SettingsStore::valueExists(key, QLatin1String(name)); };
+    auto read = [&](const char *name) { return SettingsStore::readInteger(key, QLatin1String(name)); };
+
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (primary) {
+        const QRect monitor = primary->geometry();
+        window->move(monitor.left() + (monitor.width() - window->width()) / 2,
+                     monitor.top() + (monitor.height() - window->height()) / 2);
     }
-    if (resizable && SettingsStore::valueExists(key, QLatin1String(Settings::FormWidth))) {
-        const int w = SettingsStore::readInteger(key, QLatin1String(Settings::FormWidth));
-        const int h = SettingsStore::readInteger(key, QLatin1String(Settings::FormHeight));
-        if (w > 0 && h > 0)
-            window->resize(w, h);
+
+    bool maximize = false;
+    if (!has(Settings::FormMaximized))
+        maximize = maximizeOnDefault;
+    else
+        maximize = SettingsStore::readBoolean(key, QLatin1String(Settings::FormMaximized));
+
+    QPoint pos = window->pos();
+    if (has(Settings::FormLeft))
+        pos.setX(read(Settings::FormLeft));
+    if (has(Settings::FormTop))
+        pos.setY(read(Settings::FormTop));
+    // Keep the window reachable when the screen it was on is gone.
+    if (!QGuiApplication::screenAt(pos) && primary)
+        pos = primary->availableGeometry().topLeft();
+    window->move(pos);
+    if (resizable) {
+        QSize size = window->size();
+        if (has(Settings::FormWidth) && read(Settings::FormWidth) > 0)
+            size.setWidth(read(Settings::FormWidth));
+        if (has(Settings::FormHeight) && read(Settings::FormHeight) > 0)
+            size.setHeight(read(Settings::FormHeight));
+        window->resize(size);
     }
-    if (maximized)
+    if (primary && window->height() > primary->geometry().height())
+        window->resize(window->width(), primary->geometry().height());
+    if (maximize)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
-    return true;
+    return stored;
 }
 
 void store(QWidget *window, bool resizable)

@@ -4,30 +4,28 @@
 #include "app/core/messageservice.h"
 #include "app/core/settingsstore.h"
 
-#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Ochronix {
 
 TfrmDatabase::TfrmDatabase(Connection &connection, QWidget *parent)
-    : QDialog(parent)
-    , m_connection(connection)
+    : TfrmBaseConfigurationWindow(connection, 0, parent)
 {
     setObjectName(QStringLiteral("frmDatabase"));
     setWindowTitle(QStringLiteral("Baza danych"));
 
-    auto *info = new QLabel(QStringLiteral("Wprowadź parametry bazy danych niezbędne do poprawnej pracy aplikacji."), this);
+    auto *info = new QLabel(QStringLiteral("Wprowadź parametry bazy danych niezbędne do poprawnej pracy aplikacji."), pnlContent);
     info->setWordWrap(true);
 
     auto makeEdit = [this](const char *name, int maxLength) {
-        auto *edit = new QLineEdit(this);
+        auto *edit = new QLineEdit(pnlContent);
         edit->setObjectName(QLatin1String(name));
         edit->setMaxLength(maxLength);
         return edit;
@@ -38,7 +36,7 @@ TfrmDatabase::TfrmDatabase(Connection &connection, QWidget *parent)
     edPassword = makeEdit("edPassword", 50);
     edPassword->setEchoMode(QLineEdit::Password);
 
-    auto *browse = new QToolButton(this);
+    auto *browse = new QToolButton(pnlContent);
     browse->setObjectName(QStringLiteral("btnBrowse"));
     browse->setText(QStringLiteral("..."));
     connect(browse, &QToolButton::clicked, this, &TfrmDatabase::btnBrowseClick);
@@ -52,19 +50,10 @@ TfrmDatabase::TfrmDatabase(Connection &connection, QWidget *parent)
     form->addRow(QStringLiteral("Użytkownik"), edUserName);
     form->addRow(QStringLiteral("Hasło"), edPassword);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(ok, &QPushButton::clicked, this, &TfrmDatabase::btnOKClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(pnlContent);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(info);
     layout->addLayout(form);
-    layout->addWidget(buttons);
 
     edDBServer->setText(SettingsStore::string(Settings::DBServer));
     edDBServerPath->setText(SettingsStore::string(Settings::DBPath));
@@ -86,11 +75,11 @@ void TfrmDatabase::btnOKClick()
     SettingsStore::setString(Settings::DBUserName, edUserName->text());
     SettingsStore::setString(Settings::DBPassword, edPassword->text());
     SettingsStore::setString(Settings::DBPath, edDBServerPath->text());
-    if (m_connection.isConnected()) {
+    if (Database().isConnected()) {
         messages().information(this, QStringLiteral("Parametry połączenia z bazą danych zostaną zastosowane przy ponownym uruchomieniu programu."));
     } else {
-        m_connection.setParams(buildConnectionParams(edUserName->text(), edPassword->text()));
-        m_connection.setDatabaseName(buildDatabaseName(edDBServer->text(), edDBServerPath->text()));
+        Database().setParams(buildConnectionParams(edUserName->text(), edPassword->text()));
+        Database().setDatabaseName(buildDatabaseName(edDBServer->text(), edDBServerPath->text()));
     }
     accept();
 }

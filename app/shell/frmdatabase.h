@@ -1,7 +1,7 @@
 #pragma once
 // "Baza danych": the connection parameters kept in the settings store.
 
-#include <QDialog>
+#include "framework/frmbaseconfigurationwindow.h"
 
 class QLineEdit;
 
@@ -9,11 +9,11 @@ namespace Ochronix {
 
 class Connection;
 
-class TfrmDatabase : public QDialog
+class TfrmDatabase : public TfrmBaseConfigurationWindow
 {
     Q_OBJECT
 public:
-    TfrmDatabase(Connection &connection, QWidget *parent = nullptr);
+    explicit TfrmDatabase(Connection &connection, QWidget *parent = nullptr);
 
     QLineEdit *edDBServer = nullptr;
     QLineEdit *edDBServerPath = nullptr;
@@ -21,11 +21,8 @@ public:
     QLineEdit *edPassword = nullptr;
 
 public Q_SLOTS:
-    void btnOKClick();
+    void btnOKClick() override;
     void btnBrowseClick();
-
-private:
-    Connection &m_connection;
 };
 
 } // namespace Ochronix

@@ -1,0 +1,91 @@
+#include "formats.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace Ochronix::Format {
+
+namespace {
+const QLocale &polish()
+{
+    static const QLocale locale = [] {
+        QLocale l(QLocale::Polish, QLocale::Poland);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    return locale;
+}
+} // namespace
+
+QString dateFormat()
+{
+    return QStringLiteral("dd.MM.yyyy");
+}
+
+QString dateText(const QDate &date)
+{
+    return date.isValid() ? date.toString(dateFormat()) : QString();
+}
+
+QString dateTimeText(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return {};
+    if (dateTime.time() == QTime(0, 0))
+        return dateText(dateTime.date());
+    return dateTime.toString(dateFormat() + QStringLiteral(" hh:mm:ss"));
+}
+
+QDate parseDate(const QString &text)
+{
+    static const QRegularExpression dmy(QStringLiteral("^\\s*(\\d{1,2})[./-](\\d{1,2})[./-](\\d{4})\\s*$"));
+    static const QRegularExpression ymd(QStringLiteral("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})\\s*$"));
+    QRegularExpressionMatch m = dmy.match(text);
+    if (m.hasMatch())
+        return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    m = ymd.match(text);
+    if (m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return {};
+}
+
+QString numberText(double value)
+{
+    return polish().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+double parseNumber(const QString &text, bool *ok)
+{
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    t.remove(QChar(0x00A0));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool converted = false;
+    const double value = t.isEmpty() ? 0.0 : QLocale::c().toDouble(t, &converted);
+    if (ok)
+        *ok = converted;
+    return converted ? value : 0.0;
+}
+
+QString valueText(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return numberText(value.toDouble());
+    case QMetaType::QDate:
+        return dateText(value.toDate());
+    case QMetaType::QDateTime:
+        return dateTimeText(value.toDateTime());
+    case QMetaType::QTime:
+        return value.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace Ochronix::Format

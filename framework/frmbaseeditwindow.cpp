@@ -1,0 +1,370 @@
+#include "frmbaseeditwindow.h"
+#include "columnbinding.h"
+
+#include "app/core/connection.h"
+#include "app/core/messageservice.h"
+#include "app/core/settingsstore.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSqlError>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace Ochronix {
+
+namespace {
+const char closeQuestion[] = "Okno zostanie zamknięte bez zapisywania danych. Czy zakończyć edycję?";
+
+QLineEdit *lineEditOf(QWidget *control)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit *>(control);
+}
+
+QString plainClassName(const QObject *object)
+{
+    const QString name = QString::fromLatin1(object->metaObject()->className());
+    const int colons = name.lastIndexOf(QLatin1String("::"));
+    return colons < 0 ? name : name.mid(colons + 2);
+}
+} // namespace
+
+TfrmBaseEditWindow::TfrmBaseEditWindow(Connection &database, int userID, QWidget *parent)
+    : TfrmBaseWindow(database, userID, parent)
+{
+    SetDialogStyle(true);
+
+    m_scrollBox = new QScrollArea(this);
+    m_scrollBox->setObjectName(QStringLiteral("sbMain"));
+    m_scrollBox->setWidgetResizable(true);
+    m_scrollBox->setFrameShape(QFrame::NoFrame);
+    m_contents = new QWidget(m_scrollBox);
+    m_contents->setObjectName(QStringLiteral("pnlContents"));
+    m_scrollBox->setWidget(m_contents);
+
+    btnPomocPrawna = new QToolButton(this);
+    btnPomocPrawna->setObjectName(QStringLiteral("btnPomocPrawna"));
+    btnPomocPrawna->setText(QStringLiteral("Pomoc prawna"));
+    btnPomocPrawna->setPopupMode(QToolButton::InstantPopup);
+    btnPomocPrawna->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_helpMenu = new QMenu(btnPomocPrawna);
+    m_helpMenu->setObjectName(QStringLiteral("pmPomocPrawna"));
+    btnPomocPrawna->setMenu(m_helpMenu);
+    btnPomocPrawna->hide();
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnOK->setEnabled(false);
+    btnCancel = new QPushButton(QStringLiteral("Anuluj"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(btnOK, &QPushButton::clicked, this, &TfrmBaseEditWindow::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmBaseEditWindow::reject);
+
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(btnPomocPrawna);
+    footer->addStretch();
+    footer->addWidget(btnOK);
+    footer->addWidget(btnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_scrollBox, 1);
+    layout->addLayout(footer);
+}
+
+TfrmBaseEditWindow::~TfrmBaseEditWindow() = default;
+
+QString TfrmBaseEditWindow::PrimaryKey() const
+{
+    return m_primaryKey.isEmpty() ? QStringLiteral("ID_") + m_tableName : m_primaryKey;
+}
+
+void TfrmBaseEditWindow::SetForeignKeyName(const QString &column)
+{
+    m_foreignKeyName = column;
+    if (!column.isEmpty())
+        AddExtraField(column);
+}
+
+void TfrmBaseEditWindow::AddExtraField(const QString &column)
+{
+    for (const QString &existing : std::as_const(m_extraFields))
+        if (existing.compare(column, Qt::CaseInsensitive) == 0)
+            return;
+    m_extraFields.append(column);
+}
+
+const TableInfo &TfrmBaseEditWindow::Columns()
+{
+    if (!m_columns || m_columns->table() != m_tableName)
+        m_columns = TableInfo::read(Database(), m_tableName);
+    return *m_columns;
+}
+
+void TfrmBaseEditWindow::FormShow()
+{
+    TfrmBaseWindow::FormShow();
+    SetBaseInfo();
+    LoadData();
+    InitHelpLinks();
+}
+
+void TfrmBaseEditWindow::SetIndexID(int id)
+{
+    m_indexID = id;
+    btnOK->setEnabled(true);
+}
+
+void TfrmBaseEditWindow::SetBaseInfo()
+{
+    if (m_tableName.isEmpty())
+        return;
+    const TableInfo &info = Columns();
+    for (QWidget *control : Binding::boundControls(this)) {
+        const ColumnInfo &column = info.column(Binding::columnOf(control));
+        if (m_watched.contains(control)) {
+            m_hasRequired = true;
+        } else if ((column.notNull || Binding::isRequired(control))
+                   && Binding::connectChange(control, this, [this, control] { RequiredChanged(control); })) {
+            m_watched.append(control);
+            Binding::setRequired(control, true);
+            m_hasRequired = true;
+            if (QLabel *label = Binding::labelFor(control)) {
+                QFont font = label->font();
+                font.setBold(true);
+                label->setFont(font);
+            }
+        }
+        QLineEdit *edit = lineEditOf(control);
+        if (column.isDecimal() && edit && Binding::takesTypedText(control))
+            attachKeyFilter(edit, KeyFilter::DecimalColumn);
+        if (edit && edit->maxLength() == 32767 && column.displayWidth() > 0)
+            edit->setMaxLength(column.displayWidth());
+    }
+    btnOK->setEnabled(!m_hasRequired || m_indexID != 0);
+}
+
+void TfrmBaseEditWindow::RequiredChanged(QWidget *control)
+{
+    if (Binding::isEmpty(control)) {
+        btnOK->setEnabled(false);
+        return;
+    }
+    bool complete = true;
+    for (QWidget *required : Binding::requiredControls(this))
+        if (Binding::isEmpty(required))
+            complete = false;
+    btnOK->setEnabled(complete);
+}
+
+QString TfrmBaseEditWindow::selectText(bool withExtraFields) const
+{
+    QStringList columns;
+    for (QWidget *control : Binding::boundControls(this))
+        columns << Binding::columnOf(control);
+    if (withExtraFields)
+        columns << m_extraFields;
+    for (const QString &c : std::as_const(columns))
+        checkIdentifier(c);
+    const QString key = PrimaryKey();
+    checkIdentifier(key);
+    checkIdentifier(m_tableName);
+    return QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + m_tableName
+        + QStringLiteral(" WHERE ") + key + QStringLiteral("=:") + key;
+}
+
+void TfrmBaseEditWindow::LoadData()
+{
+    if (m_indexID == 0) {
+        NewRecord();
+        return;
+    }
+    struct LoadingFlag
+    {
+        bool &flag;
+        explicit LoadingFlag(bool &f) : flag(f) { flag = true; }
+        ~LoadingFlag() { flag = false; }
+    } loading(m_isLoading);
+
+    const TableInfo &info = Columns();
+    const QList<QWidget *> controls = Binding::boundControls(this);
+    const QByteArray key = PrimaryKey().toLatin1();
+    QSqlQuery q = execSql(Database(), selectText(true), {{key.constData(), m_indexID}});
+    if (!q.next())
+        return; // the row is gone; saving will say so
+    int i = 0;
+    for (QWidget *control : controls)
+        Binding::load(control, q.value(i++), info.column(Binding::columnOf(control)));
+    for (const QString &extra : std::as_const(m_extraFields)) {
+        const QVariant value = q.value(i++);
+        const ColumnInfo &column = info.column(extra);
+        SetExtraFieldValue(extra, column.type == ColumnInfo::Type::TextBlob && !value.isNull() ? QVariant(blobText(value)) : value);
+    }
+}
+
+QStringList TfrmBaseEditWindow::savedColumns() const
+{
+    QStringList columns;
+    auto add = [&](const QString &c) {
+        if (c.compare(PrimaryKey(), Qt::CaseInsensitive) == 0 || columns.contains(c, Qt::CaseInsensitive))
+            return;
+        checkIdentifier(c);
+        columns << c;
+    };
+    for (QWidget *control : Binding::boundControls(this))
+        add(Binding::columnOf(control));
+    for (const QString &extra : m_extraFields)
+        add(extra);
+    return columns;
+}
+
+bool TfrmBaseEditWindow::SaveData()
+{
+    const bool inserting = m_indexID == 0;
+    QString failure;
+    try {
+        const TableInfo &info = Columns();
+        const QString key = PrimaryKey();
+        checkIdentifier(key);
+        checkIdentifier(m_tableName);
+        const QStringList columns = savedColumns();
+
+        // Values first: a text that does not fit its column fails before anything is written.
+        QList<QVariant> values;
+        const QList<QWidget *> controls = Binding::boundControls(this);
+        for (const QString &column : columns) {
+            QWidget *control = nullptr;
+            for (QWidget *c : controls)
+                if (Binding::columnOf(c).compare(column, Qt::CaseInsensitive) == 0) {
+                    control = c;
+                    break;
+                }
+            values << info.parameter(column, control ? Binding::save(control) : GetExtraFieldValue(column));
+        }
+
+        QString sql;
+        if (inserting) {
+            QStringList names{key};
+            names << columns;
+            QStringList params;
+            for (const QString &n : std::as_const(names))
+                params << QLatin1Char(':') + n;
+            sql = QStringLiteral("INSERT INTO ") + m_tableName + QStringLiteral(" (") + names.join(QLatin1Char(','))
+                + QStringLiteral(") VALUES (") + params.join(QLatin1Char(',')) + QLatin1Char(')');
+        } else {
+            QStringList sets;
+            for (const QString &c : columns)
+                sets << c + QStringLiteral("=:") + c;
+            sql = QStringLiteral("UPDATE ") + m_tableName + QStringLiteral(" SET ") + sets.join(QLatin1Char(','))
+                + QStringLiteral(" WHERE ") + key + QStringLiteral("=:") + key;
+        }
+
+        Transaction transaction(Database());
+        if (inserting)
+            m_indexID = Database().nextKey(m_tableName);
+        QSqlQuery q(Database().database());
+        if (!q.prepare(sql))
+            throw DatabaseError(q.lastError().databaseText().trimmed().isEmpty() ? q.lastError().text()
+                                                                                : q.lastError().databaseText());
+        q.bindValue(QLatin1Char(':') + key, m_indexID);
+        for (int i = 0; i < columns.size(); ++i)
+            q.bindValue(QLatin1Char(':') + columns[i], values[i]);
+        if (!q.exec())
+            throw DatabaseError(q.lastError().databaseText().trimmed().isEmpty() ? q.lastError().text()
+                                                                                : q.lastError().databaseText().trimmed());
+        if (!inserting && q.numRowsAffected() == 0)
+            throw DatabaseError(QStringLiteral("Zapisywany wiersz nie istnieje już w bazie danych "
+                                               "(mógł go usunąć inny użytkownik)."));
+        q.finish();
+        transaction.commit();
+        return true;
+    } catch (const DatabaseError &e) {
+        failure = e.message();
+    } catch (const std::exception &e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+    // The guard has rolled back whatever the statement did.
+    if (inserting)
+        m_indexID = 0;
+    messages().error(this, QStringLiteral("Komunikat o błędzie: \r\n") + failure);
+    SaveFailed();
+    return false;
+}
+
+bool TfrmBaseEditWindow::Accept()
+{
+    return SaveData();
+}
+
+void TfrmBaseEditWindow::SaveFailed()
+{
+    messages().error(this, QStringLiteral("Wystąpił wyjątek w czasie zapisywania danych\r\nNie można zapisać danych."));
+}
+
+QVariant TfrmBaseEditWindow::GetExtraFieldValue(const QString &column)
+{
+    if (!m_foreignKeyName.isEmpty() && column.compare(m_foreignKeyName, Qt::CaseInsensitive) == 0)
+        return m_foreignKeyValue;
+    return {};
+}
+
+void TfrmBaseEditWindow::SetExtraFieldValue(const QString &, const QVariant &)
+{
+}
+
+void TfrmBaseEditWindow::btnOKClick()
+{
+    RunGuarded([this] {
+        if (Accept())
+            done(QDialog::Accepted);
+    });
+}
+
+void TfrmBaseEditWindow::reject()
+{
+    if (!isWindow())
+        return; // an embedded editor is closed by its window
+    CancelEdit();
+    if (!messages().question(this, windowTitle(), QString::fromUtf8(closeQuestion)))
+        return;
+    QDialog::reject();
+}
+
+QUrl TfrmBaseEditWindow::HelpPageUrl(const QString &page)
+{
+    QString base = SettingsStore::string(Settings::HelpSite);
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    QString name = page;
+    while (name.startsWith(QLatin1Char(' ')))
+        name.remove(0, 1);
+    return QUrl(base + QStringLiteral("ochronix/help/") + QString::fromLatin1(QUrl::toPercentEncoding(name))
+                + QStringLiteral(".html"));
+}
+
+void TfrmBaseEditWindow::InitHelpLinks()
+{
+    m_helpMenu->clear();
+    QSqlQuery q = execSql(Database(), QStringLiteral("SELECT NAME, CAPTION, HINT FROM HELPLINKS WHERE CLASSNAME=:CLASSNAME"),
+                          {{"CLASSNAME", plainClassName(this)}});
+    while (q.next()) {
+        QAction *item = m_helpMenu->addAction(q.value(1).toString());
+        item->setObjectName(q.value(0).toString());
+        item->setToolTip(q.value(2).toString());
+        item->setStatusTip(q.value(2).toString());
+        const QUrl url = HelpPageUrl(q.value(0).toString());
+        item->setData(url);
+        connect(item, &QAction::triggered, this, [url] { QDesktopServices::openUrl(url); });
+    }
+    btnPomocPrawna->setVisible(!m_helpMenu->isEmpty());
+}
+
+} // namespace Ochronix

@@ -1,0 +1,596 @@
+#include "frmbasegridwindow.h"
+#include "frmbaseeditwindow.h"
+#include "recordlistmodel.h"
+#include "tableinfo.h"
+
+#include "app/core/application.h"
+#include "app/core/connection.h"
+#include "app/core/messageservice.h"
+#include "app/core/settingsstore.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace Ochronix {
+
+namespace {
+// Shows the hourglass while it lives.
+struct BusyCursor
+{
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+constexpr int bestFitLimit = 400; // widest column a best fit makes, in pixels
+
+bool lockedForGood(const QAction *action)
+{
+    return action->property("tag").toInt() != 0;
+}
+
+QString cellForClipboard(QString text)
+{
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+} // namespace
+
+TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeType mode, QWidget *parent)
+    : TfrmBaseToolbarWindow(database, userID, parent)
+    , m_mode(mode)
+{
+    actAdd = CreateAction("actAdd", QStringLiteral("Dodaj"), QStringLiteral("Nowy element"), QKeySequence(Qt::Key_Insert));
+    actEdit = CreateAction("actEdit", QStringLiteral("Popraw"), QStringLiteral("Popraw zaznaczoną pozycję"),
+                           QKeySequence(Qt::CTRL | Qt::Key_E));
+    actDelete = CreateAction("actDelete", QStringLiteral("Usuń"), QStringLiteral("Usuwa zaznaczonę pozycję"),
+                             QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    actSelect = CreateAction("actSelect", QStringLiteral("Wybierz"), QStringLiteral("Wybierz pozycję"));
+    actRefresh = CreateAction("actRefresh", QStringLiteral("Odśwież"), QStringLiteral("Odświeża zawartość listy"),
+                              QKeySequence(Qt::Key_F5));
+    actCopyRow = CreateAction("actCopyRow", QStringLiteral("Wiersz do schowka"), QStringLiteral("Copy selected row to clipboard"),
+                              QKeySequence(Qt::CTRL | Qt::Key_C));
+    actCopyAll = CreateAction("actCopyAll", QStringLiteral("Wszystko do schowka"), QStringLiteral("Copy all to clipboard"),
+                              QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    connect(actAdd, &QAction::triggered, this, [this] { RunGuarded([this] { actAddExecute(); }); });
+    connect(actEdit, &QAction::triggered, this, [this] { RunGuarded([this] { actEditExecute(); }); });
+    connect(actDelete, &QAction::triggered, this, [this] { RunGuarded([this] { actDeleteExecute(); }); });
+    connect(actSelect, &QAction::triggered, this, [this] { RunGuarded([this] { actSelectExecute(); }); });
+    connect(actRefresh, &QAction::triggered, this, [this] { RunGuarded([this] { actRefreshExecute(); }); });
+    connect(actCopyRow, &QAction::triggered, this, [this] { actCopyRowExecute(); });
+    connect(actCopyAll, &QAction::triggered, this, [this] { actCopyAllExecute(); });
+    actSelect->setVisible(m_mode == TModeType::mtSelected);
+
+    pmClipboard = new QMenu(QStringLiteral("Schowek"), this);
+    pmClipboard->setObjectName(QStringLiteral("pmClipboard"));
+    pmClipboard->addAction(actCopyRow);
+    pmClipboard->addAction(actCopyAll);
+    btnClipboard = new QToolButton(this);
+    btnClipboard->setObjectName(QStringLiteral("btnClipboard"));
+    btnClipboard->setText(QStringLiteral("Schowek"));
+    btnClipboard->setToolTip(QStringLiteral("Kopiuje do schowka"));
+    btnClipboard->setPopupMode(QToolButton::InstantPopup);
+    btnClipboard->setMenu(pmClipboard);
+
+    pmReports = new QMenu(QStringLiteral("Wydruki"), this);
+    pmReports->setObjectName(QStringLiteral("pmReports"));
+    btnReports = new QToolButton(this);
+    btnReports->setObjectName(QStringLiteral("btnReports"));
+    btnReports->setText(QStringLiteral("Wydruki"));
+    btnReports->setToolTip(QStringLiteral("Wydruki"));
+    btnReports->setPopupMode(QToolButton::InstantPopup);
+    btnReports->setMenu(pmReports);
+
+    InsertToolAction(actAdd);
+    InsertToolAction(actEdit);
+    InsertToolAction(actDelete);
+    tbMain->insertSeparator(actClose);
+    InsertToolAction(actSelect);
+    InsertToolAction(actRefresh);
+    InsertToolWidget(btnClipboard);
+    m_reportsAction = InsertToolWidget(btnReports);
+    m_reportsAction->setVisible(false);
+
+    edSearch = new QLineEdit(this);
+    edSearch->setObjectName(QStringLiteral("edSearch"));
+    edSearch->setPlaceholderText(QStringLiteral("Szukaj w liście..."));
+    edSearch->setClearButtonEnabled(true);
+    connect(edSearch, &QLineEdit::textChanged, this, &TfrmBaseGridWindow::searchChanged);
+
+    m_model = new RecordListModel(this);
+    grid = new QTableView(this);
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setModel(m_model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->setAlternatingRowColors(true);
+    grid->setWordWrap(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->horizontalHeader()->setSectionsMovable(true);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grid->setSortingEnabled(true);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid->installEventFilter(this);
+    connect(grid, &QTableView::doubleClicked, this, [this] { RunGuarded([this] { gridDblClick(); }); });
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmBaseGridWindow::UpdateActions);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        UpdateActions();
+        UpdateRecordCount();
+    });
+
+    pmGrid = new QMenu(this);
+    pmGrid->setObjectName(QStringLiteral("pmGrid"));
+    pmGrid->addAction(actAdd);
+    pmGrid->addAction(actEdit);
+    pmGrid->addAction(actDelete);
+    pmGrid->addAction(actSelect);
+    pmGrid->addAction(actRefresh);
+    pmGrid->addMenu(pmClipboard);
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { pmGrid->popup(grid->viewport()->mapToGlobal(pos)); });
+
+    sbMain = new QStatusBar(this);
+    sbMain->setObjectName(QStringLiteral("sbMain"));
+    sbMain->setSizeGripEnabled(false);
+    lblRecords = new QLabel(QStringLiteral("Rekordów  :  "), sbMain);
+    lblRecords->setObjectName(QStringLiteral("lblRecords"));
+    lblRecordCount = new QLabel(QStringLiteral("0"), sbMain);
+    lblRecordCount->setObjectName(QStringLiteral("lblRecordCount"));
+    sbMain->addWidget(lblRecords);
+    sbMain->addWidget(lblRecordCount, 1);
+
+    Body()->addWidget(edSearch);
+    Body()->addWidget(grid, 1);
+    Body()->addWidget(sbMain);
+    RegisterGridView(grid);
+
+    if (m_mode == TModeType::mtFrame) {
+        setWindowFlags(Qt::Widget);
+        actClose->setVisible(false);
+        if (parent && !parent->layout()) {
+            auto *fill = new QVBoxLayout(parent);
+            fill->setContentsMargins(0, 0, 0, 0);
+            fill->addWidget(this);
+        }
+    }
+    resize(760, 480);
+    UpdateActions();
+}
+
+TfrmBaseGridWindow::~TfrmBaseGridWindow()
+{
+    if (!m_open)
+        return;
+    for (QTableView *view : std::as_const(m_views)) {
+        try {
+            StoreGridLayout(view);
+        } catch (const std::exception &) {
+            // the layout is a convenience; a settings store that cannot be written loses it
+        }
+    }
+}
+
+void TfrmBaseGridWindow::SetListParam(const QString &name, const QVariant &value)
+{
+    for (auto &p : m_listParams)
+        if (p.first == name) {
+            p.second = value;
+            return;
+        }
+    m_listParams.append({name, value});
+}
+
+void TfrmBaseGridWindow::AddColumn(const QString &field, const QString &caption)
+{
+    m_columns.append({field, caption});
+}
+
+void TfrmBaseGridWindow::FormShow()
+{
+    TfrmBaseToolbarWindow::FormShow();
+    OpenList();
+    if (m_mode == TModeType::mtSelected && !m_selectedFieldValue.isEmpty())
+        Locate(m_selectedFieldName.isEmpty() ? m_model->fieldName(0) : m_selectedFieldName, m_selectedFieldValue);
+    if (SettingsStore::boolean(Settings::AutoBestFit))
+        bestFit();
+    EnumReports();
+    grid->setFocus();
+}
+
+void TfrmBaseGridWindow::OpenList()
+{
+    if (m_open)
+        return;
+    BusyCursor busy;
+    runListQuery();
+    m_open = true;
+    applyColumns();
+    for (QTableView *view : std::as_const(m_views))
+        RestoreGridLayout(view);
+    SetCurrentRow(0);
+    UpdateRecordCount();
+}
+
+void TfrmBaseGridWindow::runListQuery()
+{
+    QSqlQuery query(Database().database());
+    query.setForwardOnly(true);
+    if (!query.prepare(m_listQuery))
+        throw DatabaseError(query.lastError().databaseText().trimmed().isEmpty() ? query.lastError().text()
+                                                                                 : query.lastError().databaseText().trimmed());
+    for (const auto &p : std::as_const(m_listParams))
+        query.bindValue(QLatin1Char(':') + p.first, p.second);
+    if (!query.exec())
+        throw DatabaseError(query.lastError().databaseText().trimmed().isEmpty() ? query.lastError().text()
+                                                                                 : query.lastError().databaseText().trimmed());
+    m_model->load(query);
+}
+
+void TfrmBaseGridWindow::applyColumns()
+{
+    QHeaderView *header = grid->horizontalHeader();
+    QList<int> shown;
+    for (const auto &[field, caption] : std::as_const(m_columns)) {
+        const int column = m_model->fieldIndex(field);
+        if (column < 0)
+            continue;
+        m_model->setCaption(column, caption);
+        header->moveSection(header->visualIndex(column), shown.size());
+        shown.append(column);
+    }
+    if (!shown.isEmpty())
+        for (int c = 0; c < m_model->columnCount(); ++c)
+            header->setSectionHidden(c, !shown.contains(c));
+    m_model->setFilterColumns(shown);
+}
+
+void TfrmBaseGridWindow::bestFit()
+{
+    grid->resizeColumnsToContents();
+    QHeaderView *header = grid->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c)
+        if (header->sectionSize(c) > bestFitLimit)
+            header->resizeSection(c, bestFitLimit);
+}
+
+void TfrmBaseGridWindow::RegisterGridView(QTableView *view)
+{
+    if (!m_views.contains(view))
+        m_views.append(view);
+}
+
+QStringList TfrmBaseGridWindow::viewFields(const QTableView *view) const
+{
+    QStringList fields;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        fields << (view == grid ? m_model->fieldName(c) : view->model()->headerData(c, Qt::Horizontal).toString());
+    return fields;
+}
+
+void TfrmBaseGridWindow::RestoreGridLayout(QTableView *view)
+{
+    const QString key = SettingsStore::placementKey(objectName()) + QLatin1Char('\\') + view->objectName();
+    if (!SettingsStore::valueExists(key, QStringLiteral("Header")))
+        return;
+    const QStringList fields = viewFields(view);
+    if (SettingsStore::readString(key, QStringLiteral("Columns")) != fields.join(QLatin1Char(',')))
+        return; // the columns changed since: the design layout applies
+    QHeaderView *header = view->horizontalHeader();
+    header->restoreState(QByteArray::fromBase64(SettingsStore::readString(key, QStringLiteral("Header")).toLatin1()));
+    if (view == grid && header->sortIndicatorSection() >= 0 && header->isSortIndicatorShown())
+        m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+}
+
+void TfrmBaseGridWindow::StoreGridLayout(QTableView *view)
+{
+    if (objectName().isEmpty() || view->objectName().isEmpty())
+        return;
+    const QString key = SettingsStore::placementKey(objectName()) + QLatin1Char('\\') + view->objectName();
+    const QStringList fields = viewFields(view);
+    SettingsStore::writeString(key, QStringLiteral("Columns"), fields.join(QLatin1Char(',')));
+    SettingsStore::writeString(key, QStringLiteral("Header"),
+                               QString::fromLatin1(view->horizontalHeader()->saveState().toBase64()));
+}
+
+int TfrmBaseGridWindow::RowCount() const
+{
+    return m_model->rowCount();
+}
+
+int TfrmBaseGridWindow::CurrentRow() const
+{
+    const QModelIndex current = grid->currentIndex();
+    return current.isValid() ? current.row() : (m_model->rowCount() > 0 ? 0 : -1);
+}
+
+int TfrmBaseGridWindow::firstVisibleColumn() const
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v) {
+        const int logical = header->logicalIndex(v);
+        if (!header->isSectionHidden(logical))
+            return logical;
+    }
+    return 0;
+}
+
+void TfrmBaseGridWindow::SetCurrentRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount()) {
+        grid->selectionModel()->clear();
+        UpdateActions();
+        return;
+    }
+    const QModelIndex index = m_model->index(row, firstVisibleColumn());
+    grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid->scrollTo(index);
+    UpdateActions();
+}
+
+QVariant TfrmBaseGridWindow::CurrentValue(int column) const
+{
+    return m_model->value(CurrentRow(), column);
+}
+
+QVariant TfrmBaseGridWindow::CurrentValue(const QString &field) const
+{
+    return m_model->value(CurrentRow(), m_model->fieldIndex(field));
+}
+
+int TfrmBaseGridWindow::CurrentKey() const
+{
+    return CurrentValue(0).toInt();
+}
+
+bool TfrmBaseGridWindow::Locate(const QString &field, const QVariant &value)
+{
+    const int row = m_model->find(m_model->fieldIndex(field), value);
+    SetCurrentRow(row < 0 ? 0 : row);
+    return row >= 0;
+}
+
+QString TfrmBaseGridWindow::ClipboardText(bool selectedOnly) const
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    QList<int> columns;
+    for (int v = 0; v < header->count(); ++v) {
+        const int logical = header->logicalIndex(v);
+        if (!header->isSectionHidden(logical))
+            columns << logical;
+    }
+    QList<int> rows;
+    if (selectedOnly) {
+        for (const QModelIndex &i : grid->selectionModel()->selectedRows())
+            rows << i.row();
+        std::sort(rows.begin(), rows.end());
+        if (rows.isEmpty() && grid->currentIndex().isValid())
+            rows << grid->currentIndex().row();
+    } else {
+        rows.reserve(m_model->rowCount());
+        for (int r = 0; r < m_model->rowCount(); ++r)
+            rows << r;
+    }
+    QStringList lines;
+    lines.reserve(rows.size());
+    for (int r : std::as_const(rows)) {
+        QStringList cells;
+        for (int c : std::as_const(columns))
+            cells << cellForClipboard(m_model->text(r, c));
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString TfrmBaseGridWindow::TableFromQuery(const QString &sql)
+{
+    QString text = sql;
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    static const QRegularExpression from(QStringLiteral("\\bFROM\\s+([A-Za-z0-9_$.\"]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = from.match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString TfrmBaseGridWindow::DeleteTableName() const
+{
+    return TableFromQuery(m_listQuery);
+}
+
+void TfrmBaseGridWindow::RefreshData()
+{
+    BusyCursor busy;
+    if (!m_open) {
+        RunGuarded([this] { OpenList(); });
+        return;
+    }
+    const bool hadRow = CurrentRow() >= 0;
+    const int key = CurrentKey();
+    if (RunGuarded([this] { runListQuery(); })) {
+        if (hadRow)
+            Locate(m_model->fieldName(0), key);
+        else
+            SetCurrentRow(0);
+    }
+    UpdateRecordCount();
+}
+
+void TfrmBaseGridWindow::UpdateActions()
+{
+    const bool rows = m_model && m_model->rowCount() > 0;
+    actEdit->setEnabled(rows);
+    actDelete->setEnabled(rows && !lockedForGood(actDelete));
+    actSelect->setEnabled(rows && !lockedForGood(actSelect));
+    actCopyRow->setEnabled(rows);
+    actCopyAll->setEnabled(rows);
+}
+
+void TfrmBaseGridWindow::UpdateRecordCount()
+{
+    lblRecordCount->setText(QString::number(m_model->rowCount()));
+}
+
+void TfrmBaseGridWindow::searchChanged(const QString &text)
+{
+    const bool hadRow = CurrentRow() >= 0 && m_model->rowCount() > 0;
+    const QVariant key = CurrentValue(0);
+    m_model->setFilterText(text);
+    if (hadRow)
+        Locate(m_model->fieldName(0), key);
+    else
+        SetCurrentRow(0);
+    UpdateRecordCount();
+}
+
+TfrmBaseEditWindow *TfrmBaseGridWindow::CreateEditWindow()
+{
+    return m_editFactory ? m_editFactory() : nullptr;
+}
+
+bool TfrmBaseGridWindow::OpenEditWindow(int key)
+{
+    std::unique_ptr<TfrmBaseEditWindow> window(CreateEditWindow());
+    if (!window)
+        return false;
+    if (window->TableName().isEmpty())
+        window->SetTableName(m_editTable);
+    if (key != 0)
+        window->SetIndexID(key);
+    if (window->exec() != QDialog::Accepted)
+        return false;
+    const int saved = window->IndexID();
+    window.reset();
+    RefreshData();
+    if (key == 0 && saved != 0)
+        Locate(m_model->fieldName(0), saved);
+    return true;
+}
+
+void TfrmBaseGridWindow::actAddExecute()
+{
+    OpenEditWindow(0);
+}
+
+void TfrmBaseGridWindow::actEditExecute()
+{
+    if (m_model->rowCount() > 0)
+        OpenEditWindow(CurrentKey());
+}
+
+void TfrmBaseGridWindow::actDeleteExecute()
+{
+    if (!actDelete->isEnabled() || m_model->rowCount() == 0)
+        return;
+    if (!messages().question(this, windowTitle(), QStringLiteral("Na pewno usunąć wybraną pozycję?")))
+        return;
+    const QString table = DeleteTableName();
+    for (const QString &part : table.split(QLatin1Char('.')))
+        checkIdentifier(QString(part).remove(QLatin1Char('"')));
+    const QString key = m_model->fieldName(0);
+    checkIdentifier(key);
+    const QVariant value = CurrentValue(0);
+    try {
+        QSqlQuery q(Database().database());
+        if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(table, key)))
+            throw DatabaseError(q.lastError().databaseText().trimmed());
+        q.bindValue(QLatin1Char(':') + key, value);
+        if (!q.exec())
+            throw DatabaseError(q.lastError().databaseText().trimmed().isEmpty() ? q.lastError().text()
+                                                                                 : q.lastError().databaseText().trimmed());
+    } catch (const DatabaseError &e) {
+        Application::showUnhandled(e); // the database's message; nothing changes
+        return;
+    }
+    RefreshData();
+}
+
+void TfrmBaseGridWindow::actSelectExecute()
+{
+    if (m_mode != TModeType::mtSelected || !actSelect->isEnabled())
+        return;
+    m_isSelection = true;
+    accept();
+}
+
+void TfrmBaseGridWindow::actCopyRowExecute()
+{
+    QApplication::clipboard()->setText(ClipboardText(true));
+}
+
+void TfrmBaseGridWindow::actCopyAllExecute()
+{
+    QApplication::clipboard()->setText(ClipboardText(false));
+}
+
+void TfrmBaseGridWindow::gridDblClick()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    if (m_mode == TModeType::mtSelected)
+        actSelectExecute();
+    else if (actEdit->isEnabled() && actEdit->isVisible())
+        actEditExecute();
+}
+
+bool TfrmBaseGridWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+            RunGuarded([this] { gridDblClick(); });
+            return true;
+        }
+    }
+    return TfrmBaseToolbarWindow::eventFilter(watched, event);
+}
+
+void TfrmBaseGridWindow::EnumReports()
+{
+    pmReports->clear();
+    m_reports = PrintLibrary::reports(objectName());
+    for (const PrintLibrary::Report &report : std::as_const(m_reports)) {
+        QAction *item = pmReports->addAction(report.NazwaWydruku);
+        item->setToolTip(report.Hint);
+        item->setData(report.NazwaPliku);
+        const QString file = report.NazwaPliku;
+        connect(item, &QAction::triggered, this, [this, file] { PrintReport(file); });
+    }
+    m_reportsAction->setVisible(!m_reports.isEmpty());
+}
+
+void TfrmBaseGridWindow::PrintReport(const QString &fileName)
+{
+    const bool preview = SettingsStore::boolean(Settings::PrintPreview);
+    const int dialogMode = SettingsStore::integer(Settings::ShowPrntDialog);
+    if (SqlQueryWydrukBool) {
+        PrintLibrary::printQuery(Database(), fileName, SqlQueryWydrukText, dialogMode, true);
+        return;
+    }
+    if (m_model->rowCount() == 0)
+        return;
+    PrintLibrary::print(Database(), fileName, CurrentKey(), dialogMode, preview);
+}
+
+} // namespace Ochronix

@@ -1,0 +1,196 @@
+#pragma once
+// TfrmBaseGridWindow: the base of every window that lists the rows of a query.
+//
+// A derived window declares its list query, its columns and its edit window; the base does
+// the rest (commands, tool bar, context menu, status bar, sorting by a header click, the
+// quick-search box, refresh keeping the position, choosing, clipboard, column layout, the
+// report menu):
+//
+//     TfrmUzytkownicy::TfrmUzytkownicy(Connection &db, int userID, TModeType mode, QWidget *parent)
+//         : TfrmBaseGridWindow(db, userID, mode, parent) {
+//         setObjectName("frmUzytkownicy");
+//         setWindowTitle("Użytkownicy");
+//         SetListQuery("select * from UZYTKOWNICY");
+//         AddColumn("LOGIN", "Login");
+//         AddColumn("IMIE", "Imię");
+//         SetEditWindow<TfrmUzytkownicyEdit>("UZYTKOWNICY");
+//     }
+//
+// The first column of the list query is the key of the listed table: editing, the generic
+// delete ("DELETE FROM <first table after FROM> WHERE <first column>=:<first column>"),
+// refreshing and printing take it as the row's key. Only the declared columns are shown
+// (all columns when none is declared); every column of the query can be read from the
+// current row by name (CurrentValue).
+//
+// Modes: mtNormal (an ordinary list), mtSelected (opened by another window to choose a row:
+// "Wybierz", a double-click or Enter set IsSelection and close the window with Accepted),
+// mtFrame (embedded: no frame, fills its parent, no "Zamknij").
+//
+// Choosing protocol: create in mtSelected; optionally SetSelectedFieldValue (the current key
+// as text) and SetSelectedFieldName (its column; the first column when empty); exec(); then
+// IsSelection() tells whether a row was chosen and CurrentValue()/CurrentKey() read it.
+//
+// The list query runs when the window is first shown (or OpenList() is called); its rows are
+// read into a RecordListModel, so no transaction stays open. Refreshing runs it again.
+// "Usuń" or "Wybierz" is disabled for good with action->setProperty("tag", 1).
+// The column layout of each grid view is stored under "FormPlacement\<window>\<view>".
+
+#include "framework/frmbasetoolbarwindow.h"
+#include "framework/printlibrary.h"
+
+#include <QList>
+#include <QPair>
+#include <QVariant>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QTableView;
+class QToolButton;
+
+namespace Ochronix {
+
+class RecordListModel;
+class TfrmBaseEditWindow;
+
+enum class TModeType { mtNormal, mtSelected, mtFrame };
+
+class TfrmBaseGridWindow : public TfrmBaseToolbarWindow
+{
+    Q_OBJECT
+public:
+    TfrmBaseGridWindow(Connection &database, int userID, TModeType mode, QWidget *parent = nullptr);
+    ~TfrmBaseGridWindow() override;
+
+    // --- Declaration by the derived window
+    void SetListQuery(const QString &sql) { m_listQuery = sql; }
+    QString ListQuery() const { return m_listQuery; }
+    /// A parameter of the list query (":ID_PODMIOT_GOSPODARCZY").
+    void SetListParam(const QString &name, const QVariant &value);
+    /// A shown column: field of the query and its caption, in the order of the grid.
+    void AddColumn(const QString &field, const QString &caption);
+    /// The edit window "Dodaj" and "Popraw" open, for the given table.
+    template <class EditWindow>
+    void SetEditWindow(const QString &table)
+    {
+        m_editTable = table;
+        m_editFactory = [this]() -> TfrmBaseEditWindow * { return new EditWindow(Database(), UserID(), this); };
+    }
+
+    // --- State
+    TModeType ModeType() const { return m_mode; }
+    bool IsSelection() const { return m_isSelection; }
+    QString SelectedFieldName() const { return m_selectedFieldName; }
+    void SetSelectedFieldName(const QString &name) { m_selectedFieldName = name; }
+    QString SelectedFieldValue() const { return m_selectedFieldValue; }
+    void SetSelectedFieldValue(const QString &value) { m_selectedFieldValue = value; }
+
+    // --- Rows
+    /// Runs the list query unless it ran already (the first showing does it).
+    void OpenList();
+    bool IsOpen() const { return m_open; }
+    RecordListModel *Model() const { return m_model; }
+    /// Rows shown (after the quick search).
+    int RowCount() const;
+    int CurrentRow() const;
+    void SetCurrentRow(int row);
+    QVariant CurrentValue(int column) const;
+    QVariant CurrentValue(const QString &field) const;
+    /// The first column of the current row as an integer (0 when there is no row).
+    int CurrentKey() const;
+    /// Makes the first row whose field equals the value current; false (first row) when none.
+    bool Locate(const QString &field, const QVariant &value);
+    /// The grid as tab-separated text, one line per row (selected rows, or all).
+    QString ClipboardText(bool selectedOnly) const;
+    /// The table the generic delete deletes from: the first name after FROM in the list query.
+    virtual QString DeleteTableName() const;
+    static QString TableFromQuery(const QString &sql);
+
+    // --- Commands
+    /// Runs the list query again and keeps the current row (by its key); the first row when
+    /// that row is gone.
+    virtual void RefreshData();
+    /// Builds the report menu from the print library (WydrukTablicaId with the object name).
+    void EnumReports();
+    /// Prints a report for the current row (or SqlQueryWydrukText).
+    void PrintReport(const QString &fileName);
+    QList<PrintLibrary::Report> Reports() const { return m_reports; }
+
+    /// Grid views whose layouts are stored with the window (the main grid is registered).
+    void RegisterGridView(QTableView *view);
+    void RestoreGridLayout(QTableView *view);
+    void StoreGridLayout(QTableView *view);
+
+    bool SqlQueryWydrukBool = false;
+    QString SqlQueryWydrukText;
+
+    QTableView *grid = nullptr;
+    QLineEdit *edSearch = nullptr;
+    QStatusBar *sbMain = nullptr;
+    QLabel *lblRecords = nullptr;
+    QLabel *lblRecordCount = nullptr;
+    QAction *actAdd = nullptr;
+    QAction *actEdit = nullptr;
+    QAction *actDelete = nullptr;
+    QAction *actSelect = nullptr;
+    QAction *actRefresh = nullptr;
+    QAction *actCopyRow = nullptr;
+    QAction *actCopyAll = nullptr;
+    QToolButton *btnClipboard = nullptr;
+    QToolButton *btnReports = nullptr;
+    QMenu *pmGrid = nullptr;
+    QMenu *pmClipboard = nullptr;
+    QMenu *pmReports = nullptr;
+
+protected:
+    void FormShow() override;
+
+    virtual void actAddExecute();
+    virtual void actEditExecute();
+    virtual void actDeleteExecute();
+    virtual void actSelectExecute();
+    virtual void actRefreshExecute() { RefreshData(); }
+    virtual void actCopyRowExecute();
+    virtual void actCopyAllExecute();
+    /// Double-click or Enter on a row: choose in mtSelected, otherwise "Popraw".
+    virtual void gridDblClick();
+
+    /// The edit window of the list (SetEditWindow), or nullptr.
+    virtual TfrmBaseEditWindow *CreateEditWindow();
+    /// Opens the edit window for a key (0: a new row); refreshes and returns true after OK.
+    bool OpenEditWindow(int key);
+
+    /// Enables the commands for the current row.
+    void UpdateActions();
+    void UpdateRecordCount();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void runListQuery();
+    void applyColumns();
+    void bestFit();
+    QStringList viewFields(const QTableView *view) const;
+    int firstVisibleColumn() const;
+    void searchChanged(const QString &text);
+
+    TModeType m_mode;
+    bool m_isSelection = false;
+    QString m_selectedFieldName;
+    QString m_selectedFieldValue;
+    QString m_listQuery;
+    QList<QPair<QString, QVariant>> m_listParams;
+    QList<QPair<QString, QString>> m_columns;
+    QString m_editTable;
+    std::function<TfrmBaseEditWindow *()> m_editFactory;
+    RecordListModel *m_model = nullptr;
+    bool m_open = false;
+    QList<QTableView *> m_views;
+    QList<PrintLibrary::Report> m_reports;
+    QAction *m_reportsAction = nullptr;
+};
+
+} // namespace Ochronix

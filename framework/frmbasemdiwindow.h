@@ -1,0 +1,24 @@
+#pragma once
+// TfrmBaseMDIWindow: the frame of every large module. The main window creates it for the
+// current business entity and puts it into its multi-document area as a child window (at most
+// one of each kind); it is freed when it is closed (Qt::WA_DeleteOnClose) or when the business
+// entity changes. Placement is the main window's business while it is a child.
+
+#include "framework/frmbasewindow.h"
+
+namespace Ochronix {
+
+class TfrmBaseMDIWindow : public TfrmBaseWindow
+{
+    Q_OBJECT
+public:
+    TfrmBaseMDIWindow(Connection &database, int userID, int entityID, QWidget *parent = nullptr);
+
+    /// Key of the business entity the window works for (ID_PODMIOT_GOSPODARCZY).
+    int EntityID() const { return m_entityID; }
+
+private:
+    int m_entityID;
+};
+
+} // namespace Ochronix

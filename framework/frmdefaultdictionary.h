@@ -1,0 +1,68 @@
+#pragma once
+// TfrmDefaultDictionary: the code-tree dictionary with which a user picks a code of an official
+// classification. One window serves every classification; it is fed with its lines:
+//
+//     TfrmDefaultDictionary dictionary(db, userID, this);
+//     dictionary.SetDictionary("frmSlownikCzynnikMaterialny", "Czynnik materialny", 4, 8,
+//                              TfrmDefaultDictionary::LinesFromText(lines));
+//     dictionary.SetCode(edKod->text());          // opens on the current code
+//     if (dictionary.exec() == QDialog::Accepted)
+//         edKod->setText(dictionary.edCode->text());
+//
+// Each line reads code + separator + description; "Kod:" takes the first L characters of the
+// chosen line and "Wartość:" the line from (1-based) position P on. Group headings are the
+// lines that have members (children): they cannot be chosen - selecting one leaves "Kod:"
+// and "Wartość:" empty and "OK" disabled. A double-click on a code line chooses it.
+// A dictionary that shows other texts for some codes overrides ValueOf().
+
+#include "framework/frmbaseeditwindow.h"
+
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace Ochronix {
+
+struct DictionaryLine
+{
+    QString text;
+    QList<DictionaryLine> children;
+};
+
+class TfrmDefaultDictionary : public TfrmBaseEditWindow
+{
+    Q_OBJECT
+public:
+    TfrmDefaultDictionary(Connection &database, int userID, QWidget *parent = nullptr);
+
+    void SetDictionary(const QString &name, const QString &caption, int codeLength, int descriptionStart,
+                       const QList<DictionaryLine> &lines);
+    /// Lines from text lines; leading tabs give a line's level below the line before it.
+    static QList<DictionaryLine> LinesFromText(const QStringList &lines);
+
+    /// Selects the first code line with the code (nothing when there is none).
+    void SetCode(const QString &code);
+    QString Code() const;
+    QString Value() const;
+
+    void LoadData() override {}
+    bool SaveData() override { return true; }
+    bool Accept() override;
+
+    QLineEdit *edCode = nullptr;
+    QLineEdit *edValue = nullptr;
+    QTreeWidget *tvLines = nullptr;
+
+protected:
+    /// The description of a line: from position P on.
+    virtual QString ValueOf(const QString &line) const;
+    QString CodeOf(const QString &line) const;
+    bool IsHeading(const QTreeWidgetItem *item) const;
+
+private:
+    void lineSelected();
+    int m_codeLength = 1;
+    int m_descriptionStart = 3;
+};
+
+} // namespace Ochronix

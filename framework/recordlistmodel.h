@@ -1,0 +1,84 @@
+#pragma once
+// The rows of a list query, held compactly for the list windows: every column is one typed
+// array (integers, numbers, dates; texts in one character buffer with offsets), so a list of
+// 100,000 rows opens, sorts, filters and finds a key in a fraction of a second.
+//
+// The model shows the rows in "view order": sorted by a column (sort(), a header click) and
+// narrowed by a case-insensitive filter text (setFilterText(), the quick-search box). Row
+// numbers given to and returned by the functions below are rows of that view.
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+class QSqlQuery;
+
+namespace Ochronix {
+
+class RecordListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit RecordListModel(QObject *parent = nullptr);
+    ~RecordListModel() override;
+
+    /// Reads every row of an executed query, keeping the sort order and the filter.
+    void load(QSqlQuery &query);
+    void clear();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    /// Sorts the view (column -1: the query's own order); NULLs come first in ascending order,
+    /// texts in Polish alphabetical order without regard to letter case.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    /// Rows of the query, whatever the filter.
+    int totalRows() const { return m_rows; }
+    QString fieldName(int column) const;
+    /// The column of a field name (case-insensitive), -1 when there is none.
+    int fieldIndex(const QString &name) const;
+    void setCaption(int column, const QString &caption);
+
+    /// The value of a cell as fetched (an invalid QVariant for NULL).
+    QVariant value(int row, int column) const;
+    /// The text a cell shows.
+    QString text(int row, int column) const;
+    /// The first row whose column equals a value (numbers and dates compared as such, texts
+    /// exactly); -1 when none.
+    int find(int column, const QVariant &value) const;
+
+    /// Shows only the rows that contain the text (case-insensitive) in one of the filter columns.
+    void setFilterText(const QString &text);
+    QString filterText() const { return m_filterText; }
+    /// The columns searched by the filter (all when empty).
+    void setFilterColumns(const QList<int> &columns);
+
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+    /// Bytes held by the rows (for the benchmark).
+    qint64 memoryUsed() const;
+
+private:
+    struct Column;
+    void rebuildOrder();
+    void rebuildView();
+    bool matches(int sourceRow) const;
+    QString cellText(const Column &column, int sourceRow) const;
+    QVariant cellValue(const Column &column, int sourceRow) const;
+
+    std::vector<Column> m_columns;
+    int m_rows = 0;
+    std::vector<int> m_order; // source rows in sort order
+    std::vector<int> m_view;  // the shown rows: m_order narrowed by the filter
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QString m_filterText;
+    QList<int> m_filterColumns;
+};
+
+} // namespace Ochronix
