@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -199,6 +200,18 @@ void TfrmBaseGridWindow::SetListParam(const QString &name, const QVariant &value
             return;
         }
     m_listParams.append({name, value});
+}
+
+QHBoxLayout *TfrmBaseGridWindow::FilterBar()
+{
+    if (!pnlFilter) {
+        pnlFilter = new QWidget(this);
+        pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
+        auto *bar = new QHBoxLayout(pnlFilter);
+        bar->setContentsMargins(0, 0, 0, 0);
+        Body()->insertWidget(0, pnlFilter);
+    }
+    return static_cast<QHBoxLayout *>(pnlFilter->layout());
 }
 
 void TfrmBaseGridWindow::AddColumn(const QString &field, const QString &caption)

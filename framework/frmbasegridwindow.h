@@ -44,6 +44,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -70,6 +71,8 @@ public:
     QString ListQuery() const { return m_listQuery; }
     /// A parameter of the list query (":ID_PODMIOT_GOSPODARCZY").
     void SetListParam(const QString &name, const QVariant &value);
+    /// Forgets the parameters (a search that rebuilds the query sets those it uses).
+    void ClearListParams() { m_listParams.clear(); }
     /// A shown column: field of the query and its caption, in the order of the grid.
     void AddColumn(const QString &field, const QString &caption);
     /// The edit window "Dodaj" and "Popraw" open, for the given table.
@@ -79,6 +82,9 @@ public:
         m_editTable = table;
         m_editFactory = [this]() -> TfrmBaseEditWindow * { return new EditWindow(Database(), UserID(), this); };
     }
+
+    /// The filter bar above the grid, created on first use, for a window's search fields.
+    QHBoxLayout *FilterBar();
 
     // --- State
     TModeType ModeType() const { return m_mode; }
@@ -129,6 +135,7 @@ public:
 
     QTableView *grid = nullptr;
     QLineEdit *edSearch = nullptr;
+    QWidget *pnlFilter = nullptr;
     QStatusBar *sbMain = nullptr;
     QLabel *lblRecords = nullptr;
     QLabel *lblRecordCount = nullptr;
