@@ -43,6 +43,17 @@ inline constexpr int NoneCode = 2147483647;
 
 QString columnOf(const QWidget *control);
 void bind(QWidget *control, const QString &column, bool required = false);
+
+/// Creates a control of a window, names it and binds it to a column:
+/// edNazwa = Binding::create<QLineEdit>(Contents(), "edNazwa", "NAZWA", true);
+template <class Control>
+Control *create(QWidget *parent, const char *objectName, const QString &column, bool required = false)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(QLatin1String(objectName));
+    bind(control, column, required);
+    return control;
+}
 bool isRequired(const QWidget *control);
 void setRequired(QWidget *control, bool required);
 

@@ -214,6 +214,13 @@ QHBoxLayout *TfrmBaseGridWindow::FilterBar()
     return static_cast<QHBoxLayout *>(pnlFilter->layout());
 }
 
+void TfrmBaseGridWindow::SetForeignKey(const QString &column, const QVariant &value)
+{
+    m_foreignKeyName = column;
+    m_foreignKeyValue = value;
+    SetListParam(column, value);
+}
+
 void TfrmBaseGridWindow::AddColumn(const QString &field, const QString &caption)
 {
     m_columns.append({field, caption});
@@ -489,6 +496,10 @@ bool TfrmBaseGridWindow::OpenEditWindow(int key)
         return false;
     if (window->TableName().isEmpty())
         window->SetTableName(m_editTable);
+    if (!m_foreignKeyName.isEmpty() && window->ForeignKeyName().isEmpty()) {
+        window->SetForeignKeyName(m_foreignKeyName);
+        window->SetForeignKeyValue(m_foreignKeyValue);
+    }
     if (key != 0)
         window->SetIndexID(key);
     if (window->exec() != QDialog::Accepted)

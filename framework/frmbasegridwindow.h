@@ -85,6 +85,11 @@ public:
 
     /// The filter bar above the grid, created on first use, for a window's search fields.
     QHBoxLayout *FilterBar();
+    /// A list of the rows of one parent row: the query parameter of that name gets the value,
+    /// and the edit windows save it into that column (ForeignKeyName/ForeignKeyValue).
+    void SetForeignKey(const QString &column, const QVariant &value);
+    QString ForeignKeyName() const { return m_foreignKeyName; }
+    QVariant ForeignKeyValue() const { return m_foreignKeyValue; }
 
     // --- State
     TModeType ModeType() const { return m_mode; }
@@ -192,6 +197,8 @@ private:
     QList<QPair<QString, QVariant>> m_listParams;
     QList<QPair<QString, QString>> m_columns;
     QString m_editTable;
+    QString m_foreignKeyName;
+    QVariant m_foreignKeyValue;
     std::function<TfrmBaseEditWindow *()> m_editFactory;
     RecordListModel *m_model = nullptr;
     bool m_open = false;
