@@ -179,7 +179,10 @@ TfrmExcelImport::TfrmExcelImport(Connection &database, int userID, int entityID,
     updatePreview();
 }
 
-TfrmExcelImport::~TfrmExcelImport() = default;
+TfrmExcelImport::~TfrmExcelImport()
+{
+    m_model->setPreview(nullptr); // the grid may still ask while the window closes
+}
 
 Mapping TfrmExcelImport::CurrentMapping() const
 {

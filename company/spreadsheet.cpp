@@ -58,9 +58,7 @@ public:
     {
         const int rc = freexl_open(QFile::encodeName(path).constData(), &m_handle);
         if (rc != FREEXL_OK) {
-            if (m_handle)
-                freexl_close(m_handle);
-            m_handle = nullptr;
+            m_handle = nullptr; // a failed open frees what it allocated
             throw SpreadsheetError(QStringLiteral("Plik nie jest poprawnym skoroszytem programu Excel 97-2003 "
                                                   "albo jest uszkodzony (kod błędu FreeXL %1).").arg(rc));
         }
