@@ -131,6 +131,12 @@ void TfrmPracownik::BuildSearch(const QDate &today)
     SetListQuery(sql);
 }
 
+void TfrmPracownik::FormShow()
+{
+    BuildSearch();
+    TfrmBaseGridWindow::FormShow();
+}
+
 void TfrmPracownik::RefreshData()
 {
     BuildSearch();

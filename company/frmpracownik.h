@@ -58,6 +58,8 @@ public:
     QAction *actImport = nullptr;
 
 protected:
+    /// The first showing runs the search with the filter as it stands then.
+    void FormShow() override;
     TfrmBaseEditWindow *CreateEditWindow() override;
     virtual void actImportExecute();
 
