@@ -11,6 +11,7 @@ void fill(QWidget *window, QWidget *field)
 {
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(field);
     window->setFocusProxy(field);
 }

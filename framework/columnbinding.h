@@ -15,7 +15,8 @@
 //  - fixed-list QComboBox: when any item carries an integer code (item data, addCodedItem),
 //    the item with the column's code is selected and its code saved; the code NoneCode saves
 //    NULL and a NULL loads as the NoneCode item; otherwise the item with the column's exact
-//    text; no selection saves NULL; a value that matches no item leaves no selection;
+//    text; no selection saves NULL; a value that matches no item leaves no selection (Qt
+//    selects the first item of a filled list: call setCurrentIndex(-1) for an empty design);
 //  - QPlainTextEdit (multi-line): text; an empty text saves an empty text, not NULL;
 //  - QCheckBox: saves -1 when ticked, 0 when not; any non-zero value loads ticked, NULL leaves
 //    the box as designed;

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSqlError>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -270,16 +269,10 @@ bool TfrmBaseEditWindow::SaveData()
         Transaction transaction(Database());
         if (inserting)
             m_indexID = Database().nextKey(m_tableName);
-        QSqlQuery q(Database().database());
-        if (!q.prepare(sql))
-            throw DatabaseError(q.lastError().databaseText().trimmed().isEmpty() ? q.lastError().text()
-                                                                                : q.lastError().databaseText());
-        q.bindValue(QLatin1Char(':') + key, m_indexID);
+        NamedParams params{{key, m_indexID}};
         for (int i = 0; i < columns.size(); ++i)
-            q.bindValue(QLatin1Char(':') + columns[i], values[i]);
-        if (!q.exec())
-            throw DatabaseError(q.lastError().databaseText().trimmed().isEmpty() ? q.lastError().text()
-                                                                                : q.lastError().databaseText().trimmed());
+            params.append({columns[i], values[i]});
+        QSqlQuery q = execSqlNamed(Database(), sql, params);
         if (!inserting && q.numRowsAffected() == 0)
             throw DatabaseError(QStringLiteral("Zapisywany wiersz nie istnieje już w bazie danych "
                                                "(mógł go usunąć inny użytkownik)."));

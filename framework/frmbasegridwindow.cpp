@@ -16,11 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,6 +40,25 @@ struct BusyCursor
 };
 
 constexpr int bestFitLimit = 400; // widest column a best fit makes, in pixels
+
+// The grid: a read-only table view that says so when the list is empty.
+class ListGrid : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTableView::paintEvent(event);
+        if (model() && model()->rowCount() == 0) {
+            QPainter painter(viewport());
+            painter.setPen(palette().color(QPalette::PlaceholderText));
+            painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                             property("emptyText").toString());
+        }
+    }
+};
 
 bool lockedForGood(const QAction *action)
 {
@@ -113,11 +133,22 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     edSearch->setObjectName(QStringLiteral("edSearch"));
     edSearch->setPlaceholderText(QStringLiteral("Szukaj w liście..."));
     edSearch->setClearButtonEnabled(true);
-    connect(edSearch, &QLineEdit::textChanged, this, &TfrmBaseGridWindow::searchChanged);
+    // On long lists the search waits for a pause in typing instead of running on every key.
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setSingleShot(true);
+    m_searchTimer->setInterval(250);
+    connect(m_searchTimer, &QTimer::timeout, this, [this] { searchChanged(edSearch->text()); });
+    connect(edSearch, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_model->totalRows() > 20000 && !text.isEmpty())
+            m_searchTimer->start();
+        else
+            searchChanged(text);
+    });
 
     m_model = new RecordListModel(this);
-    grid = new QTableView(this);
+    grid = new ListGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
+    grid->setProperty("emptyText", QStringLiteral("<Brak danych do wyświetlenia>"));
     grid->setModel(m_model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -128,6 +159,7 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->horizontalHeader()->setSectionsMovable(true);
+    grid->horizontalHeader()->setResizeContentsPrecision(500); // rows a best fit looks at
     grid->horizontalHeader()->setHighlightSections(false);
     grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     grid->setSortingEnabled(true);
@@ -254,16 +286,7 @@ void TfrmBaseGridWindow::OpenList()
 
 void TfrmBaseGridWindow::runListQuery()
 {
-    QSqlQuery query(Database().database());
-    query.setForwardOnly(true);
-    if (!query.prepare(m_listQuery))
-        throw DatabaseError(query.lastError().databaseText().trimmed().isEmpty() ? query.lastError().text()
-                                                                                 : query.lastError().databaseText().trimmed());
-    for (const auto &p : std::as_const(m_listParams))
-        query.bindValue(QLatin1Char(':') + p.first, p.second);
-    if (!query.exec())
-        throw DatabaseError(query.lastError().databaseText().trimmed().isEmpty() ? query.lastError().text()
-                                                                                 : query.lastError().databaseText().trimmed());
+    QSqlQuery query = execSqlNamed(Database(), m_listQuery, m_listParams);
     m_model->load(query);
 }
 
@@ -474,6 +497,7 @@ void TfrmBaseGridWindow::UpdateRecordCount()
 
 void TfrmBaseGridWindow::searchChanged(const QString &text)
 {
+    m_searchTimer->stop();
     const bool hadRow = CurrentRow() >= 0 && m_model->rowCount() > 0;
     const QVariant key = CurrentValue(0);
     m_model->setFilterText(text);
@@ -536,13 +560,7 @@ void TfrmBaseGridWindow::actDeleteExecute()
     checkIdentifier(key);
     const QVariant value = CurrentValue(0);
     try {
-        QSqlQuery q(Database().database());
-        if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(table, key)))
-            throw DatabaseError(q.lastError().databaseText().trimmed());
-        q.bindValue(QLatin1Char(':') + key, value);
-        if (!q.exec())
-            throw DatabaseError(q.lastError().databaseText().trimmed().isEmpty() ? q.lastError().text()
-                                                                                 : q.lastError().databaseText().trimmed());
+        execSqlNamed(Database(), QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(table, key), {{key, value}});
     } catch (const DatabaseError &e) {
         Application::showUnhandled(e); // the database's message; nothing changes
         return;

@@ -36,10 +36,10 @@
 // The column layout of each grid view is stored under "FormPlacement\<window>\<view>".
 
 #include "framework/frmbasetoolbarwindow.h"
+#include "app/core/connection.h"
 #include "framework/printlibrary.h"
 
 #include <QList>
-#include <QPair>
 #include <QVariant>
 
 #include <functional>
@@ -50,6 +50,7 @@ class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QTableView;
+class QTimer;
 class QToolButton;
 
 namespace Ochronix {
@@ -194,7 +195,7 @@ private:
     QString m_selectedFieldName;
     QString m_selectedFieldValue;
     QString m_listQuery;
-    QList<QPair<QString, QVariant>> m_listParams;
+    NamedParams m_listParams;
     QList<QPair<QString, QString>> m_columns;
     QString m_editTable;
     QString m_foreignKeyName;
@@ -205,6 +206,7 @@ private:
     QList<QTableView *> m_views;
     QList<PrintLibrary::Report> m_reports;
     QAction *m_reportsAction = nullptr;
+    QTimer *m_searchTimer = nullptr;
 };
 
 } // namespace Ochronix

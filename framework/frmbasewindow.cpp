@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -76,10 +77,6 @@ bool TfrmBaseWindow::HasPlacement() const
 
 void TfrmBaseWindow::RestorePlacement()
 {
-    if (!testAttribute(Qt::WA_Resized))
-        adjustSize(); // the design size
-    if (m_dialogStyle)
-        setFixedSize(size());
     WindowPlacement::restore(this, !m_dialogStyle, m_maximizeOnDefault);
 }
 
@@ -90,9 +87,14 @@ void TfrmBaseWindow::StorePlacement()
 
 void TfrmBaseWindow::setVisible(bool visible)
 {
-    if (visible && !isVisible() && !m_placementRestored && HasPlacement()) {
+    if (visible && !isVisible() && !m_placementRestored && isWindow()) {
         m_placementRestored = true;
-        RunGuarded([this] { RestorePlacement(); });
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize(); // the design size
+        if (m_dialogStyle)
+            setFixedSize(size());
+        if (HasPlacement())
+            RunGuarded([this] { RestorePlacement(); });
     } else if (!visible && isVisible() && m_placementRestored && HasPlacement()) {
         RunGuarded([this] { StorePlacement(); });
     }
@@ -106,6 +108,15 @@ void TfrmBaseWindow::showEvent(QShowEvent *event)
         m_shown = true;
         RunGuarded([this] { FormShow(); });
     }
+}
+
+void TfrmBaseWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!isWindow()) {
+        QWidget::keyPressEvent(event); // ignored: it goes on to the parent
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmBaseWindow::FormShow()

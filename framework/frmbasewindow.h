@@ -42,6 +42,8 @@ class TfrmBaseWindow : public QDialog
 {
     Q_OBJECT
 public:
+    /// Sets the connection and the user through SetDatabase and SetUserID (the base versions:
+    /// a derived window's overrides do not run from the base's constructor).
     TfrmBaseWindow(Connection &database, int userID, QWidget *parent = nullptr);
     ~TfrmBaseWindow() override;
 
@@ -94,6 +96,8 @@ protected:
     void EditExitPostCode(QLineEdit *field);
 
     void showEvent(QShowEvent *event) override;
+    /// An embedded window leaves Escape and Enter to the window it sits in.
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     /// Runs a step that may fail with an error and shows the error like the general error

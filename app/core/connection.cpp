@@ -196,6 +196,19 @@ QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params)
     return q;
 }
 
+QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params)
+{
+    QSqlQuery q(connection.database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DatabaseError(errorText(q.lastError()));
+    for (const auto &[name, value] : params)
+        q.bindValue(QLatin1Char(':') + name, value);
+    if (!q.exec())
+        throw DatabaseError(errorText(q.lastError()));
+    return q;
+}
+
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,
                      const QString &keyColumn, const QVariant &value)
 {

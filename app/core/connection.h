@@ -106,6 +106,10 @@ QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params =
 /// empty text for a null bound to a NOT NULL column instead of failing.
 QString inlineNullParameters(const QString &sql, const QStringList &nullNames);
 
+using NamedParams = QList<std::pair<QString, QVariant>>;
+/// execSql for statements a window builds itself, whose parameter names are known only at run time.
+QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params);
+
 /// One column of the first row where keyColumn equals :FIELD_VALUE; an invalid QVariant when
 /// there is no row (read as 0 by callers that want a key).
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,
