@@ -11,8 +11,9 @@ TfrmCodeNameEdit::TfrmCodeNameEdit(Connection &database, int userID, const QStri
                                    QWidget *parent)
     : TfrmBaseEditWindow(database, userID, parent)
 {
-    edKod = Binding::create<QLineEdit>(Contents(), "edKod", QStringLiteral("KOD"));
-    edNazwa = Binding::create<QLineEdit>(Contents(), "edNazwa", QStringLiteral("NAZWA"), true);
+    edKod = Binding::create<QLineEdit>(Contents(), "edKod", "KOD");
+    edNazwa = Binding::create<QLineEdit>(Contents(), "edNazwa", "NAZWA");
+    Binding::setRequired(edNazwa, true);
     edNazwa->setMinimumWidth(360);
     auto *form = new QFormLayout(Contents());
     form->addRow(QStringLiteral("Kod:"), edKod);

@@ -9,7 +9,8 @@ TfrmHistoriaKursow::TfrmHistoriaKursow(Connection &database, int userID, int emp
     setObjectName(QStringLiteral("frmHistoriaKursow"));
     setWindowTitle(QStringLiteral("Historia kursów"));
     SetListQuery(QStringLiteral("select * from HISTORIA_KURSOW where ID_PRACOWNIK = :ID_PRACOWNIK"));
-    SetForeignKey(QStringLiteral("ID_PRACOWNIK"), employeeID);
+    SetListParam(QStringLiteral("ID_PRACOWNIK"), employeeID);
+    SetEditForeignKey(QStringLiteral("ID_PRACOWNIK"), employeeID);
     AddColumn(QStringLiteral("NAZWA"), QStringLiteral("Nazwa kursu"));
     AddColumn(QStringLiteral("DATA_ROZPOCZECIA"), QStringLiteral("Data rozpoczęcia"));
     AddColumn(QStringLiteral("DATA_ZAKONCZENIA"), QStringLiteral("Data zakończenia"));

@@ -14,11 +14,11 @@ TfrmHistoriaKursowEdit::TfrmHistoriaKursowEdit(Connection &database, int userID,
 {
     setObjectName(QStringLiteral("frmHistoriaKursowEdit"));
     setWindowTitle(QStringLiteral("Historia kursów - edycja"));
-    edNazwa = Binding::create<QLineEdit>(Contents(), "edNazwa", QStringLiteral("NAZWA"));
+    edNazwa = Binding::create<QLineEdit>(Contents(), "edNazwa", "NAZWA");
     edNazwa->setMinimumWidth(360);
-    memOpis = Binding::create<QPlainTextEdit>(Contents(), "memOpis", QStringLiteral("OPIS"));
-    dtDataRozpoczecia = Binding::create<DateEdit>(Contents(), "dtDataRozpoczecia", QStringLiteral("DATA_ROZPOCZECIA"));
-    dtDataZakonczenia = Binding::create<DateEdit>(Contents(), "dtDataZakonczenia", QStringLiteral("DATA_ZAKONCZENIA"));
+    memOpis = Binding::create<QPlainTextEdit>(Contents(), "memOpis", "OPIS");
+    dtDataRozpoczecia = Binding::create<DateEdit>(Contents(), "dtDataRozpoczecia", "DATA_ROZPOCZECIA");
+    dtDataZakonczenia = Binding::create<DateEdit>(Contents(), "dtDataZakonczenia", "DATA_ZAKONCZENIA");
     auto *form = new QFormLayout(Contents());
     form->addRow(QStringLiteral("Nazwa kursu:"), edNazwa);
     form->addRow(QStringLiteral("Opis:"), memOpis);

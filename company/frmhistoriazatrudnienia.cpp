@@ -10,7 +10,8 @@ TfrmHistoriaZatrudnienia::TfrmHistoriaZatrudnienia(Connection &database, int use
     setObjectName(QStringLiteral("frmHistoriaZatrudnienia"));
     setWindowTitle(QStringLiteral("Historia zatrudnienia"));
     SetListQuery(QStringLiteral("select * from HISTORIA_ZATRUDNIENIA where ID_PRACOWNIK = :ID_PRACOWNIK"));
-    SetForeignKey(QStringLiteral("ID_PRACOWNIK"), employeeID);
+    SetListParam(QStringLiteral("ID_PRACOWNIK"), employeeID);
+    SetEditForeignKey(QStringLiteral("ID_PRACOWNIK"), employeeID);
     AddColumn(QStringLiteral("NAZWA_ZAKLADU"), QStringLiteral("Nazwa zakładu"));
     AddColumn(QStringLiteral("ZATRUDN_OD"), QStringLiteral("Zatrudniony od"));
     AddColumn(QStringLiteral("ZATRUDN_DO"), QStringLiteral("Zatrudniony do"));

@@ -13,11 +13,11 @@ TfrmHistoriaZatrudnieniaEdit::TfrmHistoriaZatrudnieniaEdit(Connection &database,
 {
     setObjectName(QStringLiteral("frmHistoriaZatrudnieniaEdit"));
     setWindowTitle(QStringLiteral("Historia zatrudnienia - edycja"));
-    edNazwaZakladu = Binding::create<QLineEdit>(Contents(), "edNazwaZakladu", QStringLiteral("NAZWA_ZAKLADU"));
+    edNazwaZakladu = Binding::create<QLineEdit>(Contents(), "edNazwaZakladu", "NAZWA_ZAKLADU");
     edNazwaZakladu->setMinimumWidth(360);
-    edStanowisko = Binding::create<QLineEdit>(Contents(), "edStanowisko", QStringLiteral("STANOWISKO"));
-    dtZatrudnOd = Binding::create<DateEdit>(Contents(), "dtZatrudnOd", QStringLiteral("ZATRUDN_OD"));
-    dtZatrudnDo = Binding::create<DateEdit>(Contents(), "dtZatrudnDo", QStringLiteral("ZATRUDN_DO"));
+    edStanowisko = Binding::create<QLineEdit>(Contents(), "edStanowisko", "STANOWISKO");
+    dtZatrudnOd = Binding::create<DateEdit>(Contents(), "dtZatrudnOd", "ZATRUDN_OD");
+    dtZatrudnDo = Binding::create<DateEdit>(Contents(), "dtZatrudnDo", "ZATRUDN_DO");
     auto *form = new QFormLayout(Contents());
     form->addRow(QStringLiteral("Nazwa zakladu:"), edNazwaZakladu);
     form->addRow(QStringLiteral("Stanowisko:"), edStanowisko);

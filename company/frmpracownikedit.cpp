@@ -34,7 +34,7 @@ const char *const insuranceTables[3] = {"UBEZP_PODM_PODST", "UBEZP_PRAWO", "UBEZ
 
 QLineEdit *textField(QWidget *parent, const char *name, const char *column, KeyFilter filter = KeyFilter::None)
 {
-    auto *field = Binding::create<QLineEdit>(parent, name, QLatin1String(column));
+    auto *field = Binding::create<QLineEdit>(parent, name, column);
     if (filter != KeyFilter::None)
         attachKeyFilter(field, filter);
     return field;
@@ -49,7 +49,7 @@ QLineEdit *postCodeField(QWidget *parent, const char *name, const char *column)
 
 QComboBox *editableList(QWidget *parent, const char *name, const char *column, const QStringList &entries)
 {
-    auto *combo = Binding::create<QComboBox>(parent, name, QLatin1String(column));
+    auto *combo = Binding::create<QComboBox>(parent, name, column);
     combo->setEditable(true);
     combo->addItems(entries);
     combo->setCurrentIndex(-1); // nothing chosen: the column stays empty
@@ -168,7 +168,7 @@ void TfrmPracownikEdit::buildGeneralTab(QWidget *page)
     names->addRow(QStringLiteral("Nazwisko rodowe matki:"), edNazwiskoRodoweMatki);
 
     QGroupBox *born = group(page, "gbUrodzony", QStringLiteral("Urodzony"));
-    dtDataUrodzenia = Binding::create<DateEdit>(born, "dtDataUrodzenia", QStringLiteral("DATA_URODZENIA"));
+    dtDataUrodzenia = Binding::create<DateEdit>(born, "dtDataUrodzenia", "DATA_URODZENIA");
     edMiejsceUrodzenia = textField(born, "edMiejsceUrodzenia", "MIEJSCE_URODZENIA", KeyFilter::CharsOnly);
     cbWojewodztwoUrodzenia = editableList(born, "cbWojewodztwoUrodzenia", "WOJEWODZTWO_URODZENIA", voivodeships());
     auto *bornForm = new QFormLayout(born);
@@ -325,7 +325,7 @@ void TfrmPracownikEdit::buildEmploymentTab(QWidget *page)
     p->addRow(QStringLiteral("Zawód wykonywany:"), edZawodWykonywany);
 
     QGroupBox *contract = group(page, "gbUmowa", QString());
-    dtDataZatrudnienia = Binding::create<DateEdit>(contract, "dtDataZatrudnienia", QStringLiteral("DATA_ZATRUDNIENIA"));
+    dtDataZatrudnienia = Binding::create<DateEdit>(contract, "dtDataZatrudnienia", "DATA_ZATRUDNIENIA");
     edWymiarCzasuPracy = textField(contract, "edWymiarCzasuPracy", "WYMIAR_CZASU_PRACY");
     cbRodzajUmowy = editableList(contract, "cbRodzajUmowy", "RODZAJ_UMOWY_O_PRACE",
                                  {QStringLiteral("o pracę na okres próbny"), QStringLiteral("o pracę na czas określony"),
@@ -345,7 +345,7 @@ void TfrmPracownikEdit::buildEmploymentTab(QWidget *page)
     edTytulUbezpieczenia = shownField(contract, "edTytulUbezpieczenia");
     btnWybierzTytul = button(contract, "btnWybierzTytul", QStringLiteral("Wybierz tytuł ubezpieczenia"));
     btnWyczyscTytul = button(contract, "btnWyczyscTytul", QStringLiteral("Wyczyść"));
-    dtDataRozwiazania = Binding::create<DateEdit>(contract, "dtDataRozwiazania", QStringLiteral("DATA_ROZWIAZANIA"));
+    dtDataRozwiazania = Binding::create<DateEdit>(contract, "dtDataRozwiazania", "DATA_ROZWIAZANIA");
     auto *c = new QFormLayout(contract);
     c->addRow(QStringLiteral("Data zatrudnienia:"), dtDataZatrudnienia);
     c->addRow(QStringLiteral("Wymiar czasu zatrudnienia:"), edWymiarCzasuPracy);
@@ -386,7 +386,7 @@ void TfrmPracownikEdit::buildOtherTab(QWidget *page)
     edNazwaUrzeduSkarbowego = textField(page, "edNazwaUrzeduSkarbowego", "NAZWA_URZEDU_SKARBOWEGO");
     edNazwaBanku = textField(page, "edNazwaBanku", "NAZWA_BANKU");
     edNumerKontaBankowego = textField(page, "edNumerKontaBankowego", "NUMER_KONTA_BANKOWEGO", KeyFilter::NumericOnly);
-    memDodatkoweInformacje = Binding::create<QPlainTextEdit>(page, "memDodatkoweInformacje", QStringLiteral("DODATKOWE_INFORMACJE"));
+    memDodatkoweInformacje = Binding::create<QPlainTextEdit>(page, "memDodatkoweInformacje", "DODATKOWE_INFORMACJE");
     auto *other = new QFormLayout;
     other->addRow(QStringLiteral("Nazwa urzędu skarbowego:"), edNazwaUrzeduSkarbowego);
     other->addRow(QStringLiteral("Nazwa banku:"), edNazwaBanku);

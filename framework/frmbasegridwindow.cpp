@@ -1,6 +1,7 @@
 #include "frmbasegridwindow.h"
 #include "frmbaseeditwindow.h"
 #include "recordlistmodel.h"
+#include "referencecheck.h"
 #include "tableinfo.h"
 
 #include "app/core/application.h"
@@ -244,13 +245,6 @@ QHBoxLayout *TfrmBaseGridWindow::FilterBar()
         Body()->insertWidget(0, pnlFilter);
     }
     return static_cast<QHBoxLayout *>(pnlFilter->layout());
-}
-
-void TfrmBaseGridWindow::SetForeignKey(const QString &column, const QVariant &value)
-{
-    m_foreignKeyName = column;
-    m_foreignKeyValue = value;
-    SetListParam(column, value);
 }
 
 void TfrmBaseGridWindow::AddColumn(const QString &field, const QString &caption)
@@ -520,9 +514,9 @@ bool TfrmBaseGridWindow::OpenEditWindow(int key)
         return false;
     if (window->TableName().isEmpty())
         window->SetTableName(m_editTable);
-    if (!m_foreignKeyName.isEmpty() && window->ForeignKeyName().isEmpty()) {
-        window->SetForeignKeyName(m_foreignKeyName);
-        window->SetForeignKeyValue(m_foreignKeyValue);
+    if (!m_editForeignKey.isEmpty()) {
+        window->SetForeignKeyName(m_editForeignKey);
+        window->SetForeignKeyValue(m_editForeignKeyValue);
     }
     if (key != 0)
         window->SetIndexID(key);
@@ -560,11 +554,19 @@ void TfrmBaseGridWindow::actDeleteExecute()
     checkIdentifier(key);
     const QVariant value = CurrentValue(0);
     try {
+        if (m_checkReferences) {
+            const QList<ReferringRows> referring = referringRows(Database(), table, key, value);
+            if (!referring.isEmpty()) {
+                messages().warning(this, deleteRefusalMessage(referring));
+                return;
+            }
+        }
         execSqlNamed(Database(), QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(table, key), {{key, value}});
     } catch (const DatabaseError &e) {
         Application::showUnhandled(e); // the database's message; nothing changes
         return;
     }
+    Q_EMIT RowDeleted(value);
     RefreshData();
 }
 

@@ -86,11 +86,13 @@ public:
 
     /// The filter bar above the grid, created on first use, for a window's search fields.
     QHBoxLayout *FilterBar();
-    /// A list of the rows of one parent row: the query parameter of that name gets the value,
-    /// and the edit windows save it into that column (ForeignKeyName/ForeignKeyValue).
-    void SetForeignKey(const QString &column, const QVariant &value);
-    QString ForeignKeyName() const { return m_foreignKeyName; }
-    QVariant ForeignKeyValue() const { return m_foreignKeyValue; }
+    /// A parent-key column the edit window saves with its row ("ID_PODMIOT_GOSPODARCZY" of
+    /// the entity a list belongs to): set as its ForeignKeyName and ForeignKeyValue.
+    void SetEditForeignKey(const QString &column, const QVariant &value)
+    {
+        m_editForeignKey = column;
+        m_editForeignKeyValue = value;
+    }
 
     // --- State
     TModeType ModeType() const { return m_mode; }
@@ -119,6 +121,11 @@ public:
     QString ClipboardText(bool selectedOnly) const;
     /// The table the generic delete deletes from: the first name after FROM in the list query.
     virtual QString DeleteTableName() const;
+    /// Whether the generic delete first looks for rows that still refer to the row and, when
+    /// there are any, refuses with a message naming them (referencecheck.h) instead of leaving
+    /// it to the database's constraint message. Off unless set.
+    void SetCheckReferencesOnDelete(bool check) { m_checkReferences = check; }
+    bool CheckReferencesOnDelete() const { return m_checkReferences; }
     static QString TableFromQuery(const QString &sql);
 
     // --- Commands
@@ -157,6 +164,10 @@ public:
     QMenu *pmGrid = nullptr;
     QMenu *pmClipboard = nullptr;
     QMenu *pmReports = nullptr;
+
+Q_SIGNALS:
+    /// The generic delete deleted the row of this key.
+    void RowDeleted(const QVariant &key);
 
 protected:
     void FormShow() override;
@@ -198,11 +209,12 @@ private:
     NamedParams m_listParams;
     QList<QPair<QString, QString>> m_columns;
     QString m_editTable;
-    QString m_foreignKeyName;
-    QVariant m_foreignKeyValue;
+    QString m_editForeignKey;
+    QVariant m_editForeignKeyValue;
     std::function<TfrmBaseEditWindow *()> m_editFactory;
     RecordListModel *m_model = nullptr;
     bool m_open = false;
+    bool m_checkReferences = false;
     QList<QTableView *> m_views;
     QList<PrintLibrary::Report> m_reports;
     QAction *m_reportsAction = nullptr;
