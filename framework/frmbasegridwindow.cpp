@@ -280,6 +280,7 @@ void TfrmBaseGridWindow::OpenList()
 
 void TfrmBaseGridWindow::runListQuery()
 {
+    BuildListQuery();
     QSqlQuery query = execSqlNamed(Database(), m_listQuery, m_listParams);
     m_model->load(query);
 }

@@ -132,6 +132,9 @@ public:
     /// Runs the list query again and keeps the current row (by its key); the first row when
     /// that row is gone.
     virtual void RefreshData();
+    /// Run before every run of the list query (opening and refreshing): a window with a filter
+    /// bar rebuilds its query and parameters from the filter here. Empty in the base.
+    virtual void BuildListQuery() {}
     /// Builds the report menu from the print library (WydrukTablicaId with the object name).
     void EnumReports();
     /// Prints a report for the current row (or SqlQueryWydrukText).
