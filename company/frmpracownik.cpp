@@ -28,6 +28,7 @@ TfrmPracownik::TfrmPracownik(Connection &database, int userID, int entityID, TMo
     AddColumn(QStringLiteral("PESEL"), QStringLiteral("PESEL"));
     AddColumn(QStringLiteral("NIP"), QStringLiteral("NIP"));
     SetEditWindow<TfrmPracownikEdit>(QStringLiteral("PRACOWNIK"));
+    SetCheckReferencesOnDelete(true);
 
     actSearch = CreateAction("actSearch", QStringLiteral("Wyszukaj"), QStringLiteral("Wyszukaj"));
     connect(actSearch, &QAction::triggered, this, [this] { RefreshData(); });
@@ -129,18 +130,6 @@ void TfrmPracownik::BuildSearch(const QDate &today)
         SetListParam(QStringLiteral("ID_STANOWISKO_PRACY"), m_positionID);
     }
     SetListQuery(sql);
-}
-
-void TfrmPracownik::FormShow()
-{
-    BuildSearch();
-    TfrmBaseGridWindow::FormShow();
-}
-
-void TfrmPracownik::RefreshData()
-{
-    BuildSearch();
-    TfrmBaseGridWindow::RefreshData();
 }
 
 TfrmBaseEditWindow *TfrmPracownik::CreateEditWindow()

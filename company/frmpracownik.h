@@ -46,8 +46,8 @@ public:
     /// Rebuilds the list query from the filter bar (without running it); today is the day the
     /// employed and dismissed boxes refer to.
     void BuildSearch(const QDate &today = QDate::currentDate());
-    /// Rebuilds the query from the filter bar and runs it, keeping the current row.
-    void RefreshData() override;
+    /// Every run of the list query (opening, "Wyszukaj", "Odśwież") searches by the filter bar.
+    void BuildListQuery() override { BuildSearch(); }
 
     QCheckBox *cbZatrudnieni = nullptr;
     QCheckBox *cbZwolnieni = nullptr;
@@ -58,8 +58,6 @@ public:
     QAction *actImport = nullptr;
 
 protected:
-    /// The first showing runs the search with the filter as it stands then.
-    void FormShow() override;
     TfrmBaseEditWindow *CreateEditWindow() override;
     virtual void actImportExecute();
 

@@ -2,7 +2,8 @@
 #include "frmtytulubepieczenia.h"
 #include "frmwyksztalcenie.h"
 #include "frmzawod.h"
-#include "structurechoosers.h"
+#include "frmstanowisko.h"
+#include "frmwydzial.h"
 #include "voivodeships.h"
 
 #include "app/core/connection.h"
@@ -114,21 +115,9 @@ TfrmPracownikEdit::TfrmPracownikEdit(Connection &database, int userID, QWidget *
     setWindowTitle(QStringLiteral("Pracownik - edycja"));
     SetTableName(QStringLiteral("PRACOWNIK"));
 
-    pcMain = new QTabWidget(Contents());
-    pcMain->setObjectName(QStringLiteral("pcMain"));
-    auto *layout = new QVBoxLayout(Contents());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pcMain);
-    const QList<QPair<const char *, QString>> tabs = {{"tsOgolne", QStringLiteral("Ogólne")},
-                                                      {"tsAdresy", QStringLiteral("Adresy")},
-                                                      {"tsZatrudnienie", QStringLiteral("Zatrudnienie")},
-                                                      {"tsInne", QStringLiteral("Inne")}};
-    QWidget *pages[4];
-    for (int i = 0; i < 4; ++i) {
-        pages[i] = new QWidget(pcMain);
-        pages[i]->setObjectName(QLatin1String(tabs[i].first));
-        pcMain->addTab(pages[i], tabs[i].second);
-    }
+    pcMain = PageControl();
+    QWidget *pages[4] = {AddPage("tsOgolne", QStringLiteral("Ogólne")), AddPage("tsAdresy", QStringLiteral("Adresy")),
+                         AddPage("tsZatrudnienie", QStringLiteral("Zatrudnienie")), AddPage("tsInne", QStringLiteral("Inne"))};
     buildGeneralTab(pages[0]);
     buildAddressTab(pages[1]);
     buildEmploymentTab(pages[2]);
@@ -464,8 +453,8 @@ void TfrmPracownikEdit::createChoosingFields()
     chStanowisko->SetLookup(ChoosingField::QueryLookup(
         Database(), QStringLiteral("SELECT NAZWA, KOMORKA_ORGANIZACYJNA FROM STANOWISKO WHERE ID_STANOWISKO = :ID_STANOWISKO"),
         "ID_STANOWISKO"));
-    chStanowisko->SetChooser([this](QWidget *parent) {
-        return createStanowiskoChooser(Database(), UserID(), m_entityID, parent);
+    chStanowisko->SetChooser([this](QWidget *parent) -> TfrmBaseGridWindow * {
+        return new TfrmStanowisko(Database(), UserID(), m_entityID, TModeType::mtSelected, parent);
     });
     chStanowisko->SetButtons(btnWybierzStanowisko, btnWyczyscStanowisko);
 
@@ -482,8 +471,8 @@ void TfrmPracownikEdit::createChoosingFields()
             values << q.value(4) << q.value(3);
         return values;
     });
-    chWydzial->SetChooser([this](QWidget *parent) {
-        return createWydzialChooser(Database(), UserID(), m_entityID, parent);
+    chWydzial->SetChooser([this](QWidget *parent) -> TfrmBaseGridWindow * {
+        return new TfrmWydzial(Database(), UserID(), m_entityID, TModeType::mtSelected, parent);
     });
     chWydzial->SetShownFromChosenRow({QStringLiteral("NAZWA_SKROCONA"), QStringLiteral("NAZWA")});
     chWydzial->SetButtons(btnDodajWydzial, btnWyczyscWydzial);

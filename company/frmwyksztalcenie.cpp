@@ -12,6 +12,7 @@ TfrmWyksztalcenie::TfrmWyksztalcenie(Connection &database, int userID, TModeType
     AddColumn(QStringLiteral("KOD"), QStringLiteral("Kod"));
     AddColumn(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"));
     SetEditWindow<TfrmWyksztalcenieEdit>(QStringLiteral("WYKSZTALCENIE"));
+    SetCheckReferencesOnDelete(true);
 }
 
 } // namespace Ochronix

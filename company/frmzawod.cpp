@@ -15,6 +15,7 @@ TfrmZawod::TfrmZawod(Connection &database, int userID, TModeType mode, QWidget *
     AddColumn(QStringLiteral("KOD"), QStringLiteral("Kod"));
     AddColumn(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"));
     SetEditWindow<TfrmZawodEdit>(QStringLiteral("ZAWOD"));
+    SetCheckReferencesOnDelete(true);
     actEdit->setVisible(false);
     actRefresh->setText(QStringLiteral("Wyszukaj"));
 
@@ -38,12 +39,6 @@ void TfrmZawod::BuildSearch()
     }
     SetListQuery(QStringLiteral("select * from zawod where (UPPER(NAZWA) like '%' || :NAZWA || '%') and ID_ZAWOD_U is not null"));
     SetListParam(QStringLiteral("NAZWA"), name.toUpper());
-}
-
-void TfrmZawod::RefreshData()
-{
-    BuildSearch();
-    TfrmBaseGridWindow::RefreshData();
 }
 
 } // namespace Ochronix

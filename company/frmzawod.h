@@ -17,8 +17,8 @@ public:
 
     /// Rebuilds the list query from "Nazwa zawodu:" (without running it).
     void BuildSearch();
-    /// The generic refresh of the rebuilt query ("Wyszukaj", Enter in the filter field).
-    void RefreshData() override;
+    /// Every run of the list query ("Wyszukaj", Enter in the filter field) searches by the filter.
+    void BuildListQuery() override { BuildSearch(); }
 
     QLineEdit *edNazwaZawodu = nullptr;
 

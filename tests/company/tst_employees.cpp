@@ -5,6 +5,9 @@
 #include "company/frmhistoriazatrudnieniaedit.h"
 #include "company/frmpracownik.h"
 #include "company/frmpracownikedit.h"
+#include "company/frmstanowisko.h"
+#include "company/frmstrukturazakladu.h"
+#include "company/frmwydzial.h"
 #include "company/frmtytulubepieczenia.h"
 #include "company/frmwyksztalcenie.h"
 #include "company/frmwyksztalcenieedit.h"
@@ -473,8 +476,7 @@ private Q_SLOTS:
         QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Specjaliści do spraw rachunkowości"));
 
         // Positions and departments are those of the window's entity.
-        whenModal<TfrmBaseGridWindow>([](TfrmBaseGridWindow *list) {
-            QCOMPARE(list->objectName(), QStringLiteral("frmStanowisko"));
+        whenModal<TfrmStanowisko>([](TfrmStanowisko *list) {
             QCOMPARE(list->RowCount(), 1);
             list->actSelect->trigger();
         });
@@ -482,7 +484,7 @@ private Q_SLOTS:
         QCOMPARE(window.edStanowisko->text(), QStringLiteral("Spawacz"));
         QCOMPARE(window.edKomorkaOrganizacyjna->text(), QStringLiteral("Wydział produkcji"));
 
-        whenModal<TfrmBaseGridWindow>([](TfrmBaseGridWindow *list) {
+        whenModal<TfrmWydzial>([](TfrmWydzial *list) {
             QCOMPARE(list->RowCount(), 1);
             list->actSelect->trigger();
         });
@@ -801,6 +803,29 @@ private Q_SLOTS:
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM HISTORIA_KURSOW")).toInt(), 0);
     }
 
+    void deleteRefusedWhileReferred()
+    {
+        const int kept = addEmployee(db(), m_entity, QStringLiteral("Skierowany"));
+        sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_PRACOWNIK, MIEJSCOWOSC) VALUES (:P, 'Kraków')"), {{"P", kept}});
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :Z WHERE ID_PRACOWNIK = :P"), {{"Z", zawod("7212")}, {"P", kept}});
+        msgs().defaultAnswer = MessageService::Answer::Yes;
+
+        TfrmPracownik employees(db(), 1, m_entity);
+        employees.show();
+        employees.actDelete->trigger();
+        QCOMPARE(msgs().shown.last().icon, MessageService::Icon::Warning);
+        QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Nie można usunąć wybranej pozycji")), qPrintable(msgs().lastText()));
+        QCOMPARE(employees.RowCount(), 1);
+
+        TfrmZawod professions(db(), 1);
+        professions.edNazwaZawodu->setText(QStringLiteral("spawacze"));
+        professions.show();
+        QCOMPARE(professions.RowCount(), 1);
+        professions.actDelete->trigger();
+        QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Nie można usunąć wybranej pozycji")), qPrintable(msgs().lastText()));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE KOD = '7212'")).toInt(), 1);
+    }
+
     // ------------------------------------------------------------------ registration
 
     void registeredForTheMainWindow()
@@ -816,6 +841,20 @@ private Q_SLOTS:
         QVERIFY(list);
         QCOMPARE(list->EntityID(), m_entity);
         QCOMPARE(list->ModeType(), TModeType::mtNormal);
+
+        // The structure window embeds the list on "Pracownicy".
+        addEmployee(db(), m_entity, QStringLiteral("Strukturalny"));
+        TfrmStrukturaZakladu structure(db(), 1, m_entity);
+        structure.show();
+        auto *embedded = qobject_cast<TfrmPracownik *>(structure.frmPracownik);
+        QVERIFY(embedded);
+        QCOMPARE(embedded->ModeType(), TModeType::mtFrame);
+        structure.pcMain->setCurrentIndex(TfrmStrukturaZakladu::TabPracownicy);
+        QCOMPARE(surnames(*embedded), QStringList{"Strukturalny"});
+
+        // The department list's "Importuj" opens the spreadsheet import.
+        TfrmWydzial departments(db(), 1, m_entity);
+        QVERIFY(departments.actImport->isVisible());
     }
 };
 
