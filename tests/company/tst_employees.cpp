@@ -198,15 +198,20 @@ private Q_SLOTS:
         QCOMPARE(list.RowCount(), 3); // a fresh list shows the employed only
         QCOMPARE(list.CurrentKey(), chosen);
         // Every PRACOWNIK column in the table's order, then the position and the entity.
-        const RecordListModel *m = list.Model();
-        QCOMPARE(m->fieldName(0), QStringLiteral("ID_PRACOWNIK"));
-        QCOMPARE(m->fieldName(2), QStringLiteral("IMIE"));
-        QCOMPARE(m->fieldName(4), QStringLiteral("NAZWISKO"));
-        QCOMPARE(m->fieldName(9), QStringLiteral("DATA_URODZENIA"));
-        QCOMPARE(m->fieldName(38), QStringLiteral("PESEL"));
-        QCOMPARE(m->fieldName(73), QStringLiteral("ID_WYDZIAL"));
-        QCOMPARE(m->fieldName(74), QStringLiteral("NAZWA"));
-        QCOMPARE(m->fieldName(75), QStringLiteral("PG_NAZWA"));
+        const QSqlRecord row = list.CurrentRecord();
+        QCOMPARE(row.count(), 76);
+        QCOMPARE(row.fieldName(0), QStringLiteral("ID_PRACOWNIK"));
+        QCOMPARE(row.fieldName(2), QStringLiteral("IMIE"));
+        QCOMPARE(row.fieldName(4), QStringLiteral("NAZWISKO"));
+        QCOMPARE(row.fieldName(9), QStringLiteral("DATA_URODZENIA"));
+        QCOMPARE(row.fieldName(38), QStringLiteral("PESEL"));
+        QCOMPARE(row.fieldName(73), QStringLiteral("ID_WYDZIAL"));
+        QCOMPARE(row.fieldName(74), QStringLiteral("NAZWA"));
+        QCOMPARE(row.fieldName(75), QStringLiteral("PG_NAZWA"));
+        QCOMPARE(list.CurrentValue(4).toString(), QStringLiteral("Bednarek"));
+        QCOMPARE(list.CurrentValue(9).toDate(), QDate(1977, 7, 7));
+        QCOMPARE(list.CurrentValue(58).toInt(), m_position);
+        QCOMPARE(list.CurrentValue(75).toString(), QStringLiteral("Zakład A"));
         QCOMPARE(list.CurrentValue(QStringLiteral("PESEL")).toString(), QStringLiteral("77070712345"));
         QCOMPARE(list.CurrentValue(QStringLiteral("NAZWA")).toString(), QStringLiteral("Spawacz"));
         QCOMPARE(list.CurrentValue(QStringLiteral("PG_NAZWA")).toString(), QStringLiteral("Zakład A"));
