@@ -132,8 +132,13 @@ TfrmPracownikEdit::TfrmPracownikEdit(Connection &database, int userID, QWidget *
     connect(btnWybierzTytul, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnWybierzTytulClick(); }); });
     connect(btnWyczyscTytul, &QPushButton::clicked, this, &TfrmPracownikEdit::btnWyczyscTytulClick);
     connect(cbRodzajDokumentu, &QComboBox::currentIndexChanged, this, [this] { documentKindChanged(!IsLoading()); });
-    connect(dtDataZatrudnienia, &QLineEdit::textChanged, this, &TfrmPracownikEdit::employmentDateChanged);
-    connect(dtDataRozwiazania, &QLineEdit::textChanged, this, &TfrmPracownikEdit::dismissalDateChanged);
+    // Dates in the wrong order raise a hint on the other date field; they never block saving.
+    connect(dtDataZatrudnienia, &QLineEdit::textChanged, this, [this] {
+        datesChanged(dtDataRozwiazania, QStringLiteral("Data rozwiązania stosunku pracy jest wcześniejsza niż data zatrudnienia.    "));
+    });
+    connect(dtDataRozwiazania, &QLineEdit::textChanged, this, [this] {
+        datesChanged(dtDataZatrudnienia, QStringLiteral("Data zatrudnienia jest późniejsza niż data rozwiązania stosunku pracy.    "));
+    });
     connect(edPesel, &QLineEdit::editingFinished, this, [this] { RunGuarded([this] { edPeselExit(); }); });
     documentKindChanged(false);
 }
@@ -623,24 +628,14 @@ void TfrmPracownikEdit::documentKindChanged(bool byUser)
     }
 }
 
-void TfrmPracownikEdit::employmentDateChanged()
+void TfrmPracownikEdit::datesChanged(QWidget *hintField, const QString &hint)
 {
     if (IsLoading())
         return;
     const QDate start = dtDataZatrudnienia->date();
     const QDate end = dtDataRozwiazania->date();
     if (start.isValid() && end.isValid() && end < start)
-        ShowBalloonHint(dtDataRozwiazania, QStringLiteral("Data rozwiązania stosunku pracy jest wcześniejsza niż data zatrudnienia.    "), 5000);
-}
-
-void TfrmPracownikEdit::dismissalDateChanged()
-{
-    if (IsLoading())
-        return;
-    const QDate start = dtDataZatrudnienia->date();
-    const QDate end = dtDataRozwiazania->date();
-    if (start.isValid() && end.isValid() && end < start)
-        ShowBalloonHint(dtDataZatrudnienia, QStringLiteral("Data zatrudnienia jest późniejsza niż data rozwiązania stosunku pracy.    "), 5000);
+        ShowBalloonHint(hintField, hint, 5000);
 }
 
 void TfrmPracownikEdit::edPeselExit()
