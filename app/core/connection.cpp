@@ -176,37 +176,39 @@ QString inlineNullParameters(const QString &sql, const QStringList &nullNames)
     return out;
 }
 
-QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params)
+namespace {
+// The driver cannot mark a parameter of a NOT NULL column as null and would store 0 or an
+// empty text instead; a NULL literal lets the database refuse it with its own message.
+QSqlQuery runStatement(const QSqlDatabase &db, const QString &sql, const NamedParams &params)
 {
-    // The driver cannot mark a parameter of a NOT NULL column as null and would store 0 or
-    // an empty text instead; a NULL literal lets the database refuse it with its own message.
     QStringList nullNames;
     for (const auto &[name, value] : params)
         if (value.isNull())
-            nullNames << QLatin1String(name);
+            nullNames << name;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(inlineNullParameters(sql, nullNames)))
         throw DatabaseError(errorText(q.lastError()));
     for (const auto &[name, value] : params)
         if (!value.isNull())
-            q.bindValue(QLatin1Char(':') + QLatin1String(name), value);
+            q.bindValue(QLatin1Char(':') + name, value);
     if (!q.exec())
         throw DatabaseError(errorText(q.lastError()));
     return q;
 }
+} // namespace
+
+QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params)
+{
+    NamedParams named;
+    for (const auto &[name, value] : params)
+        named.append({QLatin1String(name), value});
+    return runStatement(db, sql, named);
+}
 
 QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params)
 {
-    QSqlQuery q(connection.database());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DatabaseError(errorText(q.lastError()));
-    for (const auto &[name, value] : params)
-        q.bindValue(QLatin1Char(':') + name, value);
-    if (!q.exec())
-        throw DatabaseError(errorText(q.lastError()));
-    return q;
+    return runStatement(connection.database(), sql, params);
 }
 
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,

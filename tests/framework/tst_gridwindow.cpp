@@ -87,6 +87,7 @@ class TestGridWindow : public DatabaseTestCase
 private Q_SLOTS:
     void initTestCase()
     {
+        DatabaseTestCase::initTestCase();
         qputenv("FAKEDRUK_LOG", m_log.filePath(QStringLiteral("druk.log")).toLocal8Bit());
     }
 

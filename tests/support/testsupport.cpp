@@ -117,10 +117,15 @@ QStringList RecordingMessages::texts() const
     return result;
 }
 
-void DatabaseTestCase::init()
+void DatabaseTestCase::initTestCase()
 {
+    // A skipped initTestCase skips the whole class, also where a derived init() does more.
     if (qEnvironmentVariableIsSet("OCHRONIX_TEST_EXPECT_SERVER") && !TestDatabase::serverMode())
         QSKIP("no Firebird server configured (OCHRONIX_TEST_SERVER); ./test.sh starts one");
+}
+
+void DatabaseTestCase::init()
+{
     m_settings = std::make_unique<IsolatedSettings>();
     m_database = std::make_unique<TestDatabase>();
     m_connection = m_database->connect();

@@ -87,6 +87,7 @@ class DatabaseTestCase : public QObject
 {
     Q_OBJECT
 protected Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 

@@ -1,0 +1,296 @@
+#include "bandlayout.h"
+#include "textlayout.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace Ochronix::Druk {
+
+namespace {
+constexpr double Eps = 0.001;
+}
+
+double itemBottom(const PageItem &item)
+{
+    return item.kind == PageItem::Kind::Line ? qMax(item.line.y1(), item.line.y2()) : item.rect.bottom();
+}
+
+double itemTop(const PageItem &item)
+{
+    return item.kind == PageItem::Kind::Line ? qMin(item.line.y1(), item.line.y2()) : item.rect.top();
+}
+
+void moveItem(PageItem &item, double dx, double dy)
+{
+    if (item.kind == PageItem::Kind::Line)
+        item.line.translate(dx, dy);
+    else
+        item.rect.translate(dx, dy);
+}
+
+const TextTemplate &ParsedTemplate::text(const ReportObject &object)
+{
+    auto it = m_texts.find(&object);
+    if (it == m_texts.end())
+        it = m_texts.insert(&object, TextTemplate(object.text));
+    return *it;
+}
+
+const Expression &ParsedTemplate::expression(const QString *source)
+{
+    auto it = m_expressions.find(source);
+    if (it == m_expressions.end())
+        it = m_expressions.insert(source, Expression(*source));
+    return *it;
+}
+
+BandLayouter::BandLayouter(ParsedTemplate &parsed, ExpressionContext &context, const QString &imageFolder)
+    : m_parsed(parsed)
+    , m_context(context)
+    , m_folder(imageFolder)
+{
+}
+
+bool BandLayouter::visible(const QString &condition)
+{
+    return condition.trimmed().isEmpty() || toBool(m_parsed.expression(&condition).evaluate(m_context));
+}
+
+BandLayout BandLayouter::layout(const Band &band, double left)
+{
+    struct Placed
+    {
+        const ReportObject *object;
+        PageItem item;
+        double grow;
+        double shift;
+    };
+    QList<Placed> placed;
+    for (const ReportObject &o : band.objects) {
+        if (!visible(o.visibleIf))
+            continue;
+        Placed p{&o, makeItem(o), 0, 0};
+        if (o.kind != ReportObject::Kind::Line)
+            p.grow = qMax(0.0, p.item.rect.height() - o.rect.height());
+        placed << p;
+    }
+    // Objects below a grown object move down with it.
+    std::vector<int> order(placed.size());
+    for (int i = 0; i < placed.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return placed[a].object->rect.top() < placed[b].object->rect.top();
+    });
+    double bottom = 0;
+    for (size_t k = 0; k < order.size(); ++k) {
+        Placed &p = placed[order[k]];
+        const QRectF r = p.object->rect.normalized();
+        if (p.object->shift) {
+            for (size_t j = 0; j < k; ++j) {
+                const Placed &above = placed[order[j]];
+                const QRectF a = above.object->rect.normalized();
+                if (above.grow + above.shift <= 0 || a.bottom() > r.top() + Eps)
+                    continue;
+                if (a.right() <= r.left() + Eps || a.left() >= r.right() - Eps)
+                    continue;
+                p.shift = qMax(p.shift, above.shift + above.grow);
+            }
+        }
+        moveItem(p.item, left, p.shift);
+        bottom = qMax(bottom, itemBottom(p.item));
+    }
+    BandLayout layout;
+    layout.height = band.height;
+    if (band.canGrow)
+        for (const Placed &p : placed)
+            if (p.grow > 0 || p.shift > 0)
+                layout.height = qMax(layout.height, itemBottom(p.item));
+    if (band.canShrink)
+        layout.height = bottom;
+    layout.items.reserve(placed.size());
+    for (const Placed &p : placed)
+        layout.items << p.item;
+    return layout;
+}
+
+PageItem BandLayouter::makeItem(const ReportObject &o)
+{
+    PageItem item;
+    item.rect = o.rect.normalized();
+    item.color = o.color;
+    item.fill = o.fill;
+    item.frame = o.frame;
+    item.font = o.font;
+    item.hAlign = o.hAlign;
+    item.padding = o.padding;
+    item.lineWidth = o.lineWidth;
+    switch (o.kind) {
+    case ReportObject::Kind::Text: {
+        item.kind = PageItem::Kind::Text;
+        item.text = m_parsed.text(o).evaluate(m_context);
+        layoutTextItem(item, o);
+        break;
+    }
+    case ReportObject::Kind::Line:
+        item.kind = PageItem::Kind::Line;
+        item.line = QLineF(o.rect.topLeft(), o.rect.bottomRight());
+        break;
+    case ReportObject::Kind::Rect:
+        item.kind = PageItem::Kind::Rect;
+        break;
+    case ReportObject::Kind::CheckBox:
+        item.kind = PageItem::Kind::CheckBox;
+        item.checked = toBool(m_parsed.expression(&o.value).evaluate(m_context));
+        item.cross = o.cross;
+        break;
+    case ReportObject::Kind::Image:
+        item.kind = PageItem::Kind::Image;
+        item.keepAspect = o.keepAspect;
+        item.image = o.file.isEmpty() ? imageFromValue(m_parsed.expression(&o.value).evaluate(m_context)) : imageFile(o.file);
+        break;
+    case ReportObject::Kind::RichText: {
+        item.kind = PageItem::Kind::RichText;
+        item.text = displayText(m_parsed.expression(&o.value).evaluate(m_context));
+        if (o.canGrow && !item.text.isEmpty()) {
+            const double needed = richTextHeight(item.text, o.font, item.rect.width() - 2 * o.padding) + 2 * o.padding;
+            item.rect.setHeight(qMax(item.rect.height(), needed));
+        }
+        break;
+    }
+    }
+    return item;
+}
+
+void BandLayouter::layoutTextItem(PageItem &item, const ReportObject &o)
+{
+    const double inner = qMax(0.1, item.rect.width() - 2 * o.padding);
+    TextBlock block = layoutText(item.text, o.font, inner, o.wordWrap);
+    const double needed = block.height + 2 * o.padding;
+    if (o.canGrow && needed > item.rect.height())
+        item.rect.setHeight(needed);
+    const double h = item.rect.height();
+    double top = o.padding;
+    if (o.vAlign == VAlign::Center)
+        top = (h - block.height) / 2;
+    else if (o.vAlign == VAlign::Bottom)
+        top = h - o.padding - block.height;
+    for (int i = 0; i < block.lines.size(); ++i) {
+        TextLine line = block.lines[i];
+        line.top += top;
+        // Lines below the object's bottom are not printed (the object does not grow).
+        if (i > 0 && line.top + line.height > h + Eps)
+            break;
+        switch (o.hAlign) {
+        case HAlign::Left:
+        case HAlign::Justify: line.x = o.padding; break;
+        case HAlign::Center: line.x = (item.rect.width() - line.width) / 2; break;
+        case HAlign::Right: line.x = item.rect.width() - o.padding - line.width; break;
+        }
+        item.lines << line;
+    }
+}
+
+QImage BandLayouter::imageFile(const QString &file)
+{
+    const QString path = QFileInfo(file).isAbsolute() ? file : QDir(m_folder).filePath(file);
+    auto it = m_images.find(path);
+    if (it == m_images.end())
+        it = m_images.insert(path, QImage(path)); // a missing picture prints as an empty box
+    return *it;
+}
+
+QImage BandLayouter::imageFromValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QImage)
+        return value.value<QImage>();
+    const QByteArray data = value.toByteArray();
+    return data.isEmpty() ? QImage() : QImage::fromData(data);
+}
+
+bool BandLayouter::split(BandLayout &layout, double cut, BandLayout &rest)
+{
+    if (cut <= Eps)
+        return false;
+    BandLayout first;
+    first.height = cut;
+    rest = BandLayout();
+    rest.height = layout.height - cut;
+    bool progress = false;
+    struct Growth { double left, right, bottom, delta; };
+    QList<Growth> growths; // split texts that need more room below the cut than before
+    for (const PageItem &item : std::as_const(layout.items)) {
+        if (itemBottom(item) <= cut + Eps) {
+            first.items << item;
+            progress = true;
+            continue;
+        }
+        if (itemTop(item) >= cut - Eps) {
+            PageItem moved = item;
+            moveItem(moved, 0, -cut);
+            rest.items << moved;
+            continue;
+        }
+        if (item.kind == PageItem::Kind::Text) {
+            // Lines that fit stay; the others continue at the top of the next page.
+            PageItem upper = item, lower = item;
+            upper.lines.clear();
+            lower.lines.clear();
+            const double room = cut - item.rect.top();
+            double lowerShift = -1;
+            for (const TextLine &line : item.lines) {
+                if (line.top + line.height <= room - item.padding + Eps && lowerShift < 0)
+                    upper.lines << line;
+                else {
+                    if (lowerShift < 0)
+                        lowerShift = line.top - item.padding;
+                    TextLine l = line;
+                    l.top -= lowerShift;
+                    lower.lines << l;
+                }
+            }
+            if (!upper.lines.isEmpty()) {
+                upper.rect.setHeight(room);
+                upper.frame.sides &= ~FrameBottom;
+                first.items << upper;
+                progress = true;
+            }
+            if (!lower.lines.isEmpty()) {
+                lower.rect = QRectF(item.rect.left(), 0, item.rect.width(), item.rect.bottom() - cut);
+                if (!upper.lines.isEmpty())
+                    lower.frame.sides &= ~FrameTop;
+                double needed = 0;
+                for (const TextLine &l : lower.lines)
+                    needed = qMax(needed, l.top + l.height + item.padding);
+                if (needed > lower.rect.height() + Eps)
+                    growths << Growth{item.rect.left(), item.rect.right(), lower.rect.bottom(), needed - lower.rect.height()};
+                lower.rect.setHeight(qMax(lower.rect.height(), needed));
+                rest.height = qMax(rest.height, lower.rect.bottom());
+                rest.items << lower;
+            }
+            continue;
+        }
+        PageItem moved = item; // objects that cannot be split move whole
+        moveItem(moved, 0, -itemTop(item));
+        rest.items << moved;
+        rest.height = qMax(rest.height, itemBottom(moved));
+    }
+    if (!progress)
+        return false;
+    // Objects below a split text move down by the room its continuation needs more.
+    double extra = 0;
+    for (const Growth &g : std::as_const(growths)) {
+        for (PageItem &item : rest.items) {
+            const QRectF r = item.kind == PageItem::Kind::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
+            if (itemTop(item) >= g.bottom - Eps && r.right() > g.left + Eps && r.left() < g.right - Eps)
+                moveItem(item, 0, g.delta);
+        }
+        extra = qMax(extra, g.delta);
+    }
+    rest.height += extra;
+    layout = std::move(first);
+    return true;
+}
+
+} // namespace Ochronix::Druk

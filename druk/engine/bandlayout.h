@@ -1,0 +1,64 @@
+#pragma once
+// One band laid out for one printing: its objects evaluated, growing texts grown, the objects
+// below them moved down; and the cut of a band that does not fit on what is left of a page.
+
+#include "druk/engine/document.h"
+#include "druk/engine/expression.h"
+#include "druk/engine/reporttemplate.h"
+
+#include <QHash>
+
+namespace Ochronix::Druk {
+
+/// A band laid out for one printing: items relative to the band's top, x from the page edge.
+struct BandLayout
+{
+    double height = 0;
+    QList<PageItem> items;
+};
+
+/// The texts and expressions of a template, each parsed once and kept by the address of its
+/// source (so equal texts in two places keep their own aggregates).
+class ParsedTemplate
+{
+public:
+    const TextTemplate &text(const ReportObject &object);
+    const Expression &expression(const QString *source);
+
+private:
+    QHash<const ReportObject *, TextTemplate> m_texts;
+    QHash<const QString *, Expression> m_expressions;
+};
+
+class BandLayouter
+{
+public:
+    /// Images named by file are looked for in `imageFolder`.
+    BandLayouter(ParsedTemplate &parsed, ExpressionContext &context, const QString &imageFolder);
+
+    /// Whether a condition (visibleIf) holds; an empty condition always does.
+    bool visible(const QString &condition);
+    /// The band at the data's current row; `left` is the page's left margin.
+    BandLayout layout(const Band &band, double left);
+
+    /// Cuts a layout at `cut` mm: `layout` keeps what fits, `rest` gets the remainder moved up
+    /// (texts are cut between lines, other objects move whole). False when nothing would fit.
+    static bool split(BandLayout &layout, double cut, BandLayout &rest);
+
+private:
+    PageItem makeItem(const ReportObject &o);
+    void layoutTextItem(PageItem &item, const ReportObject &o);
+    QImage imageFile(const QString &file);
+    static QImage imageFromValue(const QVariant &value);
+
+    ParsedTemplate &m_parsed;
+    ExpressionContext &m_context;
+    QString m_folder;
+    QHash<QString, QImage> m_images;
+};
+
+double itemTop(const PageItem &item);
+double itemBottom(const PageItem &item);
+void moveItem(PageItem &item, double dx, double dy);
+
+} // namespace Ochronix::Druk

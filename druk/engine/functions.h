@@ -1,0 +1,18 @@
+#pragma once
+// The built-in functions of template expressions (KWOTASLOWNIE, FORMATDATETIME, ...).
+// IIF and the aggregates are part of the expression language itself.
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace Ochronix::Druk {
+
+/// A function of evaluated arguments; checks their number and throws ReportError.
+using Function = std::function<QVariant(const QVariantList &)>;
+
+/// The function of an upper-case name; null when there is none.
+const Function *builtInFunction(const QString &upperName);
+
+} // namespace Ochronix::Druk

@@ -1,0 +1,40 @@
+#pragma once
+// Datasets read from the database through a connection of the job's own: opened when a
+// dataset first needs it, one read-only snapshot for the whole job, closed with the provider.
+
+#include "druk/engine/datasource.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace Ochronix {
+class Connection;
+}
+
+namespace Ochronix::Druk {
+
+/// What the caller's connection carries across: database name, parameter lines, dialect.
+struct DatabaseSettings
+{
+    QString databaseName;
+    QStringList params; ///< "user_name=...", "password=...", "lc_ctype=..."
+    int dialect = 3;
+};
+
+class SqlDataProvider : public DataProvider
+{
+public:
+    explicit SqlDataProvider(DatabaseSettings settings);
+    ~SqlDataProvider() override;
+    std::unique_ptr<DataSource> open(const DatasetDef &def, const QString &sql, const ParamValues &params) override;
+
+private:
+    Connection &connection();
+
+    DatabaseSettings m_settings;
+    std::unique_ptr<Connection> m_connection;
+    QHash<QString, std::shared_ptr<const DataTable>> m_cache;
+};
+
+} // namespace Ochronix::Druk

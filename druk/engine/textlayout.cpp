@@ -1,0 +1,112 @@
+#include "textlayout.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace Ochronix::Druk {
+
+namespace {
+
+struct FontEntry
+{
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+/// Fonts and their metrics are built once per definition (layout asks for them per object).
+const FontEntry &fontEntry(const FontDef &def)
+{
+    static QHash<QString, FontEntry *> cache;
+    const QString key = QStringLiteral("%1|%2|%3%4%5").arg(def.family).arg(def.size).arg(def.bold).arg(def.italic).arg(def.underline);
+    if (FontEntry *e = cache.value(key))
+        return *e;
+    QFont f(def.family);
+    f.setPixelSize(qMax(1, int(std::lround(def.size * 25.4 / 72.0 * UnitsPerMm))));
+    f.setBold(def.bold);
+    f.setItalic(def.italic);
+    f.setUnderline(def.underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    // No shaping: no ligatures either, so "fi" stays two letters that a PDF reader can search.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
+    f.setKerning(false);
+    auto *e = new FontEntry{f, QFontMetricsF(f)};
+    cache.insert(key, e);
+    return *e;
+}
+
+} // namespace
+
+QFont layoutFont(const FontDef &font)
+{
+    return fontEntry(font).font;
+}
+
+TextBlock layoutText(const QString &text, const FontDef &font, double width, bool wrap)
+{
+    const FontEntry &fe = fontEntry(font);
+    const double lineHeight = fe.metrics.height() / UnitsPerMm;
+    const double ascent = fe.metrics.ascent() / UnitsPerMm;
+    const double widthUnits = width * UnitsPerMm;
+    TextBlock block;
+    const QStringList paragraphs = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        const double natural = fe.metrics.horizontalAdvance(paragraph);
+        if (!wrap || natural <= widthUnits || paragraph.isEmpty()) {
+            block.lines << TextLine{paragraph, 0, block.height, lineHeight, ascent, natural / UnitsPerMm};
+            block.height += lineHeight;
+            continue;
+        }
+        QTextLayout layout(paragraph, fe.font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(widthUnits);
+            QString part = paragraph.mid(line.textStart(), line.textLength());
+            while (!part.isEmpty() && part.back().isSpace())
+                part.chop(1);
+            block.lines << TextLine{part, 0, block.height, lineHeight, ascent, fe.metrics.horizontalAdvance(part) / UnitsPerMm};
+            block.height += lineHeight;
+        }
+        layout.endLayout();
+    }
+    return block;
+}
+
+double richTextPixelsPerMm()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return (screen ? screen->logicalDotsPerInch() : 96.0) / 25.4;
+}
+
+std::unique_ptr<QTextDocument> richTextDocument(const QString &html, const FontDef &font, double width)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    QFont f(font.family);
+    f.setPointSizeF(font.size);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    doc->setDefaultFont(f);
+    doc->setDocumentMargin(0);
+    if (Qt::mightBeRichText(html))
+        doc->setHtml(html);
+    else
+        doc->setPlainText(html);
+    doc->setTextWidth(width * richTextPixelsPerMm());
+    return doc;
+}
+
+double richTextHeight(const QString &html, const FontDef &font, double width)
+{
+    return richTextDocument(html, font, width)->size().height() / richTextPixelsPerMm();
+}
+
+} // namespace Ochronix::Druk

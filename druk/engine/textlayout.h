@@ -1,0 +1,39 @@
+#pragma once
+// Measuring and breaking text into lines, in millimetres, the same way for every output.
+// Layout and painting use fonts sized in hundredths of a millimetre with hinting off, so a
+// page looks the same in the preview, on paper and in a PDF.
+
+#include "druk/engine/document.h"
+
+#include <QFont>
+
+#include <memory>
+
+class QTextDocument;
+
+namespace Ochronix::Druk {
+
+/// Painter units per millimetre used by layout and painting.
+inline constexpr double UnitsPerMm = 100.0;
+
+/// The font of a template font definition, sized in painter units.
+QFont layoutFont(const FontDef &font);
+
+struct TextBlock
+{
+    QList<TextLine> lines; ///< x is 0 (alignment is applied by the caller), top from 0
+    double height = 0;     ///< mm
+};
+
+/// Breaks text into lines of at most `width` mm (no breaking when wrap is false; line
+/// breaks in the text always count).
+TextBlock layoutText(const QString &text, const FontDef &font, double width, bool wrap);
+
+/// HTML set in the given width (mm). Rich text keeps the sizes written in its HTML, so it is
+/// laid out in the screen's logical pixels; richTextPixelsPerMm() converts.
+std::unique_ptr<QTextDocument> richTextDocument(const QString &html, const FontDef &font, double width);
+double richTextPixelsPerMm();
+/// Height in mm of HTML set in the given width.
+double richTextHeight(const QString &html, const FontDef &font, double width);
+
+} // namespace Ochronix::Druk

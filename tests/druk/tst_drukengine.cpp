@@ -1,0 +1,522 @@
+// The report engine without a database: amounts in words, expressions, the template format,
+// the catalogue, page breaks and totals, and the exports.
+
+#include "exportchecks.h"
+
+#include "druk/engine/catalogue.h"
+#include "druk/engine/datasource.h"
+#include "druk/engine/expression.h"
+#include "druk/engine/kwotaslownie.h"
+#include "druk/engine/renderer.h"
+#include "druk/engine/reporterror.h"
+#include "druk/engine/templatereader.h"
+#include "druk/engine/komponentywydrukowform.h"
+#include "druk/export/exporter.h"
+#include "druk/ui/previewwindow.h"
+
+#include "tests/support/testsupport.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Ochronix::Druk;
+
+namespace {
+
+QString dataDir()
+{
+    return qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/tests/druk/data");
+}
+
+/// 25 register rows: NR 1..25, group A up to 12, B after, KWOTA = NR.
+std::shared_ptr<DataTable> registerRows(int rows = 25)
+{
+    auto table = std::make_shared<DataTable>();
+    table->columns = {QStringLiteral("NR"), QStringLiteral("GRUPA"), QStringLiteral("KWOTA")};
+    for (int i = 1; i <= rows; ++i)
+        table->rows << QVariantList{i, i <= 12 ? QStringLiteral("A") : QStringLiteral("B"), i};
+    return table;
+}
+
+Document renderRegister()
+{
+    const ReportTemplate report = TemplateReader::readFile(dataDir() + QStringLiteral("/register.fr3"));
+    MemoryDataProvider data;
+    data.addTable(QStringLiteral("Rej"), registerRows());
+    Renderer renderer(report, data);
+    return renderer.render();
+}
+
+
+/// A band with one text object.
+Band textBand(BandType type, double height, const QString &text, bool canGrow = false, double width = 100)
+{
+    Band band;
+    band.type = type;
+    band.height = height;
+    ReportObject o;
+    o.rect = QRectF(0, 0, width, height);
+    o.text = text;
+    o.canGrow = canGrow;
+    band.objects << o;
+    return band;
+}
+
+class Context : public ExpressionContext
+{
+public:
+    QVariant name(const QString &n) override
+    {
+        if (n.compare(QLatin1String("Kwota"), Qt::CaseInsensitive) == 0)
+            return 1234.5;
+        if (n.compare(QLatin1String("Dzien"), Qt::CaseInsensitive) == 0)
+            return QDate(2024, 3, 5);
+        throw ReportError(QStringLiteral("Nieznana zmienna „%1”.").arg(n));
+    }
+    QVariant field(const QString &dataset, const QString &field) override
+    {
+        if (dataset == QLatin1String("Os") && field.compare(QLatin1String("NAZWISKO"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Łęcka");
+        if (dataset == QLatin1String("Os") && field == QLatin1String("PUSTE"))
+            return QVariant();
+        throw ReportError(QStringLiteral("Nieznane pole"));
+    }
+};
+
+} // namespace
+
+class TestDrukEngine : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void kwotaSlownie_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("1234.56") << 1234.56 << QStringLiteral("jeden tys. dwieście trzydzieści cztery zł i 56/100");
+        QTest::newRow("million") << 1000000.0 << QStringLiteral("jeden mln. zł i 00/100");
+        QTest::newRow("half") << 0.5 << QStringLiteral("zero zł i 50/100");
+        QTest::newRow("rounded to grosze") << 1.999 << QStringLiteral("dwa zł i 00/100");
+        QTest::newRow("teens") << 15.0 << QStringLiteral("piętnaście zł i 00/100");
+        QTest::newRow("all groups") << 999999999.99
+                                    << QStringLiteral("dziewięćset dziewięćdziesiąt dziewięć mln. dziewięćset dziewięćdziesiąt "
+                                                      "dziewięć tys. dziewięćset dziewięćdziesiąt dziewięć zł i 99/100");
+        QTest::newRow("billion") << 1000000000.0 << QString(30, QLatin1Char('*'));
+        QTest::newRow("rounds up to a billion") << 999999999.999 << QString(30, QLatin1Char('*'));
+        QTest::newRow("minus billion") << -1000000000.0 << QString(30, QLatin1Char('*'));
+        QTest::newRow("zero") << 0.0 << QStringLiteral("zero zł i 00/100");
+        QTest::newRow("negative") << -5.25 << QStringLiteral("minus pięć zł i 25/100");
+        QTest::newRow("below a grosz") << 0.004 << QStringLiteral("zero zł i 00/100");
+        QTest::newRow("tens and units") << 21.07 << QStringLiteral("dwadzieścia jeden zł i 07/100");
+        QTest::newRow("ten") << 10.1 << QStringLiteral("dziesięć zł i 10/100");
+        QTest::newRow("empty groups") << 2000005.0 << QStringLiteral("dwa mln. pięć zł i 00/100");
+        QTest::newRow("hundreds") << 300400.0 << QStringLiteral("trzysta tys. czterysta zł i 00/100");
+        QTest::newRow("decimal half grosz") << 0.285 << QStringLiteral("zero zł i 29/100");
+    }
+    void kwotaSlownie()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, words);
+        QCOMPARE(Ochronix::Druk::kwotaSlownie(amount), words);
+    }
+
+    void expressions_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("function in words") << "KWOTASLOWNIE(Kwota)" << "jeden tys. dwieście trzydzieści cztery zł i 50/100";
+        QTest::newRow("text amount with comma") << "KWOTASLOWNIE('12,30')" << "dwanaście zł i 30/100";
+        QTest::newRow("field") << "'Pani ' + Os.NAZWISKO" << "Pani Łęcka";
+        QTest::newRow("quoted field") << "Os.\"NAZWISKO\"" << "Łęcka";
+        QTest::newRow("null field") << "'[' & Os.PUSTE & ']'" << "[]";
+        QTest::newRow("arithmetic") << "(2 + 3) * 4 - 10 / 4" << "17,5";
+        QTest::newRow("div and mod") << "17 div 5 + 17 mod 5" << "5";
+        QTest::newRow("concatenation with number") << "'Nr ' + 5" << "Nr 5";
+        QTest::newRow("date default") << "Dzien" << "05.03.2024";
+        QTest::newRow("date format") << "FORMATDATETIME('YYYY-MM-DD', Dzien)" << "2024-03-05";
+        QTest::newRow("format variable style") << "FORMATDATETIME('D MMMM YYYY', Dzien)" << "5 marca 2024";
+        QTest::newRow("date plus days") << "Dzien + 30" << "04.04.2024";
+        QTest::newRow("condition") << "IIF(Kwota > 1000, 'duża', 'mała')" << "duża";
+        QTest::newRow("lazy condition") << "IIF(true, 'tak', Nieznana)" << "tak";
+        QTest::newRow("and or not") << "IIF(not (1 = 2) and (1 < 2 or false), 'T', 'N')" << "T";
+        QTest::newRow("text compare") << "IIF('abc' <> 'abd', 1, 0)" << "1";
+        QTest::newRow("float format") << "FORMATFLOAT('#,##0.00', 1234567.891)" << "1 234 567,89";
+        QTest::newRow("float format minus") << "FORMATFLOAT('0.00 zł', -3.5)" << "-3,50 zł";
+        QTest::newRow("copy upper") << "UPPERCASE(COPY('żółw morski', 1, 4))" << "ŻÓŁW";
+        QTest::newRow("quote in text") << "'O''Neil'" << "O'Neil";
+        QTest::newRow("nvl") << "NVL(Os.PUSTE, 'brak')" << "brak";
+        QTest::newRow("round") << "ROUND(2.345, 2)" << "2,35";
+    }
+    void expressions()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, result);
+        Context context;
+        QCOMPARE(displayText(Expression(expression).evaluate(context)), result);
+    }
+
+    void expressionErrors_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown variable") << "Brak + 1" << "Nieznana zmienna „Brak”";
+        QTest::newRow("unknown function") << "FOO(1)" << "nieznana funkcja FOO";
+        QTest::newRow("incomplete") << "1 +" << "wyrażenie jest niepełne";
+        QTest::newRow("unclosed quote") << "'abc" << "niezamknięty cudzysłów";
+        QTest::newRow("division by zero") << "1 / 0" << "Dzielenie przez zero";
+        QTest::newRow("text arithmetic") << "'a' * 2" << "wymaga liczb";
+        QTest::newRow("aggregate outside footer") << "SUM(1)" << "tylko w stopkach";
+    }
+    void expressionErrors()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, message);
+        Context context;
+        try {
+            Expression(expression).evaluate(context);
+            QFAIL("no error");
+        } catch (const ReportError &e) {
+            QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        }
+    }
+
+    void textTemplate()
+    {
+        Context context;
+        QCOMPARE(TextTemplate(QStringLiteral("Kwota: [Kwota] zł, [[tekst], [IIF(1=1, ']', 'x')]")).evaluate(context),
+                 QStringLiteral("Kwota: 1234,5 zł, [tekst], ]"));
+        QVERIFY_THROWS_EXCEPTION(ReportError, TextTemplate(QStringLiteral("bez końca [Kwota")));
+    }
+
+    void templateFormatRoundTrip()
+    {
+        const QString path = qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/Użytkownicy - lista kont.fr3");
+        const ReportTemplate original = TemplateReader::readFile(path);
+        QCOMPARE(original.pages.size(), 1);
+        QVERIFY(original.dataset(QStringLiteral("konta")));
+        const QByteArray written = TemplateWriter::write(original);
+        QBuffer buffer;
+        buffer.setData(written);
+        buffer.open(QIODevice::ReadOnly);
+        const ReportTemplate reread = TemplateReader::read(buffer, QStringLiteral("kopia"));
+        QVERIFY(reread == original);
+        QCOMPARE(TemplateWriter::write(reread), written);
+    }
+
+    void templateFormatErrors_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("newer version") << QByteArray("<ochronixReport version=\"2\"/>") << "nowszej wersji formatu (2)";
+        QTest::newRow("not a template") << QByteArray("<html/>") << "nie jest szablonem";
+        QTest::newRow("broken xml") << QByteArray("<ochronixReport version=\"1\"><page>") << "wiersz";
+        QTest::newRow("unknown band") << QByteArray("<ochronixReport version=\"1\"><page><band type=\"x\"/></page></ochronixReport>")
+                                      << "nieznany rodzaj pasma „x”";
+        QTest::newRow("bad number")
+            << QByteArray("<ochronixReport version=\"1\"><page><band type=\"summary\" height=\"abc\"/></page></ochronixReport>")
+            << "powinien liczbę";
+    }
+    void templateFormatErrors()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, message);
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::ReadOnly);
+        try {
+            TemplateReader::read(buffer, QStringLiteral("plik.fr3"));
+            QFAIL("no error");
+        } catch (const ReportError &e) {
+            QVERIFY2(e.message().contains(message) && e.message().contains(QLatin1String("plik.fr3")), qPrintable(e.message()));
+        }
+    }
+
+    void catalogue_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("files");
+        const QString all = QStringLiteral("c-wszystkie.fr3");
+        QTest::newRow("first of two") << "frmA" << QStringList{"b-dwa okna.fr3", all, "E-wielkie litery.fr3"};
+        QTest::newRow("second of two") << "frmB" << QStringList{"b-dwa okna.fr3", all};
+        QTest::newRow("longer name") << "frmAB" << QStringList{"a-okno AB.fr3", all};
+        QTest::newRow("letter case") << "FRMb" << QStringList{"b-dwa okna.fr3", all};
+        QTest::newRow("other window") << "frmPracownik" << QStringList{all};
+    }
+    void catalogue()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, files);
+        QStringList listed;
+        for (const TParametryWydruku &entry : Catalogue::forWindow(dataDir() + QStringLiteral("/catalogue"), window))
+            listed << entry.Plik;
+        QCOMPARE(listed, files);
+    }
+
+    void catalogueValues()
+    {
+        const QList<TParametryWydruku> all = Catalogue::build(dataDir() + QStringLiteral("/catalogue"));
+        QStringList files;
+        for (const TParametryWydruku &e : all)
+            files << e.Plik;
+        // Without "Program", broken files and other extensions are not templates of the program.
+        QCOMPARE(files, (QStringList{"a-okno AB.fr3", "b-dwa okna.fr3", "c-wszystkie.fr3", "E-wielkie litery.fr3"}));
+        const TParametryWydruku &b = all[1];
+        QCOMPARE(b.Nazwa, QStringLiteral("Rejestr A i B"));
+        QCOMPARE(b.Hint, QStringLiteral("Podpowiedź"));
+        QCOMPARE(b.Formy, QStringLiteral("frmA,frmB"));
+        QCOMPARE(b.NazwaProgramu, QStringLiteral("Ochronix"));
+        QVERIFY(b.Kategoria.isEmpty() && b.Grupa.isEmpty());
+    }
+
+    void pageBreaksAndTotals()
+    {
+        const Document doc = renderRegister();
+        QVERIFY2(doc.pages.size() >= 3, qPrintable(QString::number(doc.pages.size())));
+        static const QRegularExpression position(QStringLiteral("^Pozycja (\\d+)$"), QRegularExpression::MultilineOption);
+        static const QRegularExpression pageSum(QStringLiteral("Suma strony: (\\d+)"));
+        QList<int> printed;
+        int grandTotal = 0;
+        for (int p = 0; p < doc.pages.size(); ++p) {
+            const QString text = doc.pageText(p);
+            QVERIFY2(text.contains(QStringLiteral("Strona %1 z %2").arg(p + 1).arg(doc.pages.size())), qPrintable(text));
+            int sum = 0;
+            for (auto it = position.globalMatch(text); it.hasNext();) {
+                const int nr = it.next().captured(1).toInt();
+                printed << nr;
+                sum += nr;
+            }
+            const auto m = pageSum.match(text);
+            QVERIFY2(m.hasMatch(), qPrintable(text));
+            QCOMPARE(m.captured(1).toInt(), sum);
+            grandTotal += sum;
+            // Nothing is printed into the page footer's place or below the margin.
+            for (const PageItem &item : doc.pages[p].items)
+                if (!item.text.startsWith(QLatin1String("Suma strony")))
+                    QVERIFY2(item.rect.bottom() <= 100 - 10 - 8 + 0.01, qPrintable(item.text));
+        }
+        QList<int> expected;
+        for (int i = 1; i <= 25; ++i)
+            expected << i;
+        QCOMPARE(printed, expected);
+        QCOMPARE(grandTotal, 325);
+        const QString all = doc.pageText(int(doc.pages.size()) - 1);
+        QVERIFY(all.contains(QStringLiteral("Razem: 325 w 25 pozycjach")));
+        QString everything;
+        for (int p = 0; p < doc.pages.size(); ++p)
+            everything += doc.pageText(p) + QLatin1Char('\n');
+        QVERIFY(everything.contains(QStringLiteral("Suma grupy A: 78")));
+        QVERIFY(everything.contains(QStringLiteral("Suma grupy B: 247")));
+        QVERIFY(everything.indexOf(QStringLiteral("Suma grupy A")) < everything.indexOf(QStringLiteral("Grupa B")));
+    }
+
+    void longTextContinuesOnNextPage()
+    {
+        ReportTemplate report;
+        PageDef page;
+        page.height = 80;
+        QStringList lines;
+        for (int i = 1; i <= 60; ++i)
+            lines << QStringLiteral("wiersz opisu %1").arg(i);
+        Band band = textBand(BandType::ReportTitle, 10, lines.join(QLatin1Char('\n')), true);
+        ReportObject below;
+        below.rect = QRectF(0, 10, 100, 6);
+        below.text = QStringLiteral("Podpis pod opisem");
+        band.objects << below;
+        page.bands << band;
+        report.pages << page;
+        MemoryDataProvider none;
+        const Document doc = Renderer(report, none).render();
+        QVERIFY(doc.pages.size() >= 3);
+        QStringList seen;
+        double lastBottom = 0;
+        for (const RenderedPage &p : doc.pages)
+            for (const PageItem &item : p.items) {
+                for (const TextLine &l : item.lines)
+                    if (l.text.startsWith(QLatin1String("wiersz")))
+                        seen << l.text;
+                QVERIFY(item.rect.bottom() <= 80 - 10 + 0.01);
+                if (&p == &doc.pages.last() && item.text.startsWith(QLatin1String("wiersz")))
+                    lastBottom = item.rect.bottom();
+            }
+        QCOMPARE(seen, lines);
+        // The object below the growing text moved down with it instead of being overprinted.
+        const PageItem &signature = doc.pages.last().items.last();
+        QCOMPARE(signature.text, QStringLiteral("Podpis pod opisem"));
+        QVERIFY(signature.rect.top() >= lastBottom - 0.01);
+    }
+
+    void textLayout()
+    {
+        ReportTemplate report;
+        PageDef page;
+        Band band;
+        band.type = BandType::ReportTitle;
+        band.height = 20;
+        auto add = [&band](HAlign align, bool canGrow, const QString &text) {
+            ReportObject o;
+            o.rect = QRectF(0, band.objects.size() * 20.0, 40, 10);
+            o.text = text;
+            o.hAlign = align;
+            o.canGrow = canGrow;
+            band.objects << o;
+        };
+        const QString longText = QStringLiteral("Poszkodowany pośliznął się na mokrej posadzce w hali produkcyjnej numer dwa");
+        add(HAlign::Right, false, QStringLiteral("12,50"));
+        add(HAlign::Center, false, QStringLiteral("środek"));
+        add(HAlign::Left, false, longText);
+        add(HAlign::Justify, true, longText);
+        page.bands << band;
+        report.pages << page;
+        MemoryDataProvider none;
+        const Document doc = Renderer(report, none).render();
+        const QList<PageItem> &items = doc.pages[0].items;
+        QCOMPARE(items.size(), 4);
+        const TextLine &right = items[0].lines.first();
+        QVERIFY(qAbs(right.x + right.width - (40 - 0.5)) < 0.01);
+        const TextLine &center = items[1].lines.first();
+        QVERIFY(qAbs(center.x + center.width / 2 - 20) < 0.01);
+        // Without growing, only the lines that fit the object's height are printed.
+        QCOMPARE(items[2].rect.height(), 10.0);
+        for (const TextLine &l : items[2].lines)
+            QVERIFY(l.top + l.height <= 10 + 0.01 && l.width <= 39 + 0.01);
+        // Growing, every word is printed and the object is as high as its lines.
+        QStringList words;
+        for (const TextLine &l : items[3].lines)
+            words << l.text.split(QLatin1Char(' '));
+        QCOMPARE(words.join(QLatin1Char(' ')), longText);
+        QVERIFY(items[3].lines.size() > items[2].lines.size());
+        QVERIFY(qAbs(items[3].rect.height() - (items[3].lines.last().top + items[3].lines.last().height + 0.5)) < 0.01);
+    }
+
+    void imagesFromFiles()
+    {
+        QTemporaryDir dir;
+        QImage logo(20, 10, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        QVERIFY(logo.save(dir.filePath(QStringLiteral("logo.png"))));
+        ReportTemplate report;
+        PageDef page;
+        Band band;
+        band.type = BandType::ReportTitle;
+        band.height = 30;
+        for (const char *file : {"logo.png", "brak.png"}) {
+            ReportObject o;
+            o.kind = ReportObject::Kind::Image;
+            o.rect = QRectF(0, 0, 40, 20);
+            o.file = QString::fromLatin1(file);
+            band.objects << o;
+        }
+        page.bands << band;
+        report.pages << page;
+        MemoryDataProvider none;
+        const Document doc = Renderer(report, none, dir.path()).render();
+        QCOMPARE(doc.pages[0].items[0].image.size(), QSize(20, 10));
+        QVERIFY(doc.pages[0].items[1].image.isNull()); // a missing picture leaves its box empty
+    }
+
+    void databaseName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("plain name in the program folder") << "Ochronix.fdb" << "/opt/ochronix/Ochronix.fdb";
+        QTest::newRow("with a folder") << "/dane/Ochronix.fdb" << "/dane/Ochronix.fdb";
+        QTest::newRow("windows folder") << "C:\\Dane\\Ochronix.fdb" << "C:\\Dane\\Ochronix.fdb";
+        QTest::newRow("server path") << "serwer:/var/lib/firebird/Ochronix.fdb" << "serwer:/var/lib/firebird/Ochronix.fdb";
+        QTest::newRow("server alias") << "serwer:ochronix" << "serwer:ochronix";
+    }
+    void databaseName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, resolved);
+        QCOMPARE(TKomponentyWydrukowForm::resolveDatabaseName(name, QStringLiteral("/opt/ochronix")), resolved);
+    }
+
+    void previewNavigationAndSearch()
+    {
+        Ochronix::Test::RecordingMessages messages;
+        PreviewWindow preview(renderRegister(), false);
+        QVERIFY(preview.pageCount() >= 3);
+        QCOMPARE(preview.currentPage(), 0);
+        preview.showPage(99);
+        QCOMPARE(preview.currentPage(), preview.pageCount() - 1);
+        preview.showPage(-1);
+        QCOMPARE(preview.currentPage(), 0);
+        preview.setZoom(2.0);
+        QCOMPARE(preview.zoom(), 2.0);
+
+        QVERIFY(preview.findNext(QStringLiteral("pozycja 25")));
+        QCOMPARE(preview.currentPage(), preview.pageCount() - 1);
+        QVERIFY(preview.findNext(QStringLiteral("Suma grupy A")));
+        QVERIFY(preview.currentPage() < preview.pageCount() - 1); // wrapped around to the top
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(!preview.findNext(QStringLiteral("nie ma takiego tekstu")));
+        QCOMPARE(messages.lastText(), QStringLiteral("Nie znaleziono tekstu „nie ma takiego tekstu”."));
+
+        QTemporaryDir dir;
+        QVERIFY(preview.exportTo(*exporterFor(QStringLiteral("txt")), dir.filePath(QStringLiteral("p.txt"))));
+        QVERIFY(!preview.exportTo(*exporterFor(QStringLiteral("txt")), dir.filePath(QStringLiteral("brak/folderu/p.txt"))));
+        QVERIFY(messages.lastText().startsWith(QStringLiteral("Nie można zapisać pliku „p.txt”")));
+    }
+
+    void exports_data()
+    {
+        QTest::addColumn<QString>("format");
+        for (const Exporter *e : exporters())
+            QTest::newRow(qPrintable(e->format())) << e->format();
+    }
+    void exports()
+    {
+        QFETCH(QString, format);
+        const Document doc = renderRegister();
+        const Exporter *exporter = exporterFor(format);
+        QVERIFY(exporter);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rejestr.") + exporter->extension());
+        exporter->write(doc, path);
+        const bool perPage = format == QLatin1String("png") || format == QLatin1String("jpg") || format == QLatin1String("bmp");
+        const QString first = perPage ? dir.filePath(QStringLiteral("rejestr_1.") + exporter->extension()) : path;
+        QFile file(first);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(first));
+        const QByteArray data = file.readAll();
+        const QByteArray total = QByteArrayLiteral("Razem: 325 w 25 pozycjach");
+        if (format == QLatin1String("pdf")) {
+            const QString text = Ochronix::Test::pdfText(path);
+            QVERIFY2(text.contains(QString::fromUtf8(total)), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("Suma grupy B: 247")));
+        } else if (format == QLatin1String("txt") || format == QLatin1String("html") || format == QLatin1String("xml")) {
+            QVERIFY(data.contains(total));
+            QVERIFY(data.contains("Strona 1 z "));
+        } else if (format == QLatin1String("rtf")) {
+            QVERIFY(data.startsWith("{\\rtf1"));
+            QVERIFY(data.contains(total));
+            QCOMPARE(data.count("\\page\n"), doc.pages.size() - 1);
+        } else if (format == QLatin1String("xlsx")) {
+            const auto entries = Ochronix::Test::readZip(data);
+            QVERIFY(entries.contains(QStringLiteral("[Content_Types].xml")));
+            const QByteArray sheet = entries.value(QStringLiteral("xl/worksheets/sheet1.xml"));
+            QVERIFY(sheet.contains(total));
+            QVERIFY(sheet.contains("<v>247</v>") || sheet.contains("<v>25</v>")); // amounts are numbers
+        } else if (format == QLatin1String("odt")) {
+            QVERIFY(data.mid(30, 8) == "mimetype");
+            const auto entries = Ochronix::Test::readZip(data);
+            QCOMPARE(entries.value(QStringLiteral("mimetype")), QByteArray("application/vnd.oasis.opendocument.text"));
+            QVERIFY(entries.value(QStringLiteral("content.xml")).contains(total));
+            QVERIFY(entries.contains(QStringLiteral("META-INF/manifest.xml")));
+        } else if (format == QLatin1String("tiff")) {
+            QVERIFY(data.startsWith(QByteArray("II*\0", 4)));
+        } else {
+            QImage image;
+            QVERIFY(image.loadFromData(data));
+            QCOMPARE(image.width(), qRound(148 / 25.4 * 150));
+            QVERIFY(QFile::exists(dir.filePath(QStringLiteral("rejestr_%1.").arg(doc.pages.size()) + exporter->extension())));
+        }
+    }
+};
+
+QTEST_MAIN(TestDrukEngine)
+#include "tst_drukengine.moc"
