@@ -40,10 +40,12 @@
 #include "framework/printlibrary.h"
 
 #include <QList>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -83,6 +85,14 @@ public:
         m_editFactory = [this]() -> TfrmBaseEditWindow * { return new EditWindow(Database(), UserID(), this); };
     }
 
+    /// The filter bar above the grid, created on first use, for a window's search fields.
+    QHBoxLayout *FilterBar();
+    /// For lists of wide rows: the list query selects only what the grid shows and the window
+    /// needs, and this query - with one parameter named like the list's first column - gives the
+    /// whole row of a key. CurrentValue then reads from it the columns the list query lacks, and
+    /// every column by its position in this query's row (the key stays column 0).
+    void SetRowQuery(const QString &sql);
+    QString RowQuery() const { return m_rowQuery; }
     /// A parent-key column the edit window saves with its row ("ID_PODMIOT_GOSPODARCZY" of
     /// the entity a list belongs to): set as its ForeignKeyName and ForeignKeyValue.
     void SetEditForeignKey(const QString &column, const QVariant &value)
@@ -110,6 +120,9 @@ public:
     void SetCurrentRow(int row);
     QVariant CurrentValue(int column) const;
     QVariant CurrentValue(const QString &field) const;
+    /// The whole current row from the row query (read once per key and list run; an empty
+    /// record without a row query or without rows). Throws DatabaseError.
+    QSqlRecord CurrentRecord() const;
     /// The first column of the current row as an integer (0 when there is no row).
     int CurrentKey() const;
     /// Makes the first row whose field equals the value current; false (first row) when none.
@@ -129,6 +142,9 @@ public:
     /// Runs the list query again and keeps the current row (by its key); the first row when
     /// that row is gone.
     virtual void RefreshData();
+    /// Run before every run of the list query (opening and refreshing): a window with a filter
+    /// bar rebuilds its query and parameters from the filter here. Empty in the base.
+    virtual void BuildListQuery() {}
     /// Builds the report menu from the print library (WydrukTablicaId with the object name).
     void EnumReports();
     /// Prints a report for the current row (or SqlQueryWydrukText).
@@ -145,6 +161,7 @@ public:
 
     QTableView *grid = nullptr;
     QLineEdit *edSearch = nullptr;
+    QWidget *pnlFilter = nullptr;
     QStatusBar *sbMain = nullptr;
     QLabel *lblRecords = nullptr;
     QLabel *lblRecordCount = nullptr;
@@ -205,6 +222,9 @@ private:
     NamedParams m_listParams;
     QList<QPair<QString, QString>> m_columns;
     QString m_editTable;
+    QString m_rowQuery;
+    mutable QSqlRecord m_rowRecord; // the row query's record of m_rowRecordKey
+    mutable QVariant m_rowRecordKey;
     QString m_editForeignKey;
     QVariant m_editForeignKeyValue;
     std::function<TfrmBaseEditWindow *()> m_editFactory;

@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolTip>
 
 namespace Ochronix {
 
@@ -220,6 +221,12 @@ void TfrmBaseWindow::EditExitPostCode(QLineEdit *field)
     if (completed != field->text())
         field->setText(completed);
     EditExit(field);
+}
+
+void TfrmBaseWindow::ShowBalloonHint(QWidget *field, const QString &text, int msecs)
+{
+    field->setProperty("balloonHint", text);
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field, QRect(), msecs);
 }
 
 void TfrmBaseWindow::showDeveloperNames()
