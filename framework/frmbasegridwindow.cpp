@@ -1,6 +1,7 @@
 #include "frmbasegridwindow.h"
 #include "frmbaseeditwindow.h"
 #include "recordlistmodel.h"
+#include "referencecheck.h"
 #include "tableinfo.h"
 
 #include "app/core/application.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -233,6 +235,18 @@ void TfrmBaseGridWindow::SetListParam(const QString &name, const QVariant &value
     m_listParams.append({name, value});
 }
 
+QHBoxLayout *TfrmBaseGridWindow::FilterBar()
+{
+    if (!pnlFilter) {
+        pnlFilter = new QWidget(this);
+        pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
+        auto *bar = new QHBoxLayout(pnlFilter);
+        bar->setContentsMargins(0, 0, 0, 0);
+        Body()->insertWidget(0, pnlFilter);
+    }
+    return static_cast<QHBoxLayout *>(pnlFilter->layout());
+}
+
 void TfrmBaseGridWindow::AddColumn(const QString &field, const QString &caption)
 {
     m_columns.append({field, caption});
@@ -266,6 +280,7 @@ void TfrmBaseGridWindow::OpenList()
 
 void TfrmBaseGridWindow::runListQuery()
 {
+    BuildListQuery();
     QSqlQuery query = execSqlNamed(Database(), m_listQuery, m_listParams);
     m_model->load(query);
 }
@@ -500,6 +515,10 @@ bool TfrmBaseGridWindow::OpenEditWindow(int key)
         return false;
     if (window->TableName().isEmpty())
         window->SetTableName(m_editTable);
+    if (!m_editForeignKey.isEmpty()) {
+        window->SetForeignKeyName(m_editForeignKey);
+        window->SetForeignKeyValue(m_editForeignKeyValue);
+    }
     if (key != 0)
         window->SetIndexID(key);
     if (window->exec() != QDialog::Accepted)
@@ -536,11 +555,19 @@ void TfrmBaseGridWindow::actDeleteExecute()
     checkIdentifier(key);
     const QVariant value = CurrentValue(0);
     try {
+        if (m_checkReferences) {
+            const QList<ReferringRows> referring = referringRows(Database(), table, key, value);
+            if (!referring.isEmpty()) {
+                messages().warning(this, deleteRefusalMessage(referring));
+                return;
+            }
+        }
         execSqlNamed(Database(), QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(table, key), {{key, value}});
     } catch (const DatabaseError &e) {
         Application::showUnhandled(e); // the database's message; nothing changes
         return;
     }
+    Q_EMIT RowDeleted(value);
     RefreshData();
 }
 

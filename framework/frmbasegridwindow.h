@@ -44,6 +44,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -71,6 +72,8 @@ public:
     QString ListQuery() const { return m_listQuery; }
     /// A parameter of the list query (":ID_PODMIOT_GOSPODARCZY").
     void SetListParam(const QString &name, const QVariant &value);
+    /// Forgets the parameters (a search that rebuilds the query sets those it uses).
+    void ClearListParams() { m_listParams.clear(); }
     /// A shown column: field of the query and its caption, in the order of the grid.
     void AddColumn(const QString &field, const QString &caption);
     /// The edit window "Dodaj" and "Popraw" open, for the given table.
@@ -79,6 +82,16 @@ public:
     {
         m_editTable = table;
         m_editFactory = [this]() -> TfrmBaseEditWindow * { return new EditWindow(Database(), UserID(), this); };
+    }
+
+    /// The filter bar above the grid, created on first use, for a window's search fields.
+    QHBoxLayout *FilterBar();
+    /// A parent-key column the edit window saves with its row ("ID_PODMIOT_GOSPODARCZY" of
+    /// the entity a list belongs to): set as its ForeignKeyName and ForeignKeyValue.
+    void SetEditForeignKey(const QString &column, const QVariant &value)
+    {
+        m_editForeignKey = column;
+        m_editForeignKeyValue = value;
     }
 
     // --- State
@@ -108,12 +121,20 @@ public:
     QString ClipboardText(bool selectedOnly) const;
     /// The table the generic delete deletes from: the first name after FROM in the list query.
     virtual QString DeleteTableName() const;
+    /// Whether the generic delete first looks for rows that still refer to the row and, when
+    /// there are any, refuses with a message naming them (referencecheck.h) instead of leaving
+    /// it to the database's constraint message. Off unless set.
+    void SetCheckReferencesOnDelete(bool check) { m_checkReferences = check; }
+    bool CheckReferencesOnDelete() const { return m_checkReferences; }
     static QString TableFromQuery(const QString &sql);
 
     // --- Commands
     /// Runs the list query again and keeps the current row (by its key); the first row when
     /// that row is gone.
     virtual void RefreshData();
+    /// Run before every run of the list query (opening and refreshing): a window with a filter
+    /// bar rebuilds its query and parameters from the filter here. Empty in the base.
+    virtual void BuildListQuery() {}
     /// Builds the report menu from the print library (WydrukTablicaId with the object name).
     void EnumReports();
     /// Prints a report for the current row (or SqlQueryWydrukText).
@@ -130,6 +151,7 @@ public:
 
     QTableView *grid = nullptr;
     QLineEdit *edSearch = nullptr;
+    QWidget *pnlFilter = nullptr;
     QStatusBar *sbMain = nullptr;
     QLabel *lblRecords = nullptr;
     QLabel *lblRecordCount = nullptr;
@@ -145,6 +167,10 @@ public:
     QMenu *pmGrid = nullptr;
     QMenu *pmClipboard = nullptr;
     QMenu *pmReports = nullptr;
+
+Q_SIGNALS:
+    /// The generic delete deleted the row of this key.
+    void RowDeleted(const QVariant &key);
 
 protected:
     void FormShow() override;
@@ -186,9 +212,12 @@ private:
     NamedParams m_listParams;
     QList<QPair<QString, QString>> m_columns;
     QString m_editTable;
+    QString m_editForeignKey;
+    QVariant m_editForeignKeyValue;
     std::function<TfrmBaseEditWindow *()> m_editFactory;
     RecordListModel *m_model = nullptr;
     bool m_open = false;
+    bool m_checkReferences = false;
     QList<QTableView *> m_views;
     QList<PrintLibrary::Report> m_reports;
     QAction *m_reportsAction = nullptr;

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolTip>
 
 namespace Ochronix {
 
@@ -218,6 +219,12 @@ void TfrmBaseWindow::EditExitPostCode(QLineEdit *field)
     if (completed != field->text())
         field->setText(completed);
     EditExit(field);
+}
+
+void TfrmBaseWindow::ShowBalloonHint(QWidget *field, const QString &text, int msecs)
+{
+    field->setProperty("balloonHint", text);
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field, QRect(), msecs);
 }
 
 void TfrmBaseWindow::showDeveloperNames()

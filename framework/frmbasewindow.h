@@ -70,6 +70,10 @@ public:
     /// Completes a postal code when the field is left ("12345" -> "12-345"), EditExitPostCode.
     static void AttachPostCodeCompletion(QLineEdit *field);
 
+    /// A balloon hint below a field that disappears after msecs; it never blocks anything.
+    /// The field keeps the text in its property "balloonHint" until the next hint.
+    static void ShowBalloonHint(QWidget *field, const QString &text, int msecs = 5000);
+
     /// The colour a field had before the entry highlight.
     QColor ColorEditBeforEnter() const { return m_colorEditBeforEnter; }
 

@@ -1,0 +1,862 @@
+#include "company/employeemodules.h"
+#include "company/frmhistoriakursow.h"
+#include "company/frmhistoriakursowedit.h"
+#include "company/frmhistoriazatrudnienia.h"
+#include "company/frmhistoriazatrudnieniaedit.h"
+#include "company/frmpracownik.h"
+#include "company/frmpracownikedit.h"
+#include "company/frmstanowisko.h"
+#include "company/frmstrukturazakladu.h"
+#include "company/frmwydzial.h"
+#include "company/frmtytulubepieczenia.h"
+#include "company/frmwyksztalcenie.h"
+#include "company/frmwyksztalcenieedit.h"
+#include "company/frmzawod.h"
+#include "company/frmzawodedit.h"
+#include "framework/choosingfield.h"
+#include "framework/fields.h"
+#include "framework/identifiers.h"
+#include "framework/moduleregistry.h"
+#include "framework/recordlistmodel.h"
+#include "tests/company/companytests.h"
+#include "tests/support/testsupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Ochronix;
+using namespace Ochronix::Test;
+
+namespace {
+const QDate today = QDate::currentDate();
+
+QStringList surnames(const TfrmBaseGridWindow &list)
+{
+    QStringList names;
+    const int column = list.Model()->fieldIndex(QStringLiteral("NAZWISKO"));
+    for (int r = 0; r < list.RowCount(); ++r)
+        names << list.Model()->value(r, column).toString();
+    names.sort();
+    return names;
+}
+
+int idOf(Connection &db, const QString &sql)
+{
+    QSqlQuery q = execSql(db, sql);
+    return q.next() ? q.value(0).toInt() : 0;
+}
+} // namespace
+
+class TestEmployees : public DatabaseTestCase
+{
+    Q_OBJECT
+
+    int m_entity = 0;
+    int m_other = 0;
+    int m_position = 0;
+    int m_department = 0;
+    int m_otherDepartment = 0;
+
+    QSqlQuery employeeRow(int id)
+    {
+        QSqlQuery q = sql(QStringLiteral("SELECT * FROM PRACOWNIK WHERE ID_PRACOWNIK = :ID"), {{"ID", id}});
+        if (!q.next())
+            qFatal("employee %d missing", id);
+        return q;
+    }
+
+    int addPosition(int entity, const QString &name, const QString &unit)
+    {
+        const int id = db().nextKey(QStringLiteral("STANOWISKO"));
+        sql(QStringLiteral("INSERT INTO STANOWISKO (ID_STANOWISKO, ID_PODMIOT_GOSPODARCZY, NAZWA, KOMORKA_ORGANIZACYJNA) VALUES (:ID, :E, :N, :K)"),
+            {{"ID", id}, {"E", entity}, {"N", name}, {"K", unit}});
+        return id;
+    }
+
+    int addDepartment(int entity, const QString &shortName, const QString &name)
+    {
+        const int id = db().nextKey(QStringLiteral("WYDZIAL"));
+        sql(QStringLiteral("INSERT INTO WYDZIAL (ID_WYDZIAL, ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA, NAZWA) VALUES (:ID, :E, :S, :N)"),
+            {{"ID", id}, {"E", entity}, {"S", shortName}, {"N", name}});
+        return id;
+    }
+
+    int zawod(const char *code) { return idOf(db(), QStringLiteral("SELECT ID_ZAWOD FROM ZAWOD WHERE KOD = '%1'").arg(QLatin1String(code))); }
+
+private Q_SLOTS:
+    void init()
+    {
+        DatabaseTestCase::init();
+        m_entity = addEntity(db(), QStringLiteral("Zakład A"));
+        m_other = addEntity(db(), QStringLiteral("Zakład B"));
+        m_position = addPosition(m_entity, QStringLiteral("Spawacz"), QStringLiteral("Wydział produkcji"));
+        addPosition(m_other, QStringLiteral("Kierowca"), QStringLiteral("Transport"));
+        m_department = addDepartment(m_entity, QStringLiteral("PROD"), QStringLiteral("Produkcja"));
+        m_otherDepartment = addDepartment(m_other, QStringLiteral("TRAN"), QStringLiteral("Transport"));
+    }
+
+    // ------------------------------------------------------------------ the list and its search
+
+    void search_data()
+    {
+        QTest::addColumn<bool>("employed");
+        QTest::addColumn<bool>("dismissed");
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList employedToday{"Dzisiejsza", "Nowak", "Żółtowska"};
+        QTest::newRow("fresh list: employed today") << true << false << "" << "" << "" << employedToday;
+        QTest::newRow("dismissed only") << false << true << "" << "" << "" << QStringList{"Wczorajszy"};
+        QTest::newRow("both") << true << true << "" << "" << "" << QStringList{"Dzisiejsza", "Nowak", "Wczorajszy", "Żółtowska"};
+        QTest::newRow("neither") << false << false << "" << "" << "" << QStringList{};
+        QTest::newRow("neither with a surname") << false << false << "nowak" << "" << "" << QStringList{};
+        QTest::newRow("surname part, other entity left out") << true << false << "owa" << "" << "" << QStringList{"Nowak"};
+        QTest::newRow("Polish letters in any case") << true << true << "żół" << "" << "" << QStringList{"Żółtowska"};
+        QTest::newRow("born from") << true << false << "" << "01.01.1985" << "" << QStringList{"Dzisiejsza", "Żółtowska"};
+        QTest::newRow("born until") << true << true << "" << "" << "31.12.1985" << QStringList{"Nowak", "Wczorajszy"};
+        QTest::newRow("born between, bounds included") << true << true << "" << "01.01.1980" << "05.05.1990"
+                                                       << QStringList{"Dzisiejsza", "Nowak"};
+        QTest::newRow("invalid date adds nothing") << true << false << "" << "31.02.2000" << "" << employedToday;
+        QTest::newRow("everything") << true << true << "a" << "1.1.1960" << "1.1.1995" << QStringList{"Dzisiejsza", "Nowak", "Wczorajszy"};
+    }
+
+    void search()
+    {
+        QFETCH(bool, employed);
+        QFETCH(bool, dismissed);
+        QFETCH(QString, surname);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, expected);
+        addEmployee(db(), m_entity, QStringLiteral("Nowak"), QDate(1980, 1, 1));
+        addEmployee(db(), m_entity, QStringLiteral("Dzisiejsza"), QDate(1990, 5, 5), today);
+        addEmployee(db(), m_entity, QStringLiteral("Wczorajszy"), QDate(1970, 3, 3), today.addDays(-1));
+        addEmployee(db(), m_entity, QStringLiteral("Żółtowska"), QDate(2000, 2, 2));
+        addEmployee(db(), m_other, QStringLiteral("Nowakowski"), QDate(1980, 1, 1));
+
+        TfrmPracownik list(db(), 1, m_entity);
+        list.cbZatrudnieni->setChecked(employed);
+        list.cbZwolnieni->setChecked(dismissed);
+        list.edNazwisko->setText(surname);
+        list.dtOd->setText(from);
+        list.dtDo->setText(to);
+        list.show();
+        QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
+        QCOMPARE(surnames(list), expected);
+        QCOMPARE(list.lblRecordCount->text(), QString::number(expected.size()));
+    }
+
+    void boxesAndButtonsRunTheSearch()
+    {
+        addEmployee(db(), m_entity, QStringLiteral("Nowak"));
+        addEmployee(db(), m_entity, QStringLiteral("Wczorajszy"), {}, today.addDays(-1));
+        TfrmPracownik list(db(), 1, m_entity);
+        list.show();
+        QCOMPARE(surnames(list), QStringList{"Nowak"});
+        list.cbZwolnieni->click();
+        QCOMPARE(surnames(list), (QStringList{"Nowak", "Wczorajszy"}));
+        list.cbZatrudnieni->click();
+        QCOMPARE(surnames(list), QStringList{"Wczorajszy"});
+        list.edNazwisko->setText(QStringLiteral("xyz"));
+        QTest::keyClick(list.edNazwisko, Qt::Key_Return);
+        QCOMPARE(list.RowCount(), 0);
+        list.edNazwisko->clear();
+        list.actSearch->trigger();
+        QCOMPARE(list.RowCount(), 1);
+        // "Odśwież" shows employees added meanwhile, by the same rules.
+        addEmployee(db(), m_entity, QStringLiteral("Zwolniony"), {}, today.addDays(-10));
+        list.actRefresh->trigger();
+        QCOMPARE(surnames(list), (QStringList{"Wczorajszy", "Zwolniony"}));
+    }
+
+    void choosingModeGivesTheChosenRow()
+    {
+        addEmployee(db(), m_entity, QStringLiteral("Adamski"));
+        const int chosen = addEmployee(db(), m_entity, QStringLiteral("Bednarek"), QDate(1977, 7, 7), {}, QStringLiteral("77070712345"));
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_STANOWISKO_PRACY = :S WHERE ID_PRACOWNIK = :ID"), {{"S", m_position}, {"ID", chosen}});
+        addEmployee(db(), m_entity, QStringLiteral("Cieślak"));
+        addEmployee(db(), m_entity, QStringLiteral("Dawny"), {}, today.addDays(-3));
+
+        TfrmPracownik list(db(), 1, m_entity, TModeType::mtSelected);
+        list.SetSelectedFieldValue(QString::number(chosen));
+        list.SetSelectedFieldName(QStringLiteral("ID_PRACOWNIK"));
+        QVERIFY(list.actSelect->isVisible());
+        QVERIFY(!list.actImport->isVisible());
+        whenModal<TfrmPracownik>([](TfrmPracownik *w) { w->actSelect->trigger(); });
+        list.exec();
+        QVERIFY(list.IsSelection());
+        QCOMPARE(list.RowCount(), 3); // a fresh list shows the employed only
+        QCOMPARE(list.CurrentKey(), chosen);
+        // Every PRACOWNIK column in the table's order, then the position and the entity.
+        const RecordListModel *m = list.Model();
+        QCOMPARE(m->fieldName(0), QStringLiteral("ID_PRACOWNIK"));
+        QCOMPARE(m->fieldName(2), QStringLiteral("IMIE"));
+        QCOMPARE(m->fieldName(4), QStringLiteral("NAZWISKO"));
+        QCOMPARE(m->fieldName(9), QStringLiteral("DATA_URODZENIA"));
+        QCOMPARE(m->fieldName(38), QStringLiteral("PESEL"));
+        QCOMPARE(m->fieldName(73), QStringLiteral("ID_WYDZIAL"));
+        QCOMPARE(m->fieldName(74), QStringLiteral("NAZWA"));
+        QCOMPARE(m->fieldName(75), QStringLiteral("PG_NAZWA"));
+        QCOMPARE(list.CurrentValue(QStringLiteral("PESEL")).toString(), QStringLiteral("77070712345"));
+        QCOMPARE(list.CurrentValue(QStringLiteral("NAZWA")).toString(), QStringLiteral("Spawacz"));
+        QCOMPARE(list.CurrentValue(QStringLiteral("PG_NAZWA")).toString(), QStringLiteral("Zakład A"));
+    }
+
+    void embeddedForADepartment()
+    {
+        const int inDepartment = addEmployee(db(), m_entity, QStringLiteral("Wydziałowy"));
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_WYDZIAL = :W WHERE ID_PRACOWNIK = :ID"), {{"W", m_department}, {"ID", inDepartment}});
+        addEmployee(db(), m_entity, QStringLiteral("Inny"));
+        QWidget tab;
+        auto *list = new TfrmPracownik(db(), 1, m_entity, TModeType::mtFrame, &tab);
+        list->SetDepartment(m_department);
+        tab.show();
+        QVERIFY(!list->isWindow());
+        QVERIFY(!list->actClose->isVisible());
+        QCOMPARE(surnames(*list), QStringList{"Wydziałowy"});
+
+        // Added here, an employee starts in the department.
+        whenModal<TfrmPracownikEdit>([](TfrmPracownikEdit *w) {
+            QCOMPARE(w->edWydzial->text(), QStringLiteral("Produkcja"));
+            w->edNazwisko->setText(QStringLiteral("Nowy"));
+            w->btnOK->click();
+        });
+        list->actAdd->trigger();
+        QCOMPARE(surnames(*list), (QStringList{"Nowy", "Wydziałowy"}));
+        QCOMPARE(list->CurrentValue(QStringLiteral("NAZWISKO")).toString(), QStringLiteral("Nowy"));
+        QCOMPARE(list->CurrentValue(QStringLiteral("ID_PODMIOT_GOSPODARCZY")).toInt(), m_entity);
+    }
+
+    // ------------------------------------------------------------------ the edit window
+
+    void savesAndLoadsTheQuestionnaire()
+    {
+        int id = 0;
+        {
+            TfrmPracownikEdit window(db(), 1);
+            window.SetEntityID(m_entity);
+            window.show();
+            QCOMPARE(window.pcMain->count(), 4);
+            QCOMPARE(window.pcMain->tabText(0), QStringLiteral("Ogólne"));
+            QCOMPARE(window.pcMain->tabText(3), QStringLiteral("Inne"));
+            QVERIFY(window.gbWyksztalcenie->isHidden());
+            QVERIFY(window.gbZgodnosc->isHidden());
+            QCOMPARE(window.cbPlec->currentText(), QStringLiteral("-"));
+            QCOMPARE(window.cbStanCywilny->currentText(), QString());
+            QCOMPARE(window.cbWojewodztwoZameld->count(), 16);
+            QCOMPARE(window.cbRodzajUmowy->itemText(2), QStringLiteral("o pracę na czas nieokreślony"));
+            window.edImie->setText(QStringLiteral("Zofia"));
+            window.edNazwisko->setText(QStringLiteral("Wiśniewska"));
+            window.dtDataUrodzenia->setText(QStringLiteral("05.11.1975"));
+            window.cbWojewodztwoUrodzenia->setCurrentIndex(4);
+            window.cbStanCywilny->setEditText(QStringLiteral("mężatka"));
+            window.cbPlec->setCurrentIndex(2);
+            window.edKodPocztowyZameld->setText(QStringLiteral("90-001"));
+            window.edMiejscowoscZameld->setText(QStringLiteral("Łódź"));
+            window.cbRodzajUmowy->setEditText(QStringLiteral("umowa własna"));
+            window.dtDataZatrudnienia->setText(QStringLiteral("04.01.2010"));
+            window.edStazPracy->setText(QStringLiteral("7"));
+            window.memDodatkoweInformacje->setPlainText(QStringLiteral("prawo jazdy kat. B"));
+            window.btnOK->click();
+            QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
+            QCOMPARE(window.result(), int(QDialog::Accepted));
+            id = window.IndexID();
+        }
+        QSqlQuery q = employeeRow(id);
+        QCOMPARE(q.value("ID_PODMIOT_GOSPODARCZY").toInt(), m_entity);
+        QCOMPARE(q.value("NAZWISKO").toString(), QStringLiteral("Wiśniewska"));
+        QCOMPARE(q.value("DATA_URODZENIA").toDate(), QDate(1975, 11, 5));
+        QCOMPARE(q.value("WOJEWODZTWO_URODZENIA").toString(), QStringLiteral("łódzkie"));
+        QCOMPARE(q.value("STAN_CYWILNY").toString(), QStringLiteral("mężatka"));
+        QCOMPARE(q.value("PLEC").toInt(), 1);
+        QCOMPARE(q.value("ZGODNOSC_Z_DOKUMENTEM").toInt(), 0);
+        QCOMPARE(q.value("RODZAJ_UMOWY_O_PRACE").toString(), QStringLiteral("umowa własna"));
+        QCOMPARE(q.value("STAZ_PRACY").toString(), QStringLiteral("7"));
+        QVERIFY(q.isNull("WOJEWODZTWO_ZAMELD"));
+        QVERIFY(q.isNull("KOMORKA_ORGANIZACYJNA"));
+
+        TfrmPracownikEdit window(db(), 1);
+        window.SetEntityID(m_entity);
+        window.SetIndexID(id);
+        window.show();
+        QCOMPARE(window.cbPlec->currentText(), QStringLiteral("kobieta"));
+        QCOMPARE(window.cbStanCywilny->currentText(), QStringLiteral("mężatka"));
+        QCOMPARE(window.memDodatkoweInformacje->toPlainText(), QStringLiteral("prawo jazdy kat. B"));
+        QCOMPARE(window.edMiejscowoscKoresp->text(), QStringLiteral("Łódź"));
+    }
+
+    void sexCodes_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QVariant>("saved");
+        QTest::newRow("man") << QVariant(0) << "mężczyzna" << QVariant(0);
+        QTest::newRow("woman") << QVariant(1) << "kobieta" << QVariant(1);
+        QTest::newRow("NULL") << QVariant() << "-" << QVariant();
+        QTest::newRow("unknown 2") << QVariant(2) << "-" << QVariant();
+    }
+
+    void sexCodes()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        QFETCH(QVariant, saved);
+        const int id = addEmployee(db(), m_entity, QStringLiteral("Płciowy"));
+        sql(QStringLiteral("UPDATE PRACOWNIK SET PLEC = :P WHERE ID_PRACOWNIK = :ID"), {{"P", stored}, {"ID", id}});
+        TfrmPracownikEdit window(db(), 1);
+        window.SetEntityID(m_entity);
+        window.SetIndexID(id);
+        window.show();
+        QCOMPARE(window.cbPlec->currentText(), shown);
+        window.btnOK->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        const QVariant value = employeeRow(id).value("PLEC");
+        QCOMPARE(value.isNull(), saved.isNull());
+        if (!saved.isNull())
+            QCOMPARE(value.toInt(), saved.toInt());
+    }
+
+    void documentNumberSurvivesTheKindRule()
+    {
+        const int id = addEmployee(db(), m_entity, QStringLiteral("Dokumentowy"));
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ZGODNOSC_Z_DOKUMENTEM = NULL, ZGODNOSC_Z_NUMEREM_DOKUMENTU = 'ABC123' "
+                           "WHERE ID_PRACOWNIK = :ID"), {{"ID", id}});
+        TfrmPracownikEdit window(db(), 1);
+        window.SetEntityID(m_entity);
+        window.SetIndexID(id);
+        window.show();
+        QCOMPARE(window.cbRodzajDokumentu->currentText(), QStringLiteral("Brak"));
+        QVERIFY(!window.edNumerDokumentu->isEnabled());
+        QCOMPARE(window.edNumerDokumentu->text(), QStringLiteral("ABC123"));
+        window.btnOK->click();
+        QCOMPARE(employeeRow(id).value("ZGODNOSC_Z_NUMEREM_DOKUMENTU").toString(), QStringLiteral("ABC123"));
+        QCOMPARE(employeeRow(id).value("ZGODNOSC_Z_DOKUMENTEM").toInt(), 0);
+
+        TfrmPracownikEdit again(db(), 1);
+        again.SetEntityID(m_entity);
+        again.SetIndexID(id);
+        again.show();
+        again.cbRodzajDokumentu->setCurrentIndex(2);
+        QVERIFY(again.edNumerDokumentu->isEnabled());
+        QCOMPARE(again.edNumerDokumentu->text(), QStringLiteral("ABC123"));
+        again.cbRodzajDokumentu->setCurrentIndex(0); // the user's own "Brak" empties the number
+        QCOMPARE(again.edNumerDokumentu->text(), QString());
+        again.btnOK->click();
+        QVERIFY(employeeRow(id).isNull("ZGODNOSC_Z_NUMEREM_DOKUMENTU"));
+    }
+
+    void correspondenceAddress_data()
+    {
+        QTest::addColumn<QString>("town");
+        QTest::addColumn<QString>("street");
+        QTest::addColumn<QStringList>("expected"); // code, town, street, house, flat
+        const QStringList registered{"30-001", "Kraków", "Długa", "12", "3"};
+        QTest::newRow("empty: copied on save") << "" << "" << registered;
+        QTest::newRow("only a street: kept") << "" << "Krótka" << QStringList{"", "", "Krótka", "", ""};
+        QTest::newRow("only a town: kept") << "Tarnów" << "" << QStringList{"", "Tarnów", "", "", ""};
+    }
+
+    void correspondenceAddress()
+    {
+        QFETCH(QString, town);
+        QFETCH(QString, street);
+        QFETCH(QStringList, expected);
+        TfrmPracownikEdit window(db(), 1);
+        window.SetEntityID(m_entity);
+        window.show();
+        window.edNazwisko->setText(QStringLiteral("Adresowy"));
+        window.edKodPocztowyZameld->setText(QStringLiteral("30-001"));
+        window.edMiejscowoscZameld->setText(QStringLiteral("Kraków"));
+        window.edUlicaZameld->setText(QStringLiteral("Długa"));
+        window.edNumerDomuZameld->setText(QStringLiteral("12"));
+        window.edNumerMieszkZameld->setText(QStringLiteral("3"));
+        window.edMiejscowoscKoresp->setText(town);
+        window.edUlicaKoresp->setText(street);
+        window.btnOK->click();
+        QSqlQuery q = employeeRow(window.IndexID());
+        QStringList stored;
+        for (const char *c : {"KOD_POCZTOWY_KORESP", "MIEJSCOWOSC_KORESP", "ULICA_KORESP", "NUMER_DOMU_KORESP", "NUMER_MIESZK_KORESP"})
+            stored << q.value(c).toString();
+        QCOMPARE(stored, expected);
+    }
+
+    void jakWyzejCopiesTheRegisteredAddress()
+    {
+        TfrmPracownikEdit window(db(), 1);
+        window.show();
+        window.edKodPocztowyZameld->setText(QStringLiteral("80-001"));
+        window.edMiejscowoscZameld->setText(QStringLiteral("Gdańsk"));
+        window.edUlicaZameld->setText(QStringLiteral("Ogarna"));
+        window.edNumerDomuZameld->setText(QStringLiteral("5"));
+        window.edNumerMieszkZameld->setText(QString());
+        window.edGminaZameld->setText(QStringLiteral("Gdańsk"));
+        window.edNumerMieszkKoresp->setText(QStringLiteral("99"));
+        window.btnJakWyzej->click();
+        QCOMPARE(window.edKodPocztowyKoresp->text(), QStringLiteral("80-001"));
+        QCOMPARE(window.edMiejscowoscKoresp->text(), QStringLiteral("Gdańsk"));
+        QCOMPARE(window.edUlicaKoresp->text(), QStringLiteral("Ogarna"));
+        QCOMPARE(window.edNumerDomuKoresp->text(), QStringLiteral("5"));
+        QCOMPARE(window.edNumerMieszkKoresp->text(), QString());
+    }
+
+    void lookupsOnOpen_data()
+    {
+        QTest::addColumn<bool>("ownDepartment");
+        QTest::newRow("department of the entity") << true;
+        QTest::newRow("department of another entity") << false;
+    }
+
+    void lookupsOnOpen()
+    {
+        QFETCH(bool, ownDepartment);
+        const int department = ownDepartment ? m_department : m_otherDepartment;
+        const int id = addEmployee(db(), m_entity, QStringLiteral("Powiązany"));
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :ZW, ID_ZAWOD_WYUCZONY = :ZU, ID_STANOWISKO_PRACY = :S, "
+                           "ID_WYKSZTALCENIA = (SELECT ID_WYKSZTALCENIE FROM WYKSZTALCENIE WHERE KOD = '3T'), "
+                           "ID_UBEZP_PODM_PODST = (SELECT ID_UBEZP_PODM_PODST FROM UBEZP_PODM_PODST WHERE KOD = '0110'), "
+                           "ID_UBEZP_PRAWO = (SELECT ID_UBEZP_PRAWO FROM UBEZP_PRAWO WHERE KOD = '1'), "
+                           "ID_UBEZP_STOPIEN = (SELECT ID_UBEZP_STOPIEN FROM UBEZP_STOPIEN WHERE KOD = '0'), "
+                           "ID_WYDZIAL = :W WHERE ID_PRACOWNIK = :ID"),
+            {{"ZW", zawod("7212")}, {"ZU", zawod("3313")}, {"S", m_position}, {"W", department}, {"ID", id}});
+        TfrmPracownikEdit window(db(), 1);
+        window.SetEntityID(m_entity);
+        window.SetIndexID(id);
+        window.show();
+        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("7212"));
+        QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Spawacze i pokrewni"));
+        QCOMPARE(window.edKodZawoduWyuczonego->text(), QStringLiteral("3313"));
+        QCOMPARE(window.edStanowisko->text(), QStringLiteral("Spawacz"));
+        QCOMPARE(window.edKomorkaOrganizacyjna->text(), QStringLiteral("Wydział produkcji"));
+        QCOMPARE(window.edKodWyksztalcenia->text(), QStringLiteral("3T"));
+        QCOMPARE(window.edKodUbezp[0]->text() + window.edKodUbezp[1]->text() + window.edKodUbezp[2]->text(), QStringLiteral("011010"));
+        QCOMPARE(window.edTytulUbezpieczenia->text(),
+                 QStringLiteral("pracownik podlegający ubezpieczeniom społecznym i ubezpieczeniu zdrowotnemu - "
+                                "ustalone prawo do emerytury - brak orzeczenia o niepełnosprawności"));
+        QCOMPARE(window.edKodWydzialu->text(), ownDepartment ? QStringLiteral("PROD") : QString());
+        QCOMPARE(window.edWydzial->text(), ownDepartment ? QStringLiteral("Produkcja") : QString());
+        QCOMPARE(window.edIdWydzial->text(), QString::number(department));
+        window.btnOK->click();
+        QCOMPARE(employeeRow(id).value("ID_WYDZIAL").toInt(), department);
+        QCOMPARE(employeeRow(id).value("ID_STANOWISKO_PRACY").toInt(), m_position);
+    }
+
+    void pickersChooseAndClear()
+    {
+        const int id = addEmployee(db(), m_entity, QStringLiteral("Wybierany"));
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :ZW WHERE ID_PRACOWNIK = :ID"), {{"ZW", zawod("7212")}, {"ID", id}});
+        TfrmPracownikEdit window(db(), 1);
+        window.SetEntityID(m_entity);
+        window.SetIndexID(id);
+        window.show();
+
+        // The profession list opens on the current profession; closing it without a choice changes nothing.
+        whenModal<TfrmZawod>([](TfrmZawod *list) {
+            QCOMPARE(list->CurrentValue(QStringLiteral("KOD")).toString(), QStringLiteral("7212"));
+            list->reject();
+        });
+        window.btnWybierzZawodWykonywany->click();
+        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("7212"));
+
+        whenModal<TfrmZawod>([](TfrmZawod *list) {
+            QVERIFY(list->Locate(QStringLiteral("KOD"), QStringLiteral("2411")));
+            list->actSelect->trigger();
+        });
+        window.btnWybierzZawodWykonywany->click();
+        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("2411"));
+        QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Specjaliści do spraw rachunkowości"));
+
+        // Positions and departments are those of the window's entity.
+        whenModal<TfrmStanowisko>([](TfrmStanowisko *list) {
+            QCOMPARE(list->RowCount(), 1);
+            list->actSelect->trigger();
+        });
+        window.btnWybierzStanowisko->click();
+        QCOMPARE(window.edStanowisko->text(), QStringLiteral("Spawacz"));
+        QCOMPARE(window.edKomorkaOrganizacyjna->text(), QStringLiteral("Wydział produkcji"));
+
+        whenModal<TfrmWydzial>([](TfrmWydzial *list) {
+            QCOMPARE(list->RowCount(), 1);
+            list->actSelect->trigger();
+        });
+        window.btnDodajWydzial->click();
+        QCOMPARE(window.edKodWydzialu->text(), QStringLiteral("PROD"));
+        QCOMPARE(window.edWydzial->text(), QStringLiteral("Produkcja"));
+        QVERIFY(window.btnWyczyscWydzial->isHidden());
+
+        whenModal<TfrmWyksztalcenie>([](TfrmWyksztalcenie *list) {
+            QVERIFY(list->Locate(QStringLiteral("KOD"), QStringLiteral("7")));
+            list->actSelect->trigger();
+        });
+        window.btnWybierzWyksztalcenie->click();
+        QCOMPARE(window.edKodWyksztalcenia->text(), QStringLiteral("7"));
+
+        window.btnWyczyscStanowisko->click();
+        QCOMPARE(window.edStanowisko->text(), QString());
+        QCOMPARE(window.edIdStanowisko->text(), QString());
+        window.btnOK->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QSqlQuery q = employeeRow(id);
+        QCOMPARE(q.value("ID_ZAWOD_WYKONYWANY").toInt(), zawod("2411"));
+        QVERIFY(q.isNull("ID_STANOWISKO_PRACY"));
+        QCOMPARE(q.value("ID_WYDZIAL").toInt(), m_department);
+        QCOMPARE(q.value("ID_WYKSZTALCENIA").toInt(), idOf(db(), QStringLiteral("SELECT ID_WYKSZTALCENIE FROM WYKSZTALCENIE WHERE KOD = '7'")));
+    }
+
+    void insuranceTitle()
+    {
+        TfrmPracownikEdit window(db(), 1);
+        window.SetEntityID(m_entity);
+        window.show();
+        window.edNazwisko->setText(QStringLiteral("Ubezpieczony"));
+        QString dialogTitle;
+        whenModal<TfrmTytulUbepieczenia>([&dialogTitle](TfrmTytulUbepieczenia *dialog) {
+            QVERIFY(dialog->btnOK->isEnabled());
+            QCOMPARE(dialog->lbPart[2]->count(), 4);
+            QCOMPARE(dialog->lbPart[2]->item(2)->text(), QStringLiteral("2 - orzeczenie o umiarkowanym stopniu niepełnosprawności"));
+            dialog->lbPart[2]->setCurrentRow(2);
+            QCOMPARE(dialog->edKod[2]->text(), QStringLiteral("2"));
+            dialogTitle = dialog->edTytul->text();
+            dialog->btnOK->click();
+        });
+        window.btnWybierzTytul->click();
+        QCOMPARE(dialogTitle, QStringLiteral(" -  - orzeczenie o umiarkowanym stopniu niepełnosprawności"));
+        QCOMPARE(window.edTytulUbezpieczenia->text(), QStringLiteral("orzeczenie o umiarkowanym stopniu niepełnosprawności"));
+        QCOMPARE(window.edKodUbezp[2]->text(), QStringLiteral("2"));
+        QVERIFY(window.edIdUbezp[0]->text().isEmpty());
+
+        // The dialog opens on the employee's parts; two chosen parts join with " - ".
+        whenModal<TfrmTytulUbepieczenia>([](TfrmTytulUbepieczenia *dialog) {
+            QCOMPARE(dialog->lbPart[2]->currentRow(), 2);
+            QCOMPARE(dialog->lbPart[0]->currentRow(), -1);
+            dialog->lbPart[0]->setCurrentRow(0);
+            dialog->btnOK->click();
+        });
+        window.btnWybierzTytul->click();
+        QCOMPARE(window.edTytulUbezpieczenia->text(),
+                 QStringLiteral("pracownik podlegający ubezpieczeniom społecznym i ubezpieczeniu zdrowotnemu - "
+                                "orzeczenie o umiarkowanym stopniu niepełnosprawności"));
+        // "Anuluj" (after the closing question) keeps the title.
+        msgs().defaultAnswer = MessageService::Answer::Yes;
+        whenModal<TfrmTytulUbepieczenia>([](TfrmTytulUbepieczenia *dialog) {
+            dialog->lbPart[1]->setCurrentRow(1);
+            dialog->btnCancel->click();
+        });
+        window.btnWybierzTytul->click();
+        QVERIFY(window.edIdUbezp[1]->text().isEmpty());
+        window.btnOK->click();
+        QSqlQuery q = employeeRow(window.IndexID());
+        QVERIFY(!q.isNull("ID_UBEZP_PODM_PODST"));
+        QVERIFY(q.isNull("ID_UBEZP_PRAWO"));
+        QVERIFY(!q.isNull("ID_UBEZP_STOPIEN"));
+
+        TfrmPracownikEdit again(db(), 1);
+        again.SetEntityID(m_entity);
+        again.SetIndexID(window.IndexID());
+        again.show();
+        again.btnWyczyscTytul->click();
+        QCOMPARE(again.edTytulUbezpieczenia->text(), QString());
+        QCOMPARE(again.edKodUbezp[0]->text(), QString());
+        again.btnOK->click();
+        QVERIFY(employeeRow(window.IndexID()).isNull("ID_UBEZP_STOPIEN"));
+    }
+
+    void employmentDateHints()
+    {
+        const int id = addEmployee(db(), m_entity, QStringLiteral("Daty"));
+        sql(QStringLiteral("UPDATE PRACOWNIK SET DATA_ZATRUDNIENIA = '2020-02-01', DATA_ROZWIAZANIA = '2020-01-01' WHERE ID_PRACOWNIK = :ID"),
+            {{"ID", id}});
+        TfrmPracownikEdit window(db(), 1);
+        window.SetEntityID(m_entity);
+        window.SetIndexID(id);
+        window.show();
+        // Loading inconsistent dates raises nothing.
+        QVERIFY(!window.dtDataRozwiazania->property("balloonHint").isValid());
+        QVERIFY(!window.dtDataZatrudnienia->property("balloonHint").isValid());
+
+        window.dtDataZatrudnienia->setText(QStringLiteral("01.03.2020"));
+        QCOMPARE(window.dtDataRozwiazania->property("balloonHint").toString(),
+                 QStringLiteral("Data rozwiązania stosunku pracy jest wcześniejsza niż data zatrudnienia.    "));
+        window.dtDataRozwiazania->setText(QStringLiteral("15.01.2020"));
+        QCOMPARE(window.dtDataZatrudnienia->property("balloonHint").toString(),
+                 QStringLiteral("Data zatrudnienia jest późniejsza niż data rozwiązania stosunku pracy.    "));
+        // Hints never block saving.
+        window.btnOK->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(employeeRow(id).value("DATA_ROZWIAZANIA").toDate(), QDate(2020, 1, 15));
+    }
+
+    // ------------------------------------------------------------------ identification numbers
+
+    void identifiers_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("problem"); // empty: no warning
+        const int pesel = int(IdentifierKind::Pesel), nip = int(IdentifierKind::Nip), regon = int(IdentifierKind::Regon);
+        QTest::newRow("PESEL valid") << pesel << "80031512349" << "";
+        QTest::newRow("PESEL 2000s valid") << pesel << "02270803624" << "";
+        QTest::newRow("PESEL check digit") << pesel << "80031512340" << "Nieprawidłowa cyfra kontrolna numeru PESEL.";
+        QTest::newRow("PESEL short") << pesel << "8003151234" << "Numer PESEL musi mieć 11 cyfr.";
+        QTest::newRow("PESEL impossible date") << pesel << "80133112342" << "Numer PESEL zawiera nieprawidłową datę urodzenia.";
+        QTest::newRow("PESEL empty") << pesel << "" << "";
+        QTest::newRow("NIP valid") << nip << "5260250274" << "";
+        QTest::newRow("NIP with dashes") << nip << "526-025-02-74" << "";
+        QTest::newRow("NIP check digit") << nip << "5260250275" << "Nieprawidłowa cyfra kontrolna numeru NIP.";
+        QTest::newRow("NIP short") << nip << "526025027" << "Numer NIP musi mieć 10 cyfr.";
+        QTest::newRow("REGON 9 valid") << regon << "123456785" << "";
+        QTest::newRow("REGON 9 check digit") << regon << "123456786" << "Nieprawidłowa cyfra kontrolna numeru REGON.";
+        QTest::newRow("REGON 14 valid") << regon << "12345678512347" << "";
+        QTest::newRow("REGON 14 check digit") << regon << "12345678512348" << "Nieprawidłowa cyfra kontrolna numeru REGON.";
+        QTest::newRow("REGON 10 digits") << regon << "1234567850" << "Numer REGON musi mieć 9 albo 14 cyfr.";
+    }
+
+    void identifiers()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, number);
+        QFETCH(QString, problem);
+        QCOMPARE(identifierProblem(IdentifierKind(kind), number), problem);
+        QLineEdit field;
+        field.setToolTip(QStringLiteral("pomoc"));
+        attachIdentifierCheck(&field, IdentifierKind(kind));
+        field.setText(number);
+        QCOMPARE(identifierWarning(&field), problem);
+        QCOMPARE(field.toolTip(), problem.isEmpty() ? QStringLiteral("pomoc") : problem);
+        field.clear();
+        QCOMPARE(identifierWarning(&field), QString());
+        QCOMPARE(field.toolTip(), QStringLiteral("pomoc"));
+    }
+
+    void wrongPeselWarnsButSaves()
+    {
+        TfrmPracownikEdit window(db(), 1);
+        window.SetEntityID(m_entity);
+        window.show();
+        window.edNazwisko->setText(QStringLiteral("Błędny"));
+        window.edPesel->setText(QStringLiteral("80031512340"));
+        window.edNip->setText(QStringLiteral("1234567890"));
+        QVERIFY(!identifierWarning(window.edPesel).isEmpty());
+        QVERIFY(!identifierWarning(window.edNip).isEmpty());
+        window.btnOK->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(employeeRow(window.IndexID()).value("PESEL").toString(), QStringLiteral("80031512340"));
+    }
+
+    void peselOffersBirthDateAndSex_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("birthDate");
+        QTest::addColumn<QString>("sex");
+        QTest::newRow("yes") << int(MessageService::Answer::Yes) << "08.07.2002" << "kobieta";
+        QTest::newRow("no") << int(MessageService::Answer::No) << "" << "-";
+    }
+
+    void peselOffersBirthDateAndSex()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, birthDate);
+        QFETCH(QString, sex);
+        TfrmPracownikEdit window(db(), 1);
+        window.show();
+        msgs().answers << MessageService::Answer(answer);
+        window.edPesel->setText(QStringLiteral("02270803624"));
+        Q_EMIT window.edPesel->editingFinished();
+        QCOMPARE(msgs().shown.size(), 1);
+        QVERIFY(msgs().shown.first().question);
+        QVERIFY2(msgs().lastText().contains(QStringLiteral("08.07.2002")), qPrintable(msgs().lastText()));
+        QCOMPARE(window.dtDataUrodzenia->text(), birthDate);
+        QCOMPARE(window.cbPlec->currentText(), sex);
+        // Leaving the field again with the same number does not ask again.
+        Q_EMIT window.edPesel->editingFinished();
+        QCOMPARE(msgs().shown.size(), 1);
+    }
+
+    void peselDoesNotOverwrite()
+    {
+        TfrmPracownikEdit window(db(), 1);
+        window.show();
+        window.dtDataUrodzenia->setText(QStringLiteral("01.01.1999"));
+        window.cbPlec->setCurrentIndex(1);
+        window.edPesel->setText(QStringLiteral("02270803624"));
+        Q_EMIT window.edPesel->editingFinished();
+        QVERIFY(msgs().shown.isEmpty()); // nothing empty to fill
+        window.edPesel->setText(QStringLiteral("02270803625")); // wrong check digit: no offer
+        window.dtDataUrodzenia->clear();
+        Q_EMIT window.edPesel->editingFinished();
+        QVERIFY(msgs().shown.isEmpty());
+    }
+
+    // ------------------------------------------------------------------ dictionaries and histories
+
+    void professionAddedAppearsInTheList()
+    {
+        TfrmZawod list(db(), 1, TModeType::mtSelected);
+        list.show();
+        QVERIFY(!list.actEdit->isVisible());
+        QCOMPARE(list.actRefresh->text(), QStringLiteral("Wyszukaj"));
+        list.edNazwaZawodu->setText(QStringLiteral("spawacz"));
+        QTest::keyClick(list.edNazwaZawodu, Qt::Key_Return);
+        QCOMPARE(list.RowCount(), 1);
+        QCOMPARE(list.CurrentValue(QStringLiteral("KOD")).toString(), QStringLiteral("7212"));
+
+        list.edNazwaZawodu->setText(QStringLiteral("dron"));
+        list.actRefresh->trigger();
+        QCOMPARE(list.RowCount(), 0);
+        whenModal<TfrmZawodEdit>([](TfrmZawodEdit *edit) {
+            QVERIFY(!edit->btnOK->isEnabled()); // the name is required
+            edit->edKod->setText(QStringLiteral("9999"));
+            edit->edNazwa->setText(QStringLiteral("Operator dronów"));
+            edit->btnOK->click();
+        });
+        list.actAdd->trigger();
+        QCOMPARE(list.RowCount(), 1);
+        QCOMPARE(list.CurrentValue(QStringLiteral("NAZWA")).toString(), QStringLiteral("Operator dronów"));
+        QVERIFY(!list.CurrentValue(QStringLiteral("ID_ZAWOD_U")).isNull());
+
+        // Rows without the mark are not offered.
+        sql(QStringLiteral("INSERT INTO ZAWOD (ID_ZAWOD, KOD, NAZWA, ID_ZAWOD_U) VALUES (-5, '0000', 'Dronowy bez znacznika', NULL)"));
+        sql(QStringLiteral("UPDATE ZAWOD SET ID_ZAWOD_U = NULL WHERE ID_ZAWOD = -5"));
+        list.actRefresh->trigger();
+        QCOMPARE(list.RowCount(), 1);
+    }
+
+    void educationList()
+    {
+        TfrmWyksztalcenie list(db(), 1);
+        list.show();
+        QCOMPARE(list.RowCount(), 9);
+        whenModal<TfrmWyksztalcenieEdit>([](TfrmWyksztalcenieEdit *edit) {
+            edit->edKod->setText(QStringLiteral("9"));
+            edit->edNazwa->setText(QStringLiteral("studia podyplomowe"));
+            edit->btnOK->click();
+        });
+        list.actAdd->trigger();
+        QCOMPARE(list.RowCount(), 10);
+        QCOMPARE(list.CurrentValue(QStringLiteral("NAZWA")).toString(), QStringLiteral("studia podyplomowe"));
+    }
+
+    void employmentHistory()
+    {
+        const int mine = addEmployee(db(), m_entity, QStringLiteral("Historyczny"));
+        const int other = addEmployee(db(), m_entity, QStringLiteral("Obcy"));
+        sql(QStringLiteral("INSERT INTO HISTORIA_ZATRUDNIENIA (ID_PRACOWNIK, NAZWA_ZAKLADU) VALUES (:P, 'Cudzy zakład')"), {{"P", other}});
+        TfrmHistoriaZatrudnienia list(db(), 1, mine);
+        list.SetPrevCaption(QStringLiteral("Jan Historyczny"));
+        list.show();
+        QCOMPARE(list.windowTitle(), QStringLiteral("Jan Historyczny - Historia zatrudnienia"));
+        QCOMPARE(list.RowCount(), 0);
+        whenModal<TfrmHistoriaZatrudnieniaEdit>([](TfrmHistoriaZatrudnieniaEdit *edit) {
+            QVERIFY(!edit->btnOK->isEnabled()); // "Nazwa zakladu:" is required
+            edit->edNazwaZakladu->setText(QStringLiteral("Huta Łaziska"));
+            edit->edStanowisko->setText(QStringLiteral("Hutnik"));
+            edit->dtZatrudnOd->setText(QStringLiteral("01.09.1995"));
+            edit->dtZatrudnDo->setText(QStringLiteral("31.08.2005"));
+            edit->btnOK->click();
+        });
+        list.actAdd->trigger();
+        QCOMPARE(list.RowCount(), 1);
+        whenModal<TfrmHistoriaZatrudnieniaEdit>([](TfrmHistoriaZatrudnieniaEdit *edit) {
+            QCOMPARE(edit->edNazwaZakladu->text(), QStringLiteral("Huta Łaziska"));
+            edit->edStanowisko->setText(QStringLiteral("Mistrz"));
+            edit->btnOK->click();
+        });
+        list.actEdit->trigger();
+        QSqlQuery q = sql(QStringLiteral("SELECT * FROM HISTORIA_ZATRUDNIENIA WHERE ID_PRACOWNIK = :P"), {{"P", mine}});
+        QVERIFY(q.next());
+        QCOMPARE(q.value("STANOWISKO").toString(), QStringLiteral("Mistrz"));
+        QCOMPARE(q.value("ZATRUDN_DO").toDate(), QDate(2005, 8, 31));
+        QVERIFY(!q.next());
+    }
+
+    void courseHistory()
+    {
+        const int mine = addEmployee(db(), m_entity, QStringLiteral("Kursant"));
+        TfrmHistoriaKursow list(db(), 1, mine);
+        list.show();
+        whenModal<TfrmHistoriaKursowEdit>([](TfrmHistoriaKursowEdit *edit) {
+            QVERIFY(edit->btnOK->isEnabled());
+            edit->edNazwa->setText(QStringLiteral("Kurs spawania"));
+            edit->memOpis->setPlainText(QStringLiteral("Metoda MAG\nEgzamin zdany"));
+            edit->dtDataRozpoczecia->setText(QStringLiteral("02.03.2021"));
+            edit->btnOK->click();
+        });
+        list.actAdd->trigger();
+        QCOMPARE(list.RowCount(), 1);
+        QCOMPARE(list.CurrentValue(QStringLiteral("OPIS")).toString(), QStringLiteral("Metoda MAG\nEgzamin zdany"));
+        QCOMPARE(list.CurrentValue(QStringLiteral("ID_PRACOWNIK")).toInt(), mine);
+        // The histories go with their employee.
+        msgs().defaultAnswer = MessageService::Answer::Yes;
+        TfrmPracownik employees(db(), 1, m_entity);
+        employees.show();
+        QVERIFY(employees.Locate(QStringLiteral("ID_PRACOWNIK"), mine));
+        employees.actDelete->trigger();
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM HISTORIA_KURSOW")).toInt(), 0);
+    }
+
+    void deleteRefusedWhileReferred()
+    {
+        const int kept = addEmployee(db(), m_entity, QStringLiteral("Skierowany"));
+        sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_PRACOWNIK, MIEJSCOWOSC) VALUES (:P, 'Kraków')"), {{"P", kept}});
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :Z WHERE ID_PRACOWNIK = :P"), {{"Z", zawod("7212")}, {"P", kept}});
+        msgs().defaultAnswer = MessageService::Answer::Yes;
+
+        TfrmPracownik employees(db(), 1, m_entity);
+        employees.show();
+        employees.actDelete->trigger();
+        QCOMPARE(msgs().shown.last().icon, MessageService::Icon::Warning);
+        QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Nie można usunąć wybranej pozycji")), qPrintable(msgs().lastText()));
+        QCOMPARE(employees.RowCount(), 1);
+
+        TfrmZawod professions(db(), 1);
+        professions.edNazwaZawodu->setText(QStringLiteral("spawacze"));
+        professions.show();
+        QCOMPARE(professions.RowCount(), 1);
+        professions.actDelete->trigger();
+        QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Nie można usunąć wybranej pozycji")), qPrintable(msgs().lastText()));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE KOD = '7212'")).toInt(), 1);
+    }
+
+    // ------------------------------------------------------------------ registration
+
+    void registeredForTheMainWindow()
+    {
+        ModuleRegistry registry;
+        registerEmployeeModules(registry);
+        const ModuleEntry *entry = registry.find(QStringLiteral("frmPracownik"));
+        QVERIFY(entry);
+        QCOMPARE(entry->caption, QStringLiteral("Pracownicy"));
+        QVERIFY(entry->needsEntity);
+        std::unique_ptr<QWidget> window(entry->create(db(), 1, m_entity, nullptr));
+        auto *list = qobject_cast<TfrmPracownik *>(window.get());
+        QVERIFY(list);
+        QCOMPARE(list->EntityID(), m_entity);
+        QCOMPARE(list->ModeType(), TModeType::mtNormal);
+
+        // The structure window embeds the list on "Pracownicy".
+        addEmployee(db(), m_entity, QStringLiteral("Strukturalny"));
+        TfrmStrukturaZakladu structure(db(), 1, m_entity);
+        structure.show();
+        auto *embedded = qobject_cast<TfrmPracownik *>(structure.frmPracownik);
+        QVERIFY(embedded);
+        QCOMPARE(embedded->ModeType(), TModeType::mtFrame);
+        structure.pcMain->setCurrentIndex(TfrmStrukturaZakladu::TabPracownicy);
+        QCOMPARE(surnames(*embedded), QStringList{"Strukturalny"});
+
+        // The department list's "Importuj" opens the spreadsheet import.
+        TfrmWydzial departments(db(), 1, m_entity);
+        QVERIFY(departments.actImport->isVisible());
+    }
+};
+
+QTEST_MAIN(TestEmployees)
+#include "tst_employees.moc"

@@ -1,0 +1,320 @@
+#include "company/employeesheetimport.h"
+#include "company/frmexcelimport.h"
+#include "company/spreadsheet.h"
+#include "framework/fields.h"
+#include "tests/company/companytests.h"
+#include "tests/support/testsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Ochronix;
+using namespace Ochronix::Test;
+using namespace Ochronix::SheetImport;
+
+namespace {
+// The PESEL numbers of the fixture (tests/company/data/make_fixtures.js).
+const QString peselKowalski = QStringLiteral("80031512349");
+const QString peselNowak = QStringLiteral("85072034562");
+const QString peselZieba = QStringLiteral("02270803624");
+} // namespace
+
+class TestExcelImport : public DatabaseTestCase
+{
+    Q_OBJECT
+
+    int m_entity = 0;
+    int m_other = 0;
+
+    int employees(int entity)
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY = :E"), {{"E", entity}}).toInt();
+    }
+
+    QSqlQuery employee(const QString &surname)
+    {
+        QSqlQuery q = sql(QStringLiteral("SELECT p.*, s.NAZWA AS STANOWISKO, s.KOMORKA_ORGANIZACYJNA AS KOMORKA_STANOWISKA, "
+                                         "zw.KOD AS KOD_WYKONYWANEGO, zu.KOD AS KOD_WYUCZONEGO, u1.KOD AS U1, u2.KOD AS U2, u3.KOD AS U3 "
+                                         "FROM PRACOWNIK p LEFT JOIN STANOWISKO s ON s.ID_STANOWISKO = p.ID_STANOWISKO_PRACY "
+                                         "LEFT JOIN ZAWOD zw ON zw.ID_ZAWOD = p.ID_ZAWOD_WYKONYWANY "
+                                         "LEFT JOIN ZAWOD zu ON zu.ID_ZAWOD = p.ID_ZAWOD_WYUCZONY "
+                                         "LEFT JOIN UBEZP_PODM_PODST u1 ON u1.ID_UBEZP_PODM_PODST = p.ID_UBEZP_PODM_PODST "
+                                         "LEFT JOIN UBEZP_PRAWO u2 ON u2.ID_UBEZP_PRAWO = p.ID_UBEZP_PRAWO "
+                                         "LEFT JOIN UBEZP_STOPIEN u3 ON u3.ID_UBEZP_STOPIEN = p.ID_UBEZP_STOPIEN "
+                                         "WHERE p.NAZWISKO = :N AND p.ID_PODMIOT_GOSPODARCZY = :E"),
+                          {{"N", surname}, {"E", m_entity}});
+        if (!q.next())
+            qFatal("employee %s missing", qPrintable(surname));
+        return q;
+    }
+
+    // Opens a file in the window and shows the chosen sheet.
+    void connectTo(TfrmExcelImport &window, const QString &path)
+    {
+        window.edPlik->setText(path);
+        window.btnPolacz->click();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        DatabaseTestCase::init();
+        m_entity = addEntity(db(), QStringLiteral("Zakład A"));
+        m_other = addEntity(db(), QStringLiteral("Zakład B"));
+    }
+
+    void readsEveryFormat_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("sheets");
+        QTest::newRow("xls") << "pracownicy.xls" << QStringList{"Arkusz1", "Lista"};
+        QTest::newRow("xlsx") << "pracownicy.xlsx" << QStringList{"Arkusz1", "Lista"};
+        QTest::newRow("csv") << "pracownicy.csv" << QStringList{"pracownicy"};
+    }
+
+    void readsEveryFormat()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, sheets);
+        std::unique_ptr<Workbook> workbook = Workbook::open(fixture(file));
+        QCOMPARE(workbook->sheetNames(), sheets);
+        const Preview preview = buildPreview(workbook->readSheet(0), Mapping());
+        QCOMPARE(preview.captions.size(), AttributeCount);
+        QCOMPARE(preview.captions.first(), QStringLiteral("Nazwisko"));
+        QCOMPARE(preview.rows.size(), 7);
+        QCOMPARE(preview.emptyRows, 2);
+        QCOMPARE(preview.sheetRows, (QList<int>{1, 2, 4, 5, 6, 8, 9}));
+        auto value = [&](int row, Attribute a) { return preview.value(row, a); };
+        QCOMPARE(value(0, Attribute::Nazwisko).toString(), QStringLiteral("Kowalski"));
+        QCOMPARE(value(0, Attribute::DataUrodzenia).toDate(), QDate(1980, 3, 15));   // a date cell
+        QCOMPARE(value(1, Attribute::DataUrodzenia).toDate(), QDate(1975, 11, 5));   // a text
+        QCOMPARE(value(6, Attribute::DataUrodzenia).toDate(), QDate(1991, 2, 3));    // d.M.yyyy
+        QCOMPARE(value(6, Attribute::DataZatrudnienia).toDate(), QDate(2021, 3, 1)); // yyyy-mm-dd
+        QCOMPARE(value(1, Attribute::NazwiskoRodowe).toString(), QStringLiteral("Żółkiewska"));
+        QCOMPARE(value(1, Attribute::DodatkoweInformacje).toString(), QStringLiteral("Język angielski; zażółć gęślą jaźń"));
+        QCOMPARE(value(0, Attribute::KodPocztowy).toString(), QStringLiteral("30-001"));
+        QCOMPARE(value(0, Attribute::Pesel).toString(), peselKowalski);
+        QCOMPARE(value(5, Attribute::Pesel).toString(), peselZieba); // the number lost its leading zero
+        QCOMPARE(value(5, Attribute::KodTytuluUbezpieczenia).toString(), QStringLiteral("011000"));
+        QVERIFY(!value(3, Attribute::Nazwisko).isValid());
+        QCOMPARE(preview.text(0, int(Attribute::DataUrodzenia)), QStringLiteral("15.03.1980"));
+    }
+
+    void importsTheFixture_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xls") << "pracownicy.xls";
+        QTest::newRow("xlsx") << "pracownicy.xlsx";
+        QTest::newRow("csv") << "pracownicy.csv";
+    }
+
+    void importsTheFixture()
+    {
+        QFETCH(QString, file);
+        addEmployee(db(), m_entity, QStringLiteral("Nowak"), QDate(1985, 7, 20), {}, peselNowak);
+        addEmployee(db(), m_other, QStringLiteral("Kowalski"), {}, {}, peselKowalski); // another entity's: no duplicate
+        const int positionsBefore = scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt();
+
+        TfrmExcelImport window(db(), 1, m_entity);
+        window.show();
+        connectTo(window, fixture(file));
+        QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
+        QCOMPARE(window.gridPodglad->model()->rowCount(), 7);
+        QCOMPARE(window.gridPodglad->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Data urodzenia"));
+        msgs().defaultAnswer = MessageService::Answer::Yes;
+        window.btnImportuj->click();
+
+        const Counts &c = window.LastCounts();
+        QCOMPARE(c.added, 4);
+        QCOMPARE(c.existing, 1);
+        QCOMPARE(c.repeated, 1);
+        QCOMPARE(c.withoutSurname, 1);
+        QCOMPARE(c.skipped(), 3);
+        QCOMPARE(c.emptyRows, 2);
+        QCOMPARE(c.newPositions, 2);
+        QCOMPARE(c.newProfessions, 1);
+        QCOMPARE(c.unknownCodes, 0);
+        QCOMPARE(msgs().shown.last().icon, MessageService::Icon::Information);
+        const QString report = msgs().lastText();
+        QVERIFY2(report.contains(QStringLiteral("Dodano pracowników: 4")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("PESEL jest już zapisany w zakładzie: 1")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("brak nazwiska: 1")), qPrintable(report));
+        QCOMPARE(employees(m_entity), 5);
+        QCOMPARE(employees(m_other), 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt(), positionsBefore + 2);
+
+        QSqlQuery k = employee(QStringLiteral("Kowalski"));
+        QCOMPARE(k.value("IMIE").toString(), QStringLiteral("Jan"));
+        QCOMPARE(k.value("IMIE_2").toString(), QStringLiteral("Piotr"));
+        QVERIFY(k.isNull("NAZWISKO_RODOWE"));
+        QCOMPARE(k.value("IMIE_OJCA").toString(), QStringLiteral("Stanisław"));
+        QCOMPARE(k.value("DATA_URODZENIA").toDate(), QDate(1980, 3, 15));
+        QCOMPARE(k.value("PESEL").toString(), peselKowalski);
+        QCOMPARE(k.value("NIP").toString(), QStringLiteral("5260250274"));
+        QCOMPARE(k.value("OSOBA_WYDAJACA").toString(), QStringLiteral("Prezydent Miasta Krakowa"));
+        QCOMPARE(k.value("KOD_POCZTOWY_ZAMELD").toString(), QStringLiteral("30-001"));
+        QCOMPARE(k.value("MIEJSCOWOSC_ZAMELD").toString(), QStringLiteral("Kraków"));
+        QCOMPARE(k.value("MIEJSCOWOSC_KORESP").toString(), QStringLiteral("Kraków")); // the save rule's copy
+        QCOMPARE(k.value("ULICA_KORESP").toString(), QStringLiteral("Długa"));
+        QCOMPARE(k.value("STANOWISKO").toString(), QStringLiteral("Spawacz"));
+        QCOMPARE(k.value("KOMORKA_STANOWISKA").toString(), QStringLiteral("Wydział produkcji"));
+        QCOMPARE(k.value("KOMORKA_ORGANIZACYJNA").toString(), QStringLiteral("Wydział produkcji"));
+        QCOMPARE(k.value("KOD_WYKONYWANEGO").toString(), QStringLiteral("7212"));
+        QCOMPARE(k.value("KOD_WYUCZONEGO").toString(), QStringLiteral("7212"));
+        QCOMPARE(k.value("U1").toString() + k.value("U2").toString() + k.value("U3").toString(), QStringLiteral("011000"));
+        QCOMPARE(k.value("DATA_ZATRUDNIENIA").toDate(), QDate(2015, 6, 1));
+        QCOMPARE(blobText(k.value("DODATKOWE_INFORMACJE")), QStringLiteral("Uprawnienia SEP do 1 kV"));
+
+        QSqlQuery w = employee(QStringLiteral("Wiśniewska"));
+        QCOMPARE(w.value("NAZWISKO_RODOWE").toString(), QStringLiteral("Żółkiewska"));
+        QCOMPARE(w.value("NAZWISKO_RODOWE_MATKI").toString(), QStringLiteral("Łęcka"));
+        QCOMPARE(w.value("MIEJSCE_URODZENIA").toString(), QStringLiteral("Łódź"));
+        QCOMPARE(w.value("DATA_URODZENIA").toDate(), QDate(1975, 11, 5));
+        QVERIFY(w.isNull("NIP"));
+        QCOMPARE(w.value("KOD_WYKONYWANEGO").toString(), QStringLiteral("3313"));
+        QVERIFY(w.isNull("ID_ZAWOD_WYUCZONY"));
+        QCOMPARE(w.value("U3").toString(), QStringLiteral("1"));
+        QCOMPARE(blobText(w.value("DODATKOWE_INFORMACJE")), QStringLiteral("Język angielski; zażółć gęślą jaźń"));
+
+        QSqlQuery z = employee(QStringLiteral("Zięba"));
+        QCOMPARE(z.value("PESEL").toString(), peselZieba);
+        QCOMPARE(z.value("ID_STANOWISKO_PRACY").toInt(), k.value("ID_STANOWISKO_PRACY").toInt()); // one "Spawacz"
+        QCOMPARE(z.value("U1").toString(), QStringLiteral("0110"));
+
+        QSqlQuery d = employee(QStringLiteral("Dąbrowski"));
+        QCOMPARE(d.value("DATA_URODZENIA").toDate(), QDate(1991, 2, 3));
+        QCOMPARE(d.value("DATA_ZATRUDNIENIA").toDate(), QDate(2021, 3, 1));
+        QCOMPARE(d.value("KOD_WYKONYWANEGO").toString(), QStringLiteral("9999"));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE NAZWA = 'Operator dronów' AND ID_ZAWOD_U IS NOT NULL")).toInt(), 1);
+
+        // The same sheet again adds nobody.
+        window.btnImportuj->click();
+        QCOMPARE(window.LastCounts().added, 0);
+        QCOMPARE(employees(m_entity), 5);
+
+        window.btnZamknij->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    void otherSheetWithTitlesAndOwnColumns_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xls") << "pracownicy.xls";
+        QTest::newRow("xlsx") << "pracownicy.xlsx";
+    }
+
+    void otherSheetWithTitlesAndOwnColumns()
+    {
+        QFETCH(QString, file);
+        TfrmExcelImport window(db(), 1, m_entity);
+        window.show();
+        connectTo(window, fixture(file));
+        window.cbArkusz->setCurrentIndex(1);
+        QCOMPARE(window.cbArkusz->currentText(), QStringLiteral("Lista"));
+        for (QCheckBox *box : window.cbAtrybut)
+            box->setChecked(false);
+        window.cbAtrybut[int(Attribute::Imie)]->setChecked(true);
+        window.cbAtrybut[int(Attribute::Pesel)]->setChecked(true);
+        window.cbAtrybut[int(Attribute::DataUrodzenia)]->setChecked(true);
+        window.seKolumna[int(Attribute::Nazwisko)]->setValue(2);
+        window.seKolumna[int(Attribute::Imie)]->setValue(3);
+        window.seKolumna[int(Attribute::Pesel)]->setValue(1);
+        window.seKolumna[int(Attribute::DataUrodzenia)]->setValue(4);
+        QCOMPARE(window.CurrentPreview().rows.size(), 3); // the titles are a row as well
+        window.cbPominNaglowek->setChecked(true);
+        QCOMPARE(window.CurrentPreview().captions,
+                 (QStringList{"Nazwisko", "Imię pierwsze", "Data urodzenia", "PESEL"}));
+        QCOMPARE(window.CurrentPreview().rows.size(), 2);
+
+        // "Połącz" again keeps the chosen sheet.
+        window.btnPolacz->click();
+        QCOMPARE(window.cbArkusz->currentText(), QStringLiteral("Lista"));
+
+        msgs().defaultAnswer = MessageService::Answer::Yes;
+        window.btnImportuj->click();
+        QCOMPARE(window.LastCounts().added, 2);
+        QSqlQuery s = employee(QStringLiteral("Ślęzak"));
+        QCOMPARE(s.value("IMIE").toString(), QStringLiteral("Grzegorz"));
+        QCOMPARE(s.value("DATA_URODZENIA").toDate(), QDate(1966, 12, 12));
+        QVERIFY(s.isNull("MIEJSCOWOSC_ZAMELD"));
+        QCOMPARE(employee(QStringLiteral("Żak")).value("DATA_URODZENIA").toDate(), QDate(1970, 1, 1));
+    }
+
+    void brokenFileGivesAMessageAndWritesNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cut xls") << fixture("uszkodzony.xls") << "Nie można odczytać pliku";
+        QTest::newRow("cut xlsx") << fixture("uszkodzony.xlsx") << "Nie można odczytać pliku";
+        QTest::newRow("text as xls") << fixture("make_fixtures.js") << "Nie można odczytać pliku";
+        QTest::newRow("missing") << fixture("brak.xls")
+                                 << QStringLiteral("Nie można połączyć się z plikem Excela, upewnij się, że dokument %1 istnieje!")
+                                        .arg(fixture("brak.xls"));
+    }
+
+    void brokenFileGivesAMessageAndWritesNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        TfrmExcelImport window(db(), 1, m_entity);
+        window.show();
+        connectTo(window, fixture("pracownicy.xls"));
+        QCOMPARE(window.CurrentPreview().rows.size(), 7);
+
+        connectTo(window, file);
+        QCOMPARE(msgs().shown.size(), 1);
+        QCOMPARE(msgs().shown.first().icon, MessageService::Icon::Error);
+        QVERIFY2(msgs().lastText().startsWith(message), qPrintable(msgs().lastText()));
+        // The window keeps what it showed; nothing was written.
+        QCOMPARE(window.CurrentPreview().rows.size(), 7);
+        QCOMPARE(window.cbArkusz->count(), 2);
+        QCOMPARE(employees(m_entity), 0);
+    }
+
+    void failedImportLeavesNothing()
+    {
+        // A name the database's character set cannot hold fails the second row's insert: the
+        // first row and the position it added are rolled back with it.
+        const SheetRows sheet = {{QStringLiteral("Magazynier"), QStringLiteral("Adam")},
+                                 {QStringLiteral("Жуков"), QStringLiteral("Борис")}};
+        Mapping mapping;
+        for (bool &included : mapping.included)
+            included = false;
+        mapping.included[int(Attribute::Imie)] = true;
+        mapping.included[int(Attribute::Stanowisko)] = true;
+        mapping.column[int(Attribute::Stanowisko)] = 1;
+        const Preview preview = buildPreview(sheet, mapping);
+        const int positions = scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt();
+        try {
+            importEmployees(db(), m_entity, preview);
+            QFAIL("the import should fail");
+        } catch (const DatabaseError &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Wiersz 2 arkusza")), qPrintable(e.message()));
+        }
+        QCOMPARE(employees(m_entity), 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt(), positions);
+        QVERIFY(!db().inTransaction());
+    }
+
+    void tooLongValuesSkipTheRow()
+    {
+        const SheetRows sheet = {{QString(101, QLatin1Char('x'))}, {QStringLiteral("Krótki")}, {},
+                                 {QStringLiteral("Nowy"), QStringLiteral("Jan"), {}, {}, {}, {}, {}, QStringLiteral("32.13.2000")}};
+        const Counts c = importEmployees(db(), m_entity, buildPreview(sheet, Mapping()));
+        QCOMPARE(c.added, 2);
+        QCOMPARE(c.tooLong, 1);
+        QCOMPARE(c.tooLongRows, QList<int>{1});
+        QCOMPARE(c.emptyRows, 1);
+        QCOMPARE(c.unreadableDates, 1);
+        QVERIFY(summary(c).join(QLatin1Char('\n')).contains(QStringLiteral("(wiersze 1)")));
+        QVERIFY(employee(QStringLiteral("Nowy")).isNull("DATA_URODZENIA"));
+    }
+};
+
+QTEST_MAIN(TestExcelImport)
+#include "tst_excelimport.moc"
