@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -107,6 +110,35 @@ class TestRegisters : public DatabaseTestCase
         sql(QStringLiteral("INSERT INTO BADANIA_PROFILAKTYCZNE (ID_PRACOWNIK, RODZAJ_BADAN, DATA_BADANIA, DATA_KOLEJNEGO_BADANIA, UWAGI) "
                            "VALUES (:P, :K, :D, :N, :U)"),
             {{"P", employee}, {"K", kind}, {"D", date}, {"N", next}, {"U", blobFromText(mark)}});
+    }
+
+    /// Runs a template of reports/ with the command-line runner (its text export), with the
+    /// test's own connection closed so that the runner can open the database.
+    QString renderToText(const QString &templateName, const QStringList &job)
+    {
+        const QString runner = qEnvironmentVariable("OCHRONIX_BIN_DIR") + QStringLiteral("/druk-run");
+        if (!QFileInfo::exists(runner))
+            QTest::qSkip("druk-run is not built", __FILE__, __LINE__);
+        QTemporaryDir out;
+        const QString file = out.filePath(QStringLiteral("wydruk.txt"));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OCHRONIX_DB_PASSWORD"), database().password());
+        process.setProcessEnvironment(environment);
+        db().close();
+        process.start(runner, QStringList{QStringLiteral("--db"), database().databaseName(), QStringLiteral("--user"),
+                                          database().userName(), QStringLiteral("--template"),
+                                          qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/") + templateName,
+                                          QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("--out"), file}
+                                  + job);
+        process.waitForFinished(60000);
+        db().open();
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            qWarning("druk-run: %s", process.readAllStandardError().constData());
+        QFile text(file);
+        if (!text.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(text.readAll());
     }
 
 private Q_SLOTS:
@@ -247,6 +279,84 @@ private Q_SLOTS:
         window.BuildReportQuery();
         QSqlQuery none = sql(window.SqlQueryWydrukText);
         QVERIFY(!none.next());
+    }
+
+    // The register's printout renders the rows of its search, run by the print library's
+    // command-line runner on the register's own print query.
+    void printoutsRenderTheSearch_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("extinguishers") << "gasnice" << "dtDataOd" << "01.01.2024" << "Rejestr przeglądów gaśnic.fr3"
+                                       << QStringList{"REJESTR PRZEGLĄDÓW GAŚNIC", "10.01.2025", "czerwiec"} << QStringList{"marzec", "obcy"};
+        QTest::newRow("electric shock") << "przeciwporazeniowa" << "dtTerminDo" << "" << "Rejestr pomiarów ochrony przeciwporażeniowej.fr3"
+                                        << QStringList{"marzec", "styczeń", "czerwiec"} << QStringList{"obcy"};
+        QTest::newRow("lightning") << "odgromowa" << "dtDataDo" << "31.12.2023" << "Rejestr pomiarów instalacji odgromowej.fr3"
+                                   << QStringList{"marzec", "Huta „Żelazo” Sp. z o.o."} << QStringList{"styczeń"};
+        QTest::newRow("vaccinations") << "szczepienia" << "edNazwisko" << "o'b" << "Rejestr szczepień.fr3"
+                                      << QStringList{"O'Brien Seán", "WZW A O'Brien"} << QStringList{"Nowak"};
+        QTest::newRow("examinations") << "badania" << "edNazwisko" << "ółt" << "Rejestr badań lekarskich pracowników.fr3"
+                                      << QStringList{"Żółtowska Łucja", "Kontrolne", "10.10.2025"} << QStringList{"Nowak", "O'Brien"};
+    }
+    void printoutsRenderTheSearch()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, templateName);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, left);
+        QString query;
+        {
+            auto window = createRegister(name, db(), m_entity);
+            window->show();
+            if (auto *edit = window->findChild<QLineEdit *>(field))
+                edit->setText(typed);
+            window->actSearch->trigger();
+            window->BuildReportQuery();
+            query = window->SqlQueryWydrukText;
+        }
+        const QString text = renderToText(templateName, {QStringLiteral("--sql"), query});
+        for (const QString &expected : std::as_const(printed))
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+        for (const QString &absent : std::as_const(left))
+            QVERIFY2(!text.contains(absent), qPrintable(absent));
+    }
+
+    // The referral printouts: of an employee (blank form with the position's factors) and of a
+    // recorded referral.
+    void referralPrintouts()
+    {
+        const int position = db().nextKey(QStringLiteral("STANOWISKO"));
+        sql(QStringLiteral("INSERT INTO STANOWISKO (ID_STANOWISKO, ID_PODMIOT_GOSPODARCZY, NAZWA) VALUES (:ID, :E, 'Spawacz')"),
+            {{"ID", position}, {"E", m_entity}});
+        const int employee = addPerson(m_entity, QStringLiteral("Łucja"), QStringLiteral("Wąs"), QStringLiteral("88010100000"));
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_STANOWISKO_PRACY = :S, PLEC = 1 WHERE ID_PRACOWNIK = :ID"),
+            {{"S", position}, {"ID", employee}});
+        const QVariant factor = scalar(QStringLiteral("SELECT FIRST 1 ID_REJESTR_CZYNN_SZKOD FROM REJESTR_CZYNN_SZKOD WHERE RODZAJ = 'C' "
+                                                      "ORDER BY ID_REJESTR_CZYNN_SZKOD"));
+        const QString factorName = scalar(QStringLiteral("SELECT NAZWA FROM REJESTR_CZYNN_SZKOD WHERE ID_REJESTR_CZYNN_SZKOD = :ID"),
+                                          {{"ID", factor}}).toString();
+        sql(QStringLiteral("INSERT INTO REJESTR_CZYNN_CHEMICZ (ID_STANOWISKA, ID_REJESTR_CZYNN_SZKOD) VALUES (:S, :F)"),
+            {{"S", position}, {"F", factor}});
+        sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_BADANIE_SKIEROWANIE, ID_PRACOWNIK, MIEJSCOWOSC, STATUS_PRACOWNIKA, "
+                           "RODZAJ_BADANIA, INNY_RODZAJ) VALUES (77, :P, 'Łódź', 1, 4, 'o braku przeciwwskazań')"),
+            {{"P", employee}});
+
+        const QString blank = renderToText(QStringLiteral("Skierowanie na badania.fr3"), {QStringLiteral("--key"), QString::number(employee)});
+        for (const QString &expected : {QStringLiteral("SKIEROWANIE NA BADANIA LEKARSKIE"), QStringLiteral("Panią"),
+                                        QStringLiteral("Łucja Wąs"), QStringLiteral("Spawacz"), factorName,
+                                        QStringLiteral("Huta „Żelazo” Sp. z o.o.")})
+            QVERIFY2(blank.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + blank));
+
+        const QString recorded = renderToText(QStringLiteral("Skierowanie na badania profilaktyczne.fr3"), {QStringLiteral("--key"), QStringLiteral("77")});
+        for (const QString &expected : {QStringLiteral("Łódź"), QStringLiteral("podejmującą pracę"),
+                                        QStringLiteral("o braku przeciwwskazań"), factorName})
+            QVERIFY2(recorded.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + recorded));
     }
 
     // ------------------------------------------------------------------ editing
