@@ -12,6 +12,7 @@
 #include "framework/moduleregistry.h"
 #include "framework/recordlistmodel.h"
 #include "tests/company/companytests.h"
+#include "tests/company/modalguard.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -28,17 +29,6 @@ using namespace Ochronix;
 using namespace Ochronix::Test;
 
 namespace {
-
-/// Closes a modal window that a failed check left open, so that a failing test does not hang.
-struct CloseOnExit
-{
-    QDialog *window;
-    ~CloseOnExit()
-    {
-        if (window->isVisible())
-            window->done(QDialog::Rejected);
-    }
-};
 
 QAction *toolAction(QWidget *window, const char *name)
 {

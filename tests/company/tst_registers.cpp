@@ -11,6 +11,7 @@
 #include "framework/recordlistmodel.h"
 #include "tests/company/companytest.h"
 #include "tests/company/companytests.h"
+#include "tests/company/modalguard.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -32,17 +33,6 @@ using namespace Ochronix;
 using namespace Ochronix::Test;
 
 namespace {
-
-/// Closes a modal window that a failed check left open, so that a failing test does not hang.
-struct CloseOnExit
-{
-    QDialog *window;
-    ~CloseOnExit()
-    {
-        if (window->isVisible())
-            window->done(QDialog::Rejected);
-    }
-};
 
 /// The register of a name, for the entity.
 std::unique_ptr<TfrmBaseRegisterWindow> createRegister(const QString &name, Connection &db, int entity)
