@@ -3,6 +3,7 @@
 #include "app/core/settingsstore.h"
 #include "app/shell/frmdatabase.h"
 #include "app/shell/frmmain.h"
+#include "tests/app/shelltestsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QLabel>
@@ -270,6 +271,8 @@ private Q_SLOTS:
             sql(QStringLiteral("UPDATE PARAMETERS SET PARAM_VALUE=:V WHERE PARAM_NAME='DATABASE_VERSION'"), {{"V", version}});
         database().writeConnectionSettings();
         msgs().answers = {answerYes ? MessageService::Answer::Yes : MessageService::Answer::No};
+        ScriptedDesktop desktop;
+        desktop.handlers << ScriptedDesktop::login(QStringLiteral("admin"), adminPassword());
 
         Connection connection(QStringLiteral("main"));
         TfrmMain main(connection);
@@ -292,6 +295,8 @@ private Q_SLOTS:
     {
         SettingsStore::setString(Settings::DBServer, TestDatabase::server());
         SettingsStore::setString(Settings::DBPath, database().path() + QStringLiteral(".brak"));
+        ScriptedDesktop desktop;
+        desktop.handlers << ScriptedDesktop::login(QStringLiteral("admin"), adminPassword());
         Connection connection(QStringLiteral("main"));
         TfrmMain main(connection);
         QVERIFY(!main.startUp());

@@ -14,9 +14,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace Ochronix;
@@ -97,6 +99,22 @@ private Q_SLOTS:
         for (TfrmBaseGridWindow *list : {static_cast<TfrmBaseGridWindow *>(window.frmWydzial), window.frmPracownik,
                                          static_cast<TfrmBaseGridWindow *>(window.frmStanowisko)})
             QCOMPARE(list->ModeType(), TModeType::mtFrame);
+    }
+
+    // Escape in an embedded list closes neither the list nor the module window in the main
+    // window's multi-document area.
+    void escapeKeepsEmbeddedLists()
+    {
+        QMdiArea area;
+        auto *window = new TfrmStrukturaZakladu(db(), 1, entity);
+        area.addSubWindow(window);
+        area.show();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        window->frmStanowisko->grid->setFocus();
+        QTest::keyClick(window->frmStanowisko->grid, Qt::Key_Escape);
+        QVERIFY(window->frmStanowisko->isVisible());
+        QVERIFY(window->isVisible());
     }
 
     // Without the employee module the tab shows a note and switching to it does no harm.
