@@ -28,6 +28,10 @@ TfrmPracownik::TfrmPracownik(Connection &database, int userID, int entityID, TMo
     AddColumn(QStringLiteral("PESEL"), QStringLiteral("PESEL"));
     AddColumn(QStringLiteral("NIP"), QStringLiteral("NIP"));
     SetEditWindow<TfrmPracownikEdit>(QStringLiteral("PRACOWNIK"));
+    SetRowQuery(QStringLiteral("select p.*, s.NAZWA, pg.NAZWA as PG_NAZWA from pracownik as p "
+                               "left outer join PODMIOT_GOSPODARCZY  as pg on pg.ID_PODMIOT_GOSPODARCZY = p.ID_PODMIOT_GOSPODARCZY "
+                               "left outer join STANOWISKO as s on s.id_stanowisko = p.id_stanowisko_pracy "
+                               "where p.ID_PRACOWNIK = :ID_PRACOWNIK"));
     SetCheckReferencesOnDelete(true);
 
     actSearch = CreateAction("actSearch", QStringLiteral("Wyszukaj"), QStringLiteral("Wyszukaj"));
@@ -88,9 +92,11 @@ void TfrmPracownik::SetPosition(int positionID)
 
 void TfrmPracownik::BuildSearch(const QDate &today)
 {
-    QString sql = QStringLiteral("select p.*, s.NAZWA, pg.NAZWA as PG_NAZWA from pracownik as p "
-                                 "left outer join PODMIOT_GOSPODARCZY  as pg on pg.ID_PODMIOT_GOSPODARCZY = p.ID_PODMIOT_GOSPODARCZY "
-                                 "left outer join STANOWISKO as s on s.id_stanowisko = p.id_stanowisko_pracy ");
+    // The grid needs only these columns; the whole row of the current employee (every
+    // PRACOWNIK column, the position's NAZWA and the entity's PG_NAZWA) comes from the row query.
+    QString sql = QStringLiteral("select p.ID_PRACOWNIK, p.ID_PODMIOT_GOSPODARCZY, p.IMIE, p.IMIE_2, p.NAZWISKO, "
+                                 "p.NAZWISKO_RODOWE, p.DATA_URODZENIA, p.DOWOD_OSOBISTY, p.PESEL, p.NIP, "
+                                 "p.DATA_ROZWIAZANIA from pracownik as p ");
     ClearListParams();
     SetListParam(QStringLiteral("id_podmiot_gospodarczy"), m_entityID);
     const bool employed = cbZatrudnieni->isChecked();

@@ -3,9 +3,11 @@
 // (mtNormal), the list embedded on the "Pracownicy" tab of the structure window (mtFrame) and
 // the list every other module opens to choose an employee (mtSelected).
 //
-// Its rows are every column of PRACOWNIK, in the table's order, followed by the position's name
-// (NAZWA) and the entity's name (PG_NAZWA); a caller that chose an employee reads them from the
-// current row (CurrentValue("NAZWISKO"), CurrentKey()).
+// The chosen row is every column of PRACOWNIK, in the table's order, followed by the position's
+// name (NAZWA) and the entity's name (PG_NAZWA); a caller that chose an employee reads them by
+// name or position (CurrentValue("NAZWISKO"), CurrentValue(38), CurrentKey()). The grid itself
+// fetches only the columns it shows, so that a list of 100,000 employees opens quickly; the
+// whole row of the current employee is read when asked for (the framework's row query).
 //
 // The filter bar: "Zatrudnieni" (checked at start) and "Zwolnieni", "Nazwisko: " (any part,
 // any letter case; Enter runs the search) and the birth-date range "Od:" / "do:". The search

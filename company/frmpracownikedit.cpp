@@ -132,8 +132,13 @@ TfrmPracownikEdit::TfrmPracownikEdit(Connection &database, int userID, QWidget *
     connect(btnWybierzTytul, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnWybierzTytulClick(); }); });
     connect(btnWyczyscTytul, &QPushButton::clicked, this, &TfrmPracownikEdit::btnWyczyscTytulClick);
     connect(cbRodzajDokumentu, &QComboBox::currentIndexChanged, this, [this] { documentKindChanged(!IsLoading()); });
-    connect(dtDataZatrudnienia, &QLineEdit::textChanged, this, &TfrmPracownikEdit::employmentDateChanged);
-    connect(dtDataRozwiazania, &QLineEdit::textChanged, this, &TfrmPracownikEdit::dismissalDateChanged);
+    // Dates in the wrong order raise a hint on the other date field; they never block saving.
+    connect(dtDataZatrudnienia, &QLineEdit::textChanged, this, [this] {
+        datesChanged(dtDataRozwiazania, QStringLiteral("Data rozwiązania stosunku pracy jest wcześniejsza niż data zatrudnienia.    "));
+    });
+    connect(dtDataRozwiazania, &QLineEdit::textChanged, this, [this] {
+        datesChanged(dtDataZatrudnienia, QStringLiteral("Data zatrudnienia jest późniejsza niż data rozwiązania stosunku pracy.    "));
+    });
     connect(edPesel, &QLineEdit::editingFinished, this, [this] { RunGuarded([this] { edPeselExit(); }); });
     documentKindChanged(false);
 }
@@ -217,59 +222,68 @@ void TfrmPracownikEdit::buildGeneralTab(QWidget *page)
 
 void TfrmPracownikEdit::buildAddressTab(QWidget *page)
 {
+    // The five lines every address of the tab has, bound to the columns with the address's suffix.
+    struct Address
+    {
+        QLineEdit *town, *street, *postCode, *house, *flat;
+    };
+    auto address = [](QGroupBox *box, QFormLayout *form, const QByteArray &name, const QByteArray &column) {
+        auto field = [&](const char *field, const char *columnPrefix, KeyFilter filter = KeyFilter::None) {
+            return textField(box, (field + name).constData(), (columnPrefix + column).constData(), filter);
+        };
+        const Address a{field("edMiejscowosc", "MIEJSCOWOSC_", KeyFilter::CharsOnly),
+                        field("edUlica", "ULICA_", KeyFilter::NameStreetChars),
+                        postCodeField(box, ("edKodPocztowy" + name).constData(), ("KOD_POCZTOWY_" + column).constData()),
+                        field("edNumerDomu", "NUMER_DOMU_"), field("edNumerMieszk", "NUMER_MIESZK_")};
+        form->addRow(QStringLiteral("Miejscowość:"), a.town);
+        form->addRow(QStringLiteral("Ulica:"), a.street);
+        form->addRow(QStringLiteral("Kod pocztowy:"), a.postCode);
+        form->addRow(QStringLiteral("Numer domu:"), a.house);
+        form->addRow(QStringLiteral("Numer mieszkania:"), a.flat);
+        return a;
+    };
+
     QGroupBox *registered = group(page, "gbAdresZameldowania", QStringLiteral("Adres zameldowania:"));
-    edMiejscowoscZameld = textField(registered, "edMiejscowoscZameld", "MIEJSCOWOSC_ZAMELD", KeyFilter::CharsOnly);
-    edUlicaZameld = textField(registered, "edUlicaZameld", "ULICA_ZAMELD", KeyFilter::NameStreetChars);
-    edKodPocztowyZameld = postCodeField(registered, "edKodPocztowyZameld", "KOD_POCZTOWY_ZAMELD");
-    edNumerDomuZameld = textField(registered, "edNumerDomuZameld", "NUMER_DOMU_ZAMELD");
-    edNumerMieszkZameld = textField(registered, "edNumerMieszkZameld", "NUMER_MIESZK_ZAMELD");
+    auto *r = new QFormLayout(registered);
+    const Address zameld = address(registered, r, "Zameld", "ZAMELD");
+    edMiejscowoscZameld = zameld.town;
+    edUlicaZameld = zameld.street;
+    edKodPocztowyZameld = zameld.postCode;
+    edNumerDomuZameld = zameld.house;
+    edNumerMieszkZameld = zameld.flat;
     edGminaZameld = textField(registered, "edGminaZameld", "GMINA_ZAMELD", KeyFilter::CharsOnly);
     edPowiatZameld = textField(registered, "edPowiatZameld", "POWIAT_ZAMELD", KeyFilter::CharsOnly);
     cbWojewodztwoZameld = editableList(registered, "cbWojewodztwoZameld", "WOJEWODZTWO_ZAMELD", voivodeships());
     edTelefonZameld = textField(registered, "edTelefonZameld", "TELEFON_ZAMELD", KeyFilter::NumericOnly);
-    auto *r = new QFormLayout(registered);
-    r->addRow(QStringLiteral("Miejscowość:"), edMiejscowoscZameld);
-    r->addRow(QStringLiteral("Ulica:"), edUlicaZameld);
-    r->addRow(QStringLiteral("Kod pocztowy:"), edKodPocztowyZameld);
-    r->addRow(QStringLiteral("Numer domu:"), edNumerDomuZameld);
-    r->addRow(QStringLiteral("Numer mieszkania:"), edNumerMieszkZameld);
     r->addRow(QStringLiteral("Gmina:"), edGminaZameld);
     r->addRow(QStringLiteral("Powiat:"), edPowiatZameld);
     r->addRow(QStringLiteral("Województwo:"), cbWojewodztwoZameld);
     r->addRow(QStringLiteral("Telefon:"), edTelefonZameld);
 
     QGroupBox *correspondence = group(page, "gbAdresKoresp", QStringLiteral("Adres do korespondencji:"));
-    edMiejscowoscKoresp = textField(correspondence, "edMiejscowoscKoresp", "MIEJSCOWOSC_KORESP", KeyFilter::CharsOnly);
-    edUlicaKoresp = textField(correspondence, "edUlicaKoresp", "ULICA_KORESP", KeyFilter::NameStreetChars);
-    edKodPocztowyKoresp = postCodeField(correspondence, "edKodPocztowyKoresp", "KOD_POCZTOWY_KORESP");
-    edNumerDomuKoresp = textField(correspondence, "edNumerDomuKoresp", "NUMER_DOMU_KORESP");
-    edNumerMieszkKoresp = textField(correspondence, "edNumerMieszkKoresp", "NUMER_MIESZK_KORESP");
-    btnJakWyzej = button(correspondence, "btnJakWyzej", QStringLiteral("Jak wyżej"));
     auto *c = new QFormLayout(correspondence);
+    btnJakWyzej = button(correspondence, "btnJakWyzej", QStringLiteral("Jak wyżej"));
     c->addRow(QString(), btnJakWyzej);
-    c->addRow(QStringLiteral("Miejscowość:"), edMiejscowoscKoresp);
-    c->addRow(QStringLiteral("Ulica:"), edUlicaKoresp);
-    c->addRow(QStringLiteral("Kod pocztowy:"), edKodPocztowyKoresp);
-    c->addRow(QStringLiteral("Numer domu:"), edNumerDomuKoresp);
-    c->addRow(QStringLiteral("Numer mieszkania:"), edNumerMieszkKoresp);
+    const Address koresp = address(correspondence, c, "Koresp", "KORESP");
+    edMiejscowoscKoresp = koresp.town;
+    edUlicaKoresp = koresp.street;
+    edKodPocztowyKoresp = koresp.postCode;
+    edNumerDomuKoresp = koresp.house;
+    edNumerMieszkKoresp = koresp.flat;
 
     QGroupBox *accident = group(page, "gbWypadek", QStringLiteral("W razie wypadku powiadomić:"));
+    auto *a = new QFormLayout(accident);
     edNazwiskoWypadek = textField(accident, "edNazwiskoWypadek", "NAZWISKO_WYPADEK", KeyFilter::CharsOnly);
     edImieWypadek = textField(accident, "edImieWypadek", "IMIE_WYPADEK", KeyFilter::CharsOnly);
-    edMiejscowoscWypadek = textField(accident, "edMiejscowoscWypadek", "MIEJSCOWOSC_WYPADEK", KeyFilter::CharsOnly);
-    edUlicaWypadek = textField(accident, "edUlicaWypadek", "ULICA_WYPADEK", KeyFilter::NameStreetChars);
-    edKodPocztowyWypadek = postCodeField(accident, "edKodPocztowyWypadek", "KOD_POCZTOWY_WYPADEK");
-    edNumerDomuWypadek = textField(accident, "edNumerDomuWypadek", "NUMER_DOMU_WYPADEK");
-    edNumerMieszkWypadek = textField(accident, "edNumerMieszkWypadek", "NUMER_MIESZK_WYPADEK");
-    edTelefonWypadek = textField(accident, "edTelefonWypadek", "TELEFON_WYPADEK", KeyFilter::NumericOnly);
-    auto *a = new QFormLayout(accident);
     a->addRow(QStringLiteral("Nazwisko:"), edNazwiskoWypadek);
     a->addRow(QStringLiteral("Imię:"), edImieWypadek);
-    a->addRow(QStringLiteral("Miejscowość:"), edMiejscowoscWypadek);
-    a->addRow(QStringLiteral("Ulica:"), edUlicaWypadek);
-    a->addRow(QStringLiteral("Kod pocztowy:"), edKodPocztowyWypadek);
-    a->addRow(QStringLiteral("Numer domu:"), edNumerDomuWypadek);
-    a->addRow(QStringLiteral("Numer mieszkania:"), edNumerMieszkWypadek);
+    const Address wypadek = address(accident, a, "Wypadek", "WYPADEK");
+    edMiejscowoscWypadek = wypadek.town;
+    edUlicaWypadek = wypadek.street;
+    edKodPocztowyWypadek = wypadek.postCode;
+    edNumerDomuWypadek = wypadek.house;
+    edNumerMieszkWypadek = wypadek.flat;
+    edTelefonWypadek = textField(accident, "edTelefonWypadek", "TELEFON_WYPADEK", KeyFilter::NumericOnly);
     a->addRow(QStringLiteral("Telefon:"), edTelefonWypadek);
 
     auto *grid = new QGridLayout(page);
@@ -623,24 +637,14 @@ void TfrmPracownikEdit::documentKindChanged(bool byUser)
     }
 }
 
-void TfrmPracownikEdit::employmentDateChanged()
+void TfrmPracownikEdit::datesChanged(QWidget *hintField, const QString &hint)
 {
     if (IsLoading())
         return;
     const QDate start = dtDataZatrudnienia->date();
     const QDate end = dtDataRozwiazania->date();
     if (start.isValid() && end.isValid() && end < start)
-        ShowBalloonHint(dtDataRozwiazania, QStringLiteral("Data rozwiązania stosunku pracy jest wcześniejsza niż data zatrudnienia.    "), 5000);
-}
-
-void TfrmPracownikEdit::dismissalDateChanged()
-{
-    if (IsLoading())
-        return;
-    const QDate start = dtDataZatrudnienia->date();
-    const QDate end = dtDataRozwiazania->date();
-    if (start.isValid() && end.isValid() && end < start)
-        ShowBalloonHint(dtDataZatrudnienia, QStringLiteral("Data zatrudnienia jest późniejsza niż data rozwiązania stosunku pracy.    "), 5000);
+        ShowBalloonHint(hintField, hint, 5000);
 }
 
 void TfrmPracownikEdit::edPeselExit()

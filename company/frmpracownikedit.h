@@ -129,8 +129,7 @@ private:
     void createChoosingFields();
     void loadInsuranceTitle();
     void documentKindChanged(bool byUser);
-    void employmentDateChanged();
-    void dismissalDateChanged();
+    void datesChanged(QWidget *hintField, const QString &hint);
     void copyRegisteredAddress();
 
     int m_entityID = 0;

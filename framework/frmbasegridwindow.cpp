@@ -318,6 +318,7 @@ void TfrmBaseGridWindow::OpenList()
 void TfrmBaseGridWindow::runListQuery()
 {
     BuildListQuery();
+    m_rowRecordKey.clear(); // rows may have changed since
     QSqlQuery query = execSqlNamed(Database(), m_listQuery, m_listParams);
     m_model->load(query);
 }
@@ -423,14 +424,51 @@ void TfrmBaseGridWindow::SetCurrentRow(int row)
     UpdateActions();
 }
 
+void TfrmBaseGridWindow::SetRowQuery(const QString &sql)
+{
+    m_rowQuery = sql;
+    m_rowRecordKey.clear();
+}
+
+QSqlRecord TfrmBaseGridWindow::CurrentRecord() const
+{
+    if (m_rowQuery.isEmpty() || CurrentRow() < 0 || m_model->rowCount() == 0)
+        return {};
+    const QVariant key = m_model->value(CurrentRow(), 0);
+    if (m_rowRecordKey.isValid() && m_rowRecordKey == key)
+        return m_rowRecord;
+    QSqlQuery q = execSqlNamed(Database(), m_rowQuery, {{m_model->fieldName(0), key}});
+    m_rowRecord = q.next() ? q.record() : QSqlRecord();
+    m_rowRecordKey = key;
+    return m_rowRecord;
+}
+
+namespace {
+// Text BLOBs read as their text, as the list model shows them.
+QVariant recordValue(const QSqlRecord &record, int index)
+{
+    if (index < 0 || index >= record.count())
+        return {};
+    const QVariant v = record.value(index);
+    return v.typeId() == QMetaType::QByteArray && !v.isNull() ? QVariant(blobText(v)) : v;
+}
+} // namespace
+
 QVariant TfrmBaseGridWindow::CurrentValue(int column) const
 {
+    if (!m_rowQuery.isEmpty() && column > 0)
+        return recordValue(CurrentRecord(), column);
     return m_model->value(CurrentRow(), column);
 }
 
 QVariant TfrmBaseGridWindow::CurrentValue(const QString &field) const
 {
-    return m_model->value(CurrentRow(), m_model->fieldIndex(field));
+    const int column = m_model->fieldIndex(field);
+    if (column < 0 && !m_rowQuery.isEmpty()) {
+        const QSqlRecord record = CurrentRecord();
+        return recordValue(record, record.indexOf(field));
+    }
+    return m_model->value(CurrentRow(), column);
 }
 
 int TfrmBaseGridWindow::CurrentKey() const

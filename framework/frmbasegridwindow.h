@@ -41,6 +41,7 @@
 #include "framework/printlibrary.h"
 
 #include <QList>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <functional>
@@ -88,6 +89,12 @@ public:
 
     /// The filter bar above the grid, created on first use, for a window's search fields.
     QHBoxLayout *FilterBar();
+    /// For lists of wide rows: the list query selects only what the grid shows and the window
+    /// needs, and this query - with one parameter named like the list's first column - gives the
+    /// whole row of a key. CurrentValue then reads from it the columns the list query lacks, and
+    /// every column by its position in this query's row (the key stays column 0).
+    void SetRowQuery(const QString &sql);
+    QString RowQuery() const { return m_rowQuery; }
     /// A parent-key column the edit window saves with its row ("ID_PODMIOT_GOSPODARCZY" of
     /// the entity a list belongs to): set as its ForeignKeyName and ForeignKeyValue.
     void SetEditForeignKey(const QString &column, const QVariant &value)
@@ -115,6 +122,9 @@ public:
     void SetCurrentRow(int row);
     QVariant CurrentValue(int column) const;
     QVariant CurrentValue(const QString &field) const;
+    /// The whole current row from the row query (read once per key and list run; an empty
+    /// record without a row query or without rows). Throws DatabaseError.
+    QSqlRecord CurrentRecord() const;
     /// The first column of the current row as an integer (0 when there is no row).
     int CurrentKey() const;
     /// Makes the first row whose field equals the value current; false (first row) when none.
@@ -220,6 +230,9 @@ private:
     NamedParams m_listParams;
     QList<QPair<QString, QString>> m_columns;
     QString m_editTable;
+    QString m_rowQuery;
+    mutable QSqlRecord m_rowRecord; // the row query's record of m_rowRecordKey
+    mutable QVariant m_rowRecordKey;
     QString m_editForeignKey;
     QVariant m_editForeignKeyValue;
     std::function<TfrmBaseEditWindow *()> m_editFactory;

@@ -18,7 +18,7 @@
 #include "framework/identifiers.h"
 #include "framework/moduleregistry.h"
 #include "framework/recordlistmodel.h"
-#include "tests/company/companytests.h"
+#include "tests/company/employeetests.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -38,16 +38,6 @@ using namespace Ochronix::Test;
 
 namespace {
 const QDate today = QDate::currentDate();
-
-QStringList surnames(const TfrmBaseGridWindow &list)
-{
-    QStringList names;
-    const int column = list.Model()->fieldIndex(QStringLiteral("NAZWISKO"));
-    for (int r = 0; r < list.RowCount(); ++r)
-        names << list.Model()->value(r, column).toString();
-    names.sort();
-    return names;
-}
 
 int idOf(Connection &db, const QString &sql)
 {
@@ -76,17 +66,15 @@ class TestEmployees : public DatabaseTestCase
 
     int addPosition(int entity, const QString &name, const QString &unit)
     {
-        const int id = db().nextKey(QStringLiteral("STANOWISKO"));
-        sql(QStringLiteral("INSERT INTO STANOWISKO (ID_STANOWISKO, ID_PODMIOT_GOSPODARCZY, NAZWA, KOMORKA_ORGANIZACYJNA) VALUES (:ID, :E, :N, :K)"),
-            {{"ID", id}, {"E", entity}, {"N", name}, {"K", unit}});
+        const int id = insertNamed(db(), QStringLiteral("STANOWISKO"), entity, name);
+        sql(QStringLiteral("UPDATE STANOWISKO SET KOMORKA_ORGANIZACYJNA = :K WHERE ID_STANOWISKO = :ID"), {{"ID", id}, {"K", unit}});
         return id;
     }
 
     int addDepartment(int entity, const QString &shortName, const QString &name)
     {
-        const int id = db().nextKey(QStringLiteral("WYDZIAL"));
-        sql(QStringLiteral("INSERT INTO WYDZIAL (ID_WYDZIAL, ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA, NAZWA) VALUES (:ID, :E, :S, :N)"),
-            {{"ID", id}, {"E", entity}, {"S", shortName}, {"N", name}});
+        const int id = insertNamed(db(), QStringLiteral("WYDZIAL"), entity, name);
+        sql(QStringLiteral("UPDATE WYDZIAL SET NAZWA_SKROCONA = :S WHERE ID_WYDZIAL = :ID"), {{"ID", id}, {"S", shortName}});
         return id;
     }
 
@@ -96,8 +84,8 @@ private Q_SLOTS:
     void init()
     {
         DatabaseTestCase::init();
-        m_entity = addEntity(db(), QStringLiteral("Zakład A"));
-        m_other = addEntity(db(), QStringLiteral("Zakład B"));
+        m_entity = insertEntity(db(), QStringLiteral("Zakład A"));
+        m_other = insertEntity(db(), QStringLiteral("Zakład B"));
         m_position = addPosition(m_entity, QStringLiteral("Spawacz"), QStringLiteral("Wydział produkcji"));
         addPosition(m_other, QStringLiteral("Kierowca"), QStringLiteral("Transport"));
         m_department = addDepartment(m_entity, QStringLiteral("PROD"), QStringLiteral("Produkcja"));
@@ -152,7 +140,7 @@ private Q_SLOTS:
         list.dtDo->setText(to);
         list.show();
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
-        QCOMPARE(surnames(list), expected);
+        QCOMPARE(shownValues(list, QStringLiteral("NAZWISKO")), expected);
         QCOMPARE(list.lblRecordCount->text(), QString::number(expected.size()));
     }
 
@@ -162,11 +150,11 @@ private Q_SLOTS:
         addEmployee(db(), m_entity, QStringLiteral("Wczorajszy"), {}, today.addDays(-1));
         TfrmPracownik list(db(), 1, m_entity);
         list.show();
-        QCOMPARE(surnames(list), QStringList{"Nowak"});
+        QCOMPARE(shownValues(list, QStringLiteral("NAZWISKO")), QStringList{"Nowak"});
         list.cbZwolnieni->click();
-        QCOMPARE(surnames(list), (QStringList{"Nowak", "Wczorajszy"}));
+        QCOMPARE(shownValues(list, QStringLiteral("NAZWISKO")), (QStringList{"Nowak", "Wczorajszy"}));
         list.cbZatrudnieni->click();
-        QCOMPARE(surnames(list), QStringList{"Wczorajszy"});
+        QCOMPARE(shownValues(list, QStringLiteral("NAZWISKO")), QStringList{"Wczorajszy"});
         list.edNazwisko->setText(QStringLiteral("xyz"));
         QTest::keyClick(list.edNazwisko, Qt::Key_Return);
         QCOMPARE(list.RowCount(), 0);
@@ -176,7 +164,7 @@ private Q_SLOTS:
         // "Odśwież" shows employees added meanwhile, by the same rules.
         addEmployee(db(), m_entity, QStringLiteral("Zwolniony"), {}, today.addDays(-10));
         list.actRefresh->trigger();
-        QCOMPARE(surnames(list), (QStringList{"Wczorajszy", "Zwolniony"}));
+        QCOMPARE(shownValues(list, QStringLiteral("NAZWISKO")), (QStringList{"Wczorajszy", "Zwolniony"}));
     }
 
     void choosingModeGivesTheChosenRow()
@@ -192,21 +180,26 @@ private Q_SLOTS:
         list.SetSelectedFieldName(QStringLiteral("ID_PRACOWNIK"));
         QVERIFY(list.actSelect->isVisible());
         QVERIFY(!list.actImport->isVisible());
-        whenModal<TfrmPracownik>([](TfrmPracownik *w) { w->actSelect->trigger(); });
+        onModal<TfrmPracownik>([](TfrmPracownik *w) { w->actSelect->trigger(); });
         list.exec();
         QVERIFY(list.IsSelection());
         QCOMPARE(list.RowCount(), 3); // a fresh list shows the employed only
         QCOMPARE(list.CurrentKey(), chosen);
         // Every PRACOWNIK column in the table's order, then the position and the entity.
-        const RecordListModel *m = list.Model();
-        QCOMPARE(m->fieldName(0), QStringLiteral("ID_PRACOWNIK"));
-        QCOMPARE(m->fieldName(2), QStringLiteral("IMIE"));
-        QCOMPARE(m->fieldName(4), QStringLiteral("NAZWISKO"));
-        QCOMPARE(m->fieldName(9), QStringLiteral("DATA_URODZENIA"));
-        QCOMPARE(m->fieldName(38), QStringLiteral("PESEL"));
-        QCOMPARE(m->fieldName(73), QStringLiteral("ID_WYDZIAL"));
-        QCOMPARE(m->fieldName(74), QStringLiteral("NAZWA"));
-        QCOMPARE(m->fieldName(75), QStringLiteral("PG_NAZWA"));
+        const QSqlRecord row = list.CurrentRecord();
+        QCOMPARE(row.count(), 76);
+        QCOMPARE(row.fieldName(0), QStringLiteral("ID_PRACOWNIK"));
+        QCOMPARE(row.fieldName(2), QStringLiteral("IMIE"));
+        QCOMPARE(row.fieldName(4), QStringLiteral("NAZWISKO"));
+        QCOMPARE(row.fieldName(9), QStringLiteral("DATA_URODZENIA"));
+        QCOMPARE(row.fieldName(38), QStringLiteral("PESEL"));
+        QCOMPARE(row.fieldName(73), QStringLiteral("ID_WYDZIAL"));
+        QCOMPARE(row.fieldName(74), QStringLiteral("NAZWA"));
+        QCOMPARE(row.fieldName(75), QStringLiteral("PG_NAZWA"));
+        QCOMPARE(list.CurrentValue(4).toString(), QStringLiteral("Bednarek"));
+        QCOMPARE(list.CurrentValue(9).toDate(), QDate(1977, 7, 7));
+        QCOMPARE(list.CurrentValue(58).toInt(), m_position);
+        QCOMPARE(list.CurrentValue(75).toString(), QStringLiteral("Zakład A"));
         QCOMPARE(list.CurrentValue(QStringLiteral("PESEL")).toString(), QStringLiteral("77070712345"));
         QCOMPARE(list.CurrentValue(QStringLiteral("NAZWA")).toString(), QStringLiteral("Spawacz"));
         QCOMPARE(list.CurrentValue(QStringLiteral("PG_NAZWA")).toString(), QStringLiteral("Zakład A"));
@@ -223,16 +216,16 @@ private Q_SLOTS:
         tab.show();
         QVERIFY(!list->isWindow());
         QVERIFY(!list->actClose->isVisible());
-        QCOMPARE(surnames(*list), QStringList{"Wydziałowy"});
+        QCOMPARE(shownValues(*list, QStringLiteral("NAZWISKO")), QStringList{"Wydziałowy"});
 
         // Added here, an employee starts in the department.
-        whenModal<TfrmPracownikEdit>([](TfrmPracownikEdit *w) {
+        onModal<TfrmPracownikEdit>([](TfrmPracownikEdit *w) {
             QCOMPARE(w->edWydzial->text(), QStringLiteral("Produkcja"));
             w->edNazwisko->setText(QStringLiteral("Nowy"));
             w->btnOK->click();
         });
         list->actAdd->trigger();
-        QCOMPARE(surnames(*list), (QStringList{"Nowy", "Wydziałowy"}));
+        QCOMPARE(shownValues(*list, QStringLiteral("NAZWISKO")), (QStringList{"Nowy", "Wydziałowy"}));
         QCOMPARE(list->CurrentValue(QStringLiteral("NAZWISKO")).toString(), QStringLiteral("Nowy"));
         QCOMPARE(list->CurrentValue(QStringLiteral("ID_PODMIOT_GOSPODARCZY")).toInt(), m_entity);
     }
@@ -460,14 +453,14 @@ private Q_SLOTS:
         window.show();
 
         // The profession list opens on the current profession; closing it without a choice changes nothing.
-        whenModal<TfrmZawod>([](TfrmZawod *list) {
+        onModal<TfrmZawod>([](TfrmZawod *list) {
             QCOMPARE(list->CurrentValue(QStringLiteral("KOD")).toString(), QStringLiteral("7212"));
             list->reject();
         });
         window.btnWybierzZawodWykonywany->click();
         QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("7212"));
 
-        whenModal<TfrmZawod>([](TfrmZawod *list) {
+        onModal<TfrmZawod>([](TfrmZawod *list) {
             QVERIFY(list->Locate(QStringLiteral("KOD"), QStringLiteral("2411")));
             list->actSelect->trigger();
         });
@@ -476,7 +469,7 @@ private Q_SLOTS:
         QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Specjaliści do spraw rachunkowości"));
 
         // Positions and departments are those of the window's entity.
-        whenModal<TfrmStanowisko>([](TfrmStanowisko *list) {
+        onModal<TfrmStanowisko>([](TfrmStanowisko *list) {
             QCOMPARE(list->RowCount(), 1);
             list->actSelect->trigger();
         });
@@ -484,7 +477,7 @@ private Q_SLOTS:
         QCOMPARE(window.edStanowisko->text(), QStringLiteral("Spawacz"));
         QCOMPARE(window.edKomorkaOrganizacyjna->text(), QStringLiteral("Wydział produkcji"));
 
-        whenModal<TfrmWydzial>([](TfrmWydzial *list) {
+        onModal<TfrmWydzial>([](TfrmWydzial *list) {
             QCOMPARE(list->RowCount(), 1);
             list->actSelect->trigger();
         });
@@ -493,7 +486,7 @@ private Q_SLOTS:
         QCOMPARE(window.edWydzial->text(), QStringLiteral("Produkcja"));
         QVERIFY(window.btnWyczyscWydzial->isHidden());
 
-        whenModal<TfrmWyksztalcenie>([](TfrmWyksztalcenie *list) {
+        onModal<TfrmWyksztalcenie>([](TfrmWyksztalcenie *list) {
             QVERIFY(list->Locate(QStringLiteral("KOD"), QStringLiteral("7")));
             list->actSelect->trigger();
         });
@@ -519,7 +512,7 @@ private Q_SLOTS:
         window.show();
         window.edNazwisko->setText(QStringLiteral("Ubezpieczony"));
         QString dialogTitle;
-        whenModal<TfrmTytulUbepieczenia>([&dialogTitle](TfrmTytulUbepieczenia *dialog) {
+        onModal<TfrmTytulUbepieczenia>([&dialogTitle](TfrmTytulUbepieczenia *dialog) {
             QVERIFY(dialog->btnOK->isEnabled());
             QCOMPARE(dialog->lbPart[2]->count(), 4);
             QCOMPARE(dialog->lbPart[2]->item(2)->text(), QStringLiteral("2 - orzeczenie o umiarkowanym stopniu niepełnosprawności"));
@@ -535,7 +528,7 @@ private Q_SLOTS:
         QVERIFY(window.edIdUbezp[0]->text().isEmpty());
 
         // The dialog opens on the employee's parts; two chosen parts join with " - ".
-        whenModal<TfrmTytulUbepieczenia>([](TfrmTytulUbepieczenia *dialog) {
+        onModal<TfrmTytulUbepieczenia>([](TfrmTytulUbepieczenia *dialog) {
             QCOMPARE(dialog->lbPart[2]->currentRow(), 2);
             QCOMPARE(dialog->lbPart[0]->currentRow(), -1);
             dialog->lbPart[0]->setCurrentRow(0);
@@ -547,7 +540,7 @@ private Q_SLOTS:
                                 "orzeczenie o umiarkowanym stopniu niepełnosprawności"));
         // "Anuluj" (after the closing question) keeps the title.
         msgs().defaultAnswer = MessageService::Answer::Yes;
-        whenModal<TfrmTytulUbepieczenia>([](TfrmTytulUbepieczenia *dialog) {
+        onModal<TfrmTytulUbepieczenia>([](TfrmTytulUbepieczenia *dialog) {
             dialog->lbPart[1]->setCurrentRow(1);
             dialog->btnCancel->click();
         });
@@ -712,7 +705,7 @@ private Q_SLOTS:
         list.edNazwaZawodu->setText(QStringLiteral("dron"));
         list.actRefresh->trigger();
         QCOMPARE(list.RowCount(), 0);
-        whenModal<TfrmZawodEdit>([](TfrmZawodEdit *edit) {
+        onModal<TfrmZawodEdit>([](TfrmZawodEdit *edit) {
             QVERIFY(!edit->btnOK->isEnabled()); // the name is required
             edit->edKod->setText(QStringLiteral("9999"));
             edit->edNazwa->setText(QStringLiteral("Operator dronów"));
@@ -735,7 +728,7 @@ private Q_SLOTS:
         TfrmWyksztalcenie list(db(), 1);
         list.show();
         QCOMPARE(list.RowCount(), 9);
-        whenModal<TfrmWyksztalcenieEdit>([](TfrmWyksztalcenieEdit *edit) {
+        onModal<TfrmWyksztalcenieEdit>([](TfrmWyksztalcenieEdit *edit) {
             edit->edKod->setText(QStringLiteral("9"));
             edit->edNazwa->setText(QStringLiteral("studia podyplomowe"));
             edit->btnOK->click();
@@ -755,7 +748,7 @@ private Q_SLOTS:
         list.show();
         QCOMPARE(list.windowTitle(), QStringLiteral("Jan Historyczny - Historia zatrudnienia"));
         QCOMPARE(list.RowCount(), 0);
-        whenModal<TfrmHistoriaZatrudnieniaEdit>([](TfrmHistoriaZatrudnieniaEdit *edit) {
+        onModal<TfrmHistoriaZatrudnieniaEdit>([](TfrmHistoriaZatrudnieniaEdit *edit) {
             QVERIFY(!edit->btnOK->isEnabled()); // "Nazwa zakladu:" is required
             edit->edNazwaZakladu->setText(QStringLiteral("Huta Łaziska"));
             edit->edStanowisko->setText(QStringLiteral("Hutnik"));
@@ -765,7 +758,7 @@ private Q_SLOTS:
         });
         list.actAdd->trigger();
         QCOMPARE(list.RowCount(), 1);
-        whenModal<TfrmHistoriaZatrudnieniaEdit>([](TfrmHistoriaZatrudnieniaEdit *edit) {
+        onModal<TfrmHistoriaZatrudnieniaEdit>([](TfrmHistoriaZatrudnieniaEdit *edit) {
             QCOMPARE(edit->edNazwaZakladu->text(), QStringLiteral("Huta Łaziska"));
             edit->edStanowisko->setText(QStringLiteral("Mistrz"));
             edit->btnOK->click();
@@ -783,7 +776,7 @@ private Q_SLOTS:
         const int mine = addEmployee(db(), m_entity, QStringLiteral("Kursant"));
         TfrmHistoriaKursow list(db(), 1, mine);
         list.show();
-        whenModal<TfrmHistoriaKursowEdit>([](TfrmHistoriaKursowEdit *edit) {
+        onModal<TfrmHistoriaKursowEdit>([](TfrmHistoriaKursowEdit *edit) {
             QVERIFY(edit->btnOK->isEnabled());
             edit->edNazwa->setText(QStringLiteral("Kurs spawania"));
             edit->memOpis->setPlainText(QStringLiteral("Metoda MAG\nEgzamin zdany"));
@@ -850,7 +843,7 @@ private Q_SLOTS:
         QVERIFY(embedded);
         QCOMPARE(embedded->ModeType(), TModeType::mtFrame);
         structure.pcMain->setCurrentIndex(TfrmStrukturaZakladu::TabPracownicy);
-        QCOMPARE(surnames(*embedded), QStringList{"Strukturalny"});
+        QCOMPARE(shownValues(*embedded, QStringLiteral("NAZWISKO")), QStringList{"Strukturalny"});
 
         // The department list's "Importuj" opens the spreadsheet import.
         TfrmWydzial departments(db(), 1, m_entity);

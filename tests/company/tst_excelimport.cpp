@@ -2,7 +2,7 @@
 #include "company/frmexcelimport.h"
 #include "company/spreadsheet.h"
 #include "framework/fields.h"
-#include "tests/company/companytests.h"
+#include "tests/company/employeetests.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -64,8 +64,8 @@ private Q_SLOTS:
     void init()
     {
         DatabaseTestCase::init();
-        m_entity = addEntity(db(), QStringLiteral("Zakład A"));
-        m_other = addEntity(db(), QStringLiteral("Zakład B"));
+        m_entity = insertEntity(db(), QStringLiteral("Zakład A"));
+        m_other = insertEntity(db(), QStringLiteral("Zakład B"));
     }
 
     void readsEveryFormat_data()
