@@ -11,7 +11,7 @@
 #include "framework/listcommands.h"
 #include "framework/moduleregistry.h"
 #include "framework/recordlistmodel.h"
-#include "tests/company/companytests.h"
+#include "tests/company/companytest.h"
 #include "tests/company/modalguard.h"
 #include "tests/support/testsupport.h"
 
@@ -78,11 +78,11 @@ private Q_SLOTS:
     {
         DatabaseTestCase::init();
         ListCommands::clear();
-        m_entity = addEntity(db(), QStringLiteral("Zakład A"));
+        m_entity = insertEntity(db(), QStringLiteral("Zakład A"));
         m_position = db().nextKey(QStringLiteral("STANOWISKO"));
         sql(QStringLiteral("INSERT INTO STANOWISKO (ID_STANOWISKO, ID_PODMIOT_GOSPODARCZY, NAZWA) VALUES (:ID, :E, 'Spawacz')"),
             {{"ID", m_position}, {"E", m_entity}});
-        m_employee = addEmployee(db(), m_entity, QStringLiteral("Kowalski"));
+        m_employee = insertEmployee(db(), m_entity, QStringLiteral("Kowalski"));
     }
 
     // ------------------------------------------------------------------ round trips
@@ -93,7 +93,6 @@ private Q_SLOTS:
         list.show();
         QCOMPARE(list.windowTitle(), QStringLiteral("Badania lekarskie specjalistyczne wymagane na stanowisku"));
         whenModal<TfrmStanowiskoBadanieSpecEdit>([](TfrmStanowiskoBadanieSpecEdit *w) {
-            CloseOnExit guard{w};
             QCOMPARE(w->windowTitle(), QStringLiteral("Badania stanowiskowe specjalistyczne - edycja"));
             QCOMPARE(w->cbBadaniaSpec->currentText(), QString());
             QCOMPARE(w->cbBadaniaSpec->count(), 5);
@@ -112,7 +111,6 @@ private Q_SLOTS:
 
         // A typed examination outside the list is kept as typed.
         whenModal<TfrmStanowiskoBadanieSpecEdit>([](TfrmStanowiskoBadanieSpecEdit *w) {
-            CloseOnExit guard{w};
             QCOMPARE(w->cbBadaniaSpec->currentText(), QStringLiteral("Psychologiczne wysokościowe"));
             QCOMPARE(w->memUwagi->toPlainText(), QStringLiteral("prace na wysokości"));
             w->cbBadaniaSpec->setEditText(QStringLiteral("Okulistyczne"));
@@ -143,7 +141,6 @@ private Q_SLOTS:
             // Closing the dictionary without choosing changes nothing.
             window.edCzestosc->setText(QStringLiteral("co rok"));
             whenModal<TfrmBadanieSpecjalist>([](TfrmBadanieSpecjalist *list) {
-                CloseOnExit guard{list};
                 QVERIFY(list->RowCount() >= 2); // the supplied entries and the two added
                 list->reject();
             });
@@ -151,7 +148,6 @@ private Q_SLOTS:
             QCOMPARE(window.edBadaniaSpec->text(), QString());
 
             whenModal<TfrmBadanieSpecjalist>([](TfrmBadanieSpecjalist *list) {
-                CloseOnExit guard{list};
                 QVERIFY(list->Locate(QStringLiteral("NAZWA"), QStringLiteral("Okulistyczne")));
                 list->actSelect->trigger();
             });
@@ -160,7 +156,6 @@ private Q_SLOTS:
 
             // Opened again, the dictionary stands on the chosen examination.
             whenModal<TfrmBadanieSpecjalist>([](TfrmBadanieSpecjalist *list) {
-                CloseOnExit guard{list};
                 QCOMPARE(list->CurrentValue(QStringLiteral("NAZWA")).toString(), QStringLiteral("Okulistyczne"));
                 list->reject();
             });
@@ -179,7 +174,6 @@ private Q_SLOTS:
             dictionary.show();
             QVERIFY(dictionary.Locate(QStringLiteral("ID_BADANIA_SPEC"), eyes));
             whenModal<TfrmBadanieSpecjalistEdit>([](TfrmBadanieSpecjalistEdit *w) {
-                CloseOnExit guard{w};
                 QCOMPARE(w->windowTitle(), QStringLiteral("Badanie specjalistyczne - edycja"));
                 w->edNazwa->setText(QStringLiteral("Badanie okulistyczne"));
                 w->btnOK->click();
@@ -195,10 +189,8 @@ private Q_SLOTS:
         TfrmPracownikBadanieWykonane performed(db(), 1, m_employee);
         performed.show();
         whenModal<TfrmPracownikBadanieWykonaneEdit>([](TfrmPracownikBadanieWykonaneEdit *w) {
-            CloseOnExit guard{w};
             QCOMPARE(w->windowTitle(), QStringLiteral("Badania specjalistyczne wykonane - edycja"));
             whenModal<TfrmBadanieSpecjalist>([](TfrmBadanieSpecjalist *list) {
-                CloseOnExit guard{list};
                 QVERIFY(list->Locate(QStringLiteral("NAZWA"), QStringLiteral("Audiometryczne")));
                 list->actSelect->trigger();
             });
@@ -207,7 +199,6 @@ private Q_SLOTS:
             toolAction(w, "actWyczyscBadanie")->trigger();
             QCOMPARE(w->edBadaniaSpec->text(), QString());
             whenModal<TfrmBadanieSpecjalist>([](TfrmBadanieSpecjalist *list) {
-                CloseOnExit guard{list};
                 QVERIFY(list->Locate(QStringLiteral("NAZWA"), QStringLiteral("Audiometryczne")));
                 list->actSelect->trigger();
             });
@@ -246,7 +237,6 @@ private Q_SLOTS:
         list.show();
         QCOMPARE(list.windowTitle(), QStringLiteral("Badania profilaktyczne"));
         whenModal<TfrmPracownikBadanieProfilaktyczneEdit>([index](TfrmPracownikBadanieProfilaktyczneEdit *w) {
-            CloseOnExit guard{w};
             QCOMPARE(w->windowTitle(), QStringLiteral("Badanie profilaktyczne - edycja"));
             QCOMPARE(w->cbRodzajBadan->currentText(), QStringLiteral("Brak"));
             if (index >= 0)
@@ -263,7 +253,6 @@ private Q_SLOTS:
         QCOMPARE(q.value("DATA_KOLEJNEGO_BADANIA").toDate(), QDate(2026, 1, 15));
 
         whenModal<TfrmPracownikBadanieProfilaktyczneEdit>([stored](TfrmPracownikBadanieProfilaktyczneEdit *w) {
-            CloseOnExit guard{w};
             QCOMPARE(w->cbRodzajBadan->currentText(), stored);
             QCOMPARE(w->dtDataBadania->text(), QStringLiteral("15.01.2024"));
             w->reject();
@@ -328,7 +317,6 @@ private Q_SLOTS:
         list.show();
         QCOMPARE(list.windowTitle(), QStringLiteral("Skierowania na badania profilaktyczne"));
         whenModal<TfrmPracownikBadanieSkierowanieEdit>([](TfrmPracownikBadanieSkierowanieEdit *w) {
-            CloseOnExit guard{w};
             QCOMPARE(w->windowTitle(), QStringLiteral("Skierowanie na badanie profilaktyczne - edycja"));
             QCOMPARE(w->cbStatusPracownika->currentText(), QStringLiteral("-"));
             QCOMPARE(w->CheckedKind(), 0);
@@ -382,7 +370,7 @@ private Q_SLOTS:
         QFETCH(QVariant, kind);
         QFETCH(QVariant, other);
         QFETCH(QString, shown);
-        const int otherEmployee = addEmployee(db(), m_entity, QStringLiteral("Inny"));
+        const int otherEmployee = insertEmployee(db(), m_entity, QStringLiteral("Inny"));
         for (int employee : {m_employee, otherEmployee}) {
             const int id = db().nextKey(QStringLiteral("BADANIE_SKIEROWANIE"));
             sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_BADANIE_SKIEROWANIE, ID_PRACOWNIK, RODZAJ_BADANIA, INNY_RODZAJ) "
@@ -413,7 +401,6 @@ private Q_SLOTS:
             QVERIFY2(menuEntry(employees.pmGrid, QString::fromUtf8(caption)), caption);
         QString title;
         whenModal<TfrmPracownikBadanieProfilaktyczne>([&title](TfrmPracownikBadanieProfilaktyczne *w) {
-            CloseOnExit guard{w};
             title = w->windowTitle();
             w->reject();
         });
@@ -425,7 +412,6 @@ private Q_SLOTS:
         QAction *required = menuEntry(positions.pmGrid, QStringLiteral("Badania lekarskie specjalistyczne wymagane na stanowisku"));
         QVERIFY(required);
         whenModal<TfrmStanowiskoBadanieSpec>([&title](TfrmStanowiskoBadanieSpec *w) {
-            CloseOnExit guard{w};
             title = w->windowTitle();
             w->reject();
         });
@@ -436,7 +422,7 @@ private Q_SLOTS:
         TfrmPracownik choosing(db(), 1, m_entity, TModeType::mtSelected);
         choosing.show();
         QVERIFY(!menuEntry(choosing.pmGrid, QStringLiteral("Badania profilaktyczne")));
-        const int empty = addEntity(db(), QStringLiteral("Pusty"));
+        const int empty = insertEntity(db(), QStringLiteral("Pusty"));
         TfrmPracownik none(db(), 1, empty);
         none.show();
         QVERIFY(!menuEntry(none.pmGrid, QStringLiteral("Badania profilaktyczne"))->isEnabled());

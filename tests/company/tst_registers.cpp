@@ -10,7 +10,6 @@
 #include "framework/fields.h"
 #include "framework/recordlistmodel.h"
 #include "tests/company/companytest.h"
-#include "tests/company/companytests.h"
 #include "tests/company/modalguard.h"
 #include "tests/support/testsupport.h"
 
@@ -135,8 +134,8 @@ private Q_SLOTS:
     void init()
     {
         DatabaseTestCase::init();
-        m_entity = addEntity(db(), QStringLiteral("Huta „Żelazo” Sp. z o.o."));
-        m_other = addEntity(db(), QStringLiteral("Inny zakład"));
+        m_entity = insertEntity(db(), QStringLiteral("Huta „Żelazo” Sp. z o.o."));
+        m_other = insertEntity(db(), QStringLiteral("Inny zakład"));
         const int nowak = addPerson(m_entity, QStringLiteral("Jan"), QStringLiteral("Nowak"), QStringLiteral("80010112345"));
         const int kowalska = addPerson(m_entity, QStringLiteral("Anna"), QStringLiteral("Kowalska-Nowak"), QStringLiteral("85020254321"));
         const int zolt = addPerson(m_entity, QStringLiteral("Łucja"), QStringLiteral("Żółtowska"), QStringLiteral("90030311111"));
@@ -377,7 +376,6 @@ private Q_SLOTS:
         window->actSearch->trigger();
         QCOMPARE(window->RowCount(), 2);
         whenModal<TfrmRejestrPomiarowEdit>([editTitle, dateLabel](TfrmRejestrPomiarowEdit *w) {
-            CloseOnExit guard{w};
             QCOMPARE(w->windowTitle(), editTitle);
             QCOMPARE(Binding::labelFor(w->dtDataPomiaru)->text().trimmed(), dateLabel);
             w->dtDataPomiaru->setText(QStringLiteral("20.08.2024"));
@@ -395,7 +393,6 @@ private Q_SLOTS:
                  m_entity);
 
         whenModal<TfrmRejestrPomiarowEdit>([](TfrmRejestrPomiarowEdit *w) {
-            CloseOnExit guard{w};
             QCOMPARE(w->dtTerminNastPom->text(), QStringLiteral("20.08.2025"));
             w->dtTerminNastPom->setText(QStringLiteral("01.09.2025"));
             w->btnOK->click();
@@ -414,7 +411,6 @@ private Q_SLOTS:
         TfrmRejestrSzczepien list(db(), 1, m_entity);
         list.show();
         whenModal<TfrmRejestrSzczepienEdit>([this](TfrmRejestrSzczepienEdit *w) {
-            CloseOnExit guard{w};
             QCOMPARE(w->windowTitle(), QStringLiteral("Rejestr szczepień - edycja"));
             QVERIFY(!w->btnOK->isEnabled());
             w->dtDataSzczepienia->setText(QStringLiteral("01.10.2024"));
@@ -423,7 +419,6 @@ private Q_SLOTS:
 
             // The employee list of the entity, for choosing.
             whenModal<TfrmPracownik>([](TfrmPracownik *employees) {
-                CloseOnExit guard{employees};
                 QCOMPARE(employees->ModeType(), TModeType::mtSelected);
                 QCOMPARE(employees->RowCount(), 4);
                 QVERIFY(employees->Locate(QStringLiteral("NAZWISKO"), QStringLiteral("Żółtowska")));
@@ -441,7 +436,6 @@ private Q_SLOTS:
             QVERIFY(!w->btnOK->isEnabled());
 
             whenModal<TfrmPracownik>([](TfrmPracownik *employees) {
-                CloseOnExit guard{employees};
                 QVERIFY(employees->Locate(QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")));
                 employees->actSelect->trigger();
             });
@@ -456,12 +450,10 @@ private Q_SLOTS:
 
         // Opened on a row, the employee's names are read; the list of employees opens on them.
         whenModal<TfrmRejestrSzczepienEdit>([](TfrmRejestrSzczepienEdit *w) {
-            CloseOnExit guard{w};
             QCOMPARE(w->edNazwisko->text(), QStringLiteral("Nowak"));
             QCOMPARE(w->edImie->text(), QStringLiteral("Jan"));
             QVERIFY(w->btnOK->isEnabled());
             whenModal<TfrmPracownik>([](TfrmPracownik *employees) {
-                CloseOnExit guard{employees};
                 QCOMPARE(employees->CurrentValue(QStringLiteral("NAZWISKO")).toString(), QStringLiteral("Nowak"));
                 employees->reject();
             });
