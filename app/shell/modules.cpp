@@ -1,4 +1,5 @@
 #include "modules.h"
+#include "calendarmodules.h"
 #include "frmbrowser.h"
 #include "frmdatabase.h"
 #include "frmuzytkownicy.h"
@@ -48,6 +49,7 @@ void registerShellWindows(ModuleRegistry &registry)
 void registerAllModules(ModuleRegistry &registry)
 {
     registerShellWindows(registry);
+    registerCalendarModules(registry);
     // Module libraries register their windows here, e.g. registerCompanyModule(registry).
 }
 
