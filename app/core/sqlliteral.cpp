@@ -45,11 +45,17 @@ QString sqlLiteral(const QVariant &value)
         return QString::number(d, 'g', 17);
     }
     case QMetaType::QDate:
+        if (!value.toDate().isValid())
+            return QStringLiteral("NULL");
         return QStringLiteral("DATE '") + value.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
     case QMetaType::QTime:
+        if (!value.toTime().isValid())
+            return QStringLiteral("NULL");
         return QStringLiteral("TIME '") + timeText(value.toTime()) + QLatin1Char('\'');
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
+        if (!dt.isValid())
+            return QStringLiteral("NULL");
         return QStringLiteral("TIMESTAMP '") + dt.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
             + timeText(dt.time()) + QLatin1Char('\'');
     }

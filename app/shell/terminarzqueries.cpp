@@ -10,8 +10,12 @@ struct Category
     const char *sql;
 };
 
+// The fixed texts of the registers are cast to VARCHAR: a CHAR literal comes back padded to
+// the byte length of the attachment's character set (UTF8: four bytes a character).
 // One shape for all: person, kind and date of the rows of the entity that fall due no later
-// than DNI days after the server's date and not before TODAY.
+// than DNI days after the server's date and not before TODAY. The last condition says again
+// what "date - CURRENT_DATE <= :DNI" says, in a form the date's index can bound: without it
+// the index is read from TODAY to the last date stored (all future dates of the entity).
 const Category categories[CategoryCount] = {
     {"Badania profilaktyczne", "Badanie profilaktyczne",
      "SELECT coalesce(P.NAZWISKO, '') ||' '||coalesce(P.IMIE, '') AS IMIE_NAZWISKO, "
@@ -20,7 +24,8 @@ const Category categories[CategoryCount] = {
      "LEFT JOIN PRACOWNIK P ON (P.ID_PRACOWNIK = BP.ID_PRACOWNIK)\n"
      "LEFT JOIN PODMIOT_GOSPODARCZY PG ON (PG.ID_PODMIOT_GOSPODARCZY = P.ID_PODMIOT_GOSPODARCZY)\n"
      "WHERE PG.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND BP.DATA_KOLEJNEGO_BADANIA - CURRENT_DATE <= :DNI "
-     "AND BP.DATA_KOLEJNEGO_BADANIA >= :TODAY"},
+     "AND BP.DATA_KOLEJNEGO_BADANIA >= :TODAY\n"
+     "AND BP.DATA_KOLEJNEGO_BADANIA <= CURRENT_DATE + CAST(:DNI AS INTEGER)"},
     {"Badania specjalistyczne", "Badania specjalistyczne",
      "SELECT coalesce(P.NAZWISKO, '') ||' '||coalesce(P.IMIE, '') AS IMIE_NAZWISKO, "
      "'Badania specjalistyczne: '||coalesce(BS.BADANIA_SPEC, '') AS RODZAJ, BS.DATA_BADANIA_KOLEJNEGO AS DATA FROM\n"
@@ -28,21 +33,24 @@ const Category categories[CategoryCount] = {
      "LEFT JOIN PRACOWNIK P ON (P.ID_PRACOWNIK = BS.ID_PRACOWNIK)\n"
      "LEFT JOIN PODMIOT_GOSPODARCZY PG ON (PG.ID_PODMIOT_GOSPODARCZY = P.ID_PODMIOT_GOSPODARCZY)\n"
      "WHERE PG.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND BS.DATA_BADANIA_KOLEJNEGO - CURRENT_DATE <= :DNI "
-     "AND BS.DATA_BADANIA_KOLEJNEGO >= :TODAY"},
+     "AND BS.DATA_BADANIA_KOLEJNEGO >= :TODAY\n"
+     "AND BS.DATA_BADANIA_KOLEJNEGO <= CURRENT_DATE + CAST(:DNI AS INTEGER)"},
     {"Rejestr szkoleń w dziedzinie BHP", "Rejestr szkoleń w dziedzinie BHP",
      "SELECT coalesce(U.NAZWISKO, '') ||' '||coalesce(U.IMIE, '') AS IMIE_NAZWISKO, "
      "S.RODZAJ_SZKOLENIA AS RODZAJ, U.DATA_NAST_SZKOLENIA AS DATA FROM\n"
      "BHP_SZKOLENIA_UCZESTN U\n"
      "LEFT JOIN BHP_SZKOLENIA S ON (S.ID_BHP_SZKOLENIA = U.ID_BHP_SZKOLENIA)\n"
      "WHERE S.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND U.DATA_NAST_SZKOLENIA - CURRENT_DATE <= :DNI "
-     "AND U.DATA_NAST_SZKOLENIA >= :TODAY"},
+     "AND U.DATA_NAST_SZKOLENIA >= :TODAY\n"
+     "AND U.DATA_NAST_SZKOLENIA <= CURRENT_DATE + CAST(:DNI AS INTEGER)"},
     {"Rejestr szczepień", "Rejestr szczepień",
      "SELECT coalesce(P.NAZWISKO, '') ||' '||coalesce(P.IMIE, '') AS IMIE_NAZWISKO, "
      "'Szczepienie: '||coalesce(RS.RODZAJ_SZCZEPIEN, '') AS RODZAJ, RS.DATA_WAZNOSCI AS DATA FROM\n"
      "REJESTR_SZCZEPIEN RS\n"
      "LEFT JOIN PRACOWNIK P ON (P.ID_PRACOWNIK = RS.ID_PRACOWNIK)\n"
      "WHERE P.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND RS.DATA_WAZNOSCI - CURRENT_DATE <= :DNI "
-     "AND RS.DATA_WAZNOSCI >= :TODAY"},
+     "AND RS.DATA_WAZNOSCI >= :TODAY\n"
+     "AND RS.DATA_WAZNOSCI <= CURRENT_DATE + CAST(:DNI AS INTEGER)"},
     {"Rejestr szkoleń kwalifikacyjnych", "Rejestr szkoleń kwalifikacyjnych",
      "SELECT coalesce(P.NAZWISKO, '') ||' '||coalesce(P.IMIE, '') AS IMIE_NAZWISKO, "
      "'Szkolenie: '||coalesce(SB.NAZWA, '') AS RODZAJ, RK.DATA_WAZNOSCI AS DATA FROM\n"
@@ -50,22 +58,26 @@ const Category categories[CategoryCount] = {
      "LEFT JOIN PRACOWNIK P ON (P.ID_PRACOWNIK = RK.ID_PRACOWNIK)\n"
      "LEFT JOIN SZKOLENIA_BADAN_SPEC SB ON (SB.ID_SZKOLENIA_BADAN_SPEC = RK.ID_SZKOLENIA_BADAN_SPEC)\n"
      "WHERE P.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND RK.DATA_WAZNOSCI - CURRENT_DATE <= :DNI "
-     "AND RK.DATA_WAZNOSCI >= :TODAY"},
+     "AND RK.DATA_WAZNOSCI >= :TODAY\n"
+     "AND RK.DATA_WAZNOSCI <= CURRENT_DATE + CAST(:DNI AS INTEGER)"},
     {"Rejestr pomiarów instalacji odgromowej", "Rejestr pomiarów instalacji odgromowej",
-     "SELECT '-' AS IMIE_NAZWISKO, 'Pomiar instalacji odgromowej' AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
+     "SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Pomiar instalacji odgromowej' AS VARCHAR(40)) AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
      "REJESTR_INSTAL_ODGROM R\n"
      "WHERE R.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND R.TERMIN_NAST_POM - CURRENT_DATE <= :DNI "
-     "AND R.TERMIN_NAST_POM >= :TODAY"},
+     "AND R.TERMIN_NAST_POM >= :TODAY\n"
+     "AND R.TERMIN_NAST_POM <= CURRENT_DATE + CAST(:DNI AS INTEGER)"},
     {"Rejestr pomiarów ochrony przeciwporażeniowej", "Rejestr pomiarów ochrony przeciwporażeniowej",
-     "SELECT '-' AS IMIE_NAZWISKO, 'Pomiar ochrony przeciwporażeniowej' AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
+     "SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Pomiar ochrony przeciwporażeniowej' AS VARCHAR(40)) AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
      "REJESTR_OCHRON_PRZECIW R\n"
      "WHERE R.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND R.TERMIN_NAST_POM - CURRENT_DATE <= :DNI "
-     "AND R.TERMIN_NAST_POM >= :TODAY"},
+     "AND R.TERMIN_NAST_POM >= :TODAY\n"
+     "AND R.TERMIN_NAST_POM <= CURRENT_DATE + CAST(:DNI AS INTEGER)"},
     {"Rejestr przeglądów gaśnic", "Rejestr przeglądów gaśnic",
-     "SELECT '-' AS IMIE_NAZWISKO, 'Przegląd gaśnic' AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
+     "SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Przegląd gaśnic' AS VARCHAR(40)) AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
      "REJESTR_PRZEGLAD_GASNIC R\n"
      "WHERE R.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND R.TERMIN_NAST_POM - CURRENT_DATE <= :DNI "
-     "AND R.TERMIN_NAST_POM >= :TODAY"},
+     "AND R.TERMIN_NAST_POM >= :TODAY\n"
+     "AND R.TERMIN_NAST_POM <= CURRENT_DATE + CAST(:DNI AS INTEGER)"},
 };
 } // namespace
 
