@@ -401,57 +401,97 @@ void TDayView::mouseMoveEvent(QMouseEvent *event)
         SelectHours(m_anchorHour, hour);
 }
 
-// --- TWeekView --------------------------------------------------------------------------------
+// --- TDaysGridView ----------------------------------------------------------------------------
 
-TWeekView::TWeekView(KalendarzEntries *entries, QWidget *parent)
+TDaysGridView::TDaysGridView(KalendarzEntries *entries, int weeks, int headerRow, int cellTop, int entryLines, QWidget *parent)
     : TPlannerView(entries, parent)
+    , m_weeks(weeks)
+    , m_headerRow(headerRow)
+    , m_cellTop(cellTop)
+    , m_entryLines(entryLines)
 {
-    setObjectName(QStringLiteral("wvTydzien"));
 }
 
-QPair<QDate, QDate> TWeekView::Range() const
+QPair<QDate, QDate> TDaysGridView::Range() const
 {
-    const QDate monday = mondayOf(m_date);
-    return {monday, monday.addDays(6)};
+    const QDate first = FirstDay();
+    return {first, first.addDays(days() - 1)};
 }
 
-QRect TWeekView::dayRect(int column) const
+QRect TDaysGridView::dayRect(int index) const
 {
     const int w = (width() - 1) / 7;
-    return QRect(column * w, 0, w, height() - 1);
+    const int h = (height() - m_headerRow - 1) / m_weeks;
+    return QRect((index % 7) * w, m_headerRow + (index / 7) * h, w, h);
 }
 
-QDate TWeekView::DayAt(const QPoint &pos) const
+QDate TDaysGridView::DayAt(const QPoint &pos) const
 {
-    for (int c = 0; c < 7; ++c)
-        if (dayRect(c).contains(pos))
-            return Range().first.addDays(c);
+    for (int i = 0; i < days(); ++i)
+        if (dayRect(i).contains(pos))
+            return FirstDay().addDays(i);
     return {};
 }
 
-QList<TPlannerView::Item> TWeekView::layoutItems() const
+QList<TPlannerView::Item> TDaysGridView::layoutItems() const
 {
     QList<Item> items;
+    m_hidden.clear();
     const QFontMetrics fm(font());
-    const int boxHeight = 2 * fm.height() + 6;
-    const QDate monday = Range().first;
-    for (int c = 0; c < 7; ++c) {
-        const QRect day = dayRect(c);
-        int y = day.top() + 2 * headerHeight + 2;
-        for (const KalendarzEntry &e : m_entries->onDay(monday.addDays(c))) {
-            if (y + boxHeight > day.bottom())
+    const int boxHeight = m_entryLines * fm.height() + (m_entryLines > 1 ? 6 : 2);
+    const int moreLine = fm.height() + 2;
+    const QDate first = FirstDay();
+    for (int i = 0; i < days(); ++i) {
+        const QRect cell = dayRect(i);
+        const QDate date = first.addDays(i);
+        const QList<KalendarzEntry> day = m_entries->onDay(date);
+        int y = cell.top() + m_cellTop;
+        for (int k = 0; k < day.size(); ++k) {
+            // Keep a line free for "+N więcej" when not everything fits.
+            const bool last = k == day.size() - 1;
+            if (y + boxHeight > cell.bottom() - (last ? 0 : moreLine)) {
+                m_hidden.insert(date, int(day.size()) - k);
                 break;
-            items << Item{e.ident, QRect(day.left() + 3, y, day.width() - 6, boxHeight)};
-            y += boxHeight + 3;
+            }
+            items << Item{day.at(k).ident, QRect(cell.left() + 2, y, cell.width() - 4, boxHeight)};
+            y += boxHeight + 2;
         }
     }
     return items;
 }
 
-void TWeekView::paintEvent(QPaintEvent *)
+void TDaysGridView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QDate monday = Range().first;
+    const QList<Item> items = layoutItems();
+    paintDays(painter);
+    painter.setFont(font());
+    for (const Item &item : items)
+        if (const KalendarzEntry *e = m_entries->find(item.ident))
+            paintEntry(painter, item.rect, *e, m_entryLines > 1);
+    painter.setPen(QColor(90, 90, 100));
+    const QDate first = FirstDay();
+    for (int i = 0; i < days(); ++i)
+        if (const int more = m_hidden.value(first.addDays(i)))
+            painter.drawText(dayRect(i).adjusted(3, 0, -3, -1), Qt::AlignBottom | Qt::AlignLeft, QStringLiteral("+%1 więcej").arg(more));
+}
+
+// --- TWeekView --------------------------------------------------------------------------------
+
+TWeekView::TWeekView(KalendarzEntries *entries, QWidget *parent)
+    : TDaysGridView(entries, 1, 0, 2 * headerHeight + 2, 2, parent)
+{
+    setObjectName(QStringLiteral("wvTydzien"));
+}
+
+QDate TWeekView::FirstDay() const
+{
+    return mondayOf(m_date);
+}
+
+void TWeekView::paintDays(QPainter &painter)
+{
+    const QDate monday = FirstDay();
     const QDate today = QDate::currentDate();
     QFont bold = font();
     bold.setBold(true);
@@ -472,80 +512,24 @@ void TWeekView::paintEvent(QPaintEvent *)
         painter.setPen(gridColor);
         painter.drawRect(day);
     }
-    int shown[7] = {};
-    for (const Item &item : layoutItems())
-        if (const KalendarzEntry *e = m_entries->find(item.ident)) {
-            paintEntry(painter, item.rect, *e, true);
-            ++shown[monday.daysTo(e->date)];
-        }
-    painter.setPen(QColor(90, 90, 100));
-    for (int c = 0; c < 7; ++c) {
-        const int more = int(m_entries->onDay(monday.addDays(c)).size()) - shown[c];
-        if (more > 0)
-            painter.drawText(dayRect(c).adjusted(3, 0, -3, -2), Qt::AlignBottom | Qt::AlignRight,
-                             QStringLiteral("+%1 więcej").arg(more));
-    }
 }
 
 // --- TMonthView -------------------------------------------------------------------------------
 
 TMonthView::TMonthView(KalendarzEntries *entries, QWidget *parent)
-    : TPlannerView(entries, parent)
+    : TDaysGridView(entries, 6, headerHeight, QFontMetrics(QFont()).height() + 4, 1, parent)
 {
     setObjectName(QStringLiteral("mvMiesiac"));
 }
 
-QPair<QDate, QDate> TMonthView::Range() const
+QDate TMonthView::FirstDay() const
 {
-    const QDate first = mondayOf(QDate(m_date.year(), m_date.month(), 1));
-    return {first, first.addDays(41)};
+    return mondayOf(QDate(m_date.year(), m_date.month(), 1));
 }
 
-QRect TMonthView::dayRect(int index) const
+void TMonthView::paintDays(QPainter &painter)
 {
-    const int w = (width() - 1) / 7;
-    const int h = (height() - headerHeight - 1) / 6;
-    return QRect((index % 7) * w, headerHeight + (index / 7) * h, w, h);
-}
-
-QDate TMonthView::DayAt(const QPoint &pos) const
-{
-    for (int i = 0; i < 42; ++i)
-        if (dayRect(i).contains(pos))
-            return Range().first.addDays(i);
-    return {};
-}
-
-QList<TPlannerView::Item> TMonthView::layoutItems() const
-{
-    QList<Item> items;
-    m_hidden.clear();
-    const QFontMetrics fm(font());
-    const int lineHeight = fm.height() + 2;
-    const QDate first = Range().first;
-    for (int i = 0; i < 42; ++i) {
-        const QRect cell = dayRect(i);
-        const QDate date = first.addDays(i);
-        int y = cell.top() + fm.height() + 4;
-        const QList<KalendarzEntry> day = m_entries->onDay(date);
-        for (int k = 0; k < day.size(); ++k) {
-            // Keep a line free for "+N" when not everything fits.
-            const bool last = k == day.size() - 1;
-            if (y + lineHeight > cell.bottom() - (last ? 0 : lineHeight)) {
-                m_hidden.insert(date, int(day.size()) - k);
-                break;
-            }
-            items << Item{day.at(k).ident, QRect(cell.left() + 2, y, cell.width() - 4, lineHeight)};
-            y += lineHeight + 1;
-        }
-    }
-    return items;
-}
-
-void TMonthView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    const QDate first = Range().first;
+    const QDate first = FirstDay();
     const QDate today = QDate::currentDate();
     const QLocale polish(QLocale::Polish);
     QFont bold = font();
@@ -557,8 +541,7 @@ void TMonthView::paintEvent(QPaintEvent *)
         painter.setPen(Qt::black);
         painter.drawText(header, Qt::AlignCenter, QString::fromUtf8(shortDayNames[c]));
     }
-    const QList<Item> items = layoutItems();
-    for (int i = 0; i < 42; ++i) {
+    for (int i = 0; i < days(); ++i) {
         const QRect cell = dayRect(i);
         const QDate date = first.addDays(i);
         if (date == m_selectedDay)
@@ -569,19 +552,11 @@ void TMonthView::paintEvent(QPaintEvent *)
         painter.drawRect(cell);
         painter.setFont(date.day() == 1 || date == today ? bold : font());
         painter.setPen(date.month() == m_date.month() ? Qt::black : QColor(160, 160, 165));
-        const QString number = date.day() == 1 ? QStringLiteral("%1 %2").arg(date.day()).arg(polish.monthName(date.month(), QLocale::ShortFormat))
-                                               : QString::number(date.day());
+        const QString number = date.day() == 1
+            ? QStringLiteral("%1 %2").arg(date.day()).arg(polish.monthName(date.month(), QLocale::ShortFormat))
+            : QString::number(date.day());
         painter.drawText(cell.adjusted(3, 1, -3, 0), Qt::AlignTop | Qt::AlignRight, number);
-        if (const int more = m_hidden.value(date)) {
-            painter.setFont(font());
-            painter.setPen(QColor(90, 90, 100));
-            painter.drawText(cell.adjusted(3, 0, -3, -1), Qt::AlignBottom | Qt::AlignLeft, QStringLiteral("+%1 więcej").arg(more));
-        }
     }
-    painter.setFont(font());
-    for (const Item &item : items)
-        if (const KalendarzEntry *e = m_entries->find(item.ident))
-            paintEntry(painter, item.rect, *e, false);
 }
 
 } // namespace Ochronix

@@ -139,42 +139,60 @@ private:
     int m_endHour = -1;
 };
 
+/// Whole days in a grid of seven columns (Monday to Sunday), each listing its entries from the
+/// top; entries that do not fit are counted as "+N więcej".
+class TDaysGridView : public TPlannerView
+{
+    Q_OBJECT
+public:
+    QPair<QDate, QDate> Range() const override;
+    QDate DayAt(const QPoint &pos) const override;
+
+protected:
+    /// weeks: rows of the grid; headerRow: height of a caption row above the grid;
+    /// cellTop: room at the top of each day for its caption; entryLines: text lines of an entry.
+    TDaysGridView(KalendarzEntries *entries, int weeks, int headerRow, int cellTop, int entryLines, QWidget *parent);
+    /// The first day shown (a Monday).
+    virtual QDate FirstDay() const = 0;
+    /// Paints the days' backgrounds and captions, under the entries.
+    virtual void paintDays(QPainter &painter) = 0;
+    QRect dayRect(int index) const;
+    int days() const { return 7 * m_weeks; }
+
+    QList<Item> layoutItems() const override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_weeks;
+    int m_headerRow;
+    int m_cellTop;
+    int m_entryLines;
+    /// Entries that do not fit a day, by day (filled by layoutItems).
+    mutable QHash<QDate, int> m_hidden;
+};
+
 /// Monday to Sunday of the date's week, one column per day.
-class TWeekView : public TPlannerView
+class TWeekView : public TDaysGridView
 {
     Q_OBJECT
 public:
     explicit TWeekView(KalendarzEntries *entries, QWidget *parent = nullptr);
 
-    QPair<QDate, QDate> Range() const override;
-    QDate DayAt(const QPoint &pos) const override;
-
 protected:
-    QList<Item> layoutItems() const override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QRect dayRect(int column) const;
+    QDate FirstDay() const override;
+    void paintDays(QPainter &painter) override;
 };
 
 /// Six weeks from the Monday on or before the first day of the date's month.
-class TMonthView : public TPlannerView
+class TMonthView : public TDaysGridView
 {
     Q_OBJECT
 public:
     explicit TMonthView(KalendarzEntries *entries, QWidget *parent = nullptr);
 
-    QPair<QDate, QDate> Range() const override;
-    QDate DayAt(const QPoint &pos) const override;
-
 protected:
-    QList<Item> layoutItems() const override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QRect dayRect(int index) const;
-    /// Entries that do not fit a day's cell, by day.
-    mutable QHash<QDate, int> m_hidden;
+    QDate FirstDay() const override;
+    void paintDays(QPainter &painter) override;
 };
 
 } // namespace Ochronix
