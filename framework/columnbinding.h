@@ -28,6 +28,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -44,6 +45,19 @@ inline constexpr int NoneCode = 2147483647;
 
 QString columnOf(const QWidget *control);
 void bind(QWidget *control, const QString &column, bool required = false);
+
+/// Creates a control in `parent` with its object name and binds it to a column; arguments
+/// before the parent go to the control's constructor (a check box's caption):
+///     edNazwa = Binding::create<QLineEdit>(page, "edNazwa", "NAZWA");
+///     cbAktywny = Binding::create<QCheckBox>(page, "cbAktywny", "AKTYWNY", QStringLiteral("Aktywny"));
+template <class Control, class... Args>
+Control *create(QWidget *parent, const char *objectName, const char *column, Args &&...args)
+{
+    auto *control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(QLatin1String(objectName));
+    bind(control, QLatin1String(column));
+    return control;
+}
 bool isRequired(const QWidget *control);
 void setRequired(QWidget *control, bool required);
 

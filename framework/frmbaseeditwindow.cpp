@@ -81,6 +81,29 @@ TfrmBaseEditWindow::TfrmBaseEditWindow(Connection &database, int userID, QWidget
 
 TfrmBaseEditWindow::~TfrmBaseEditWindow() = default;
 
+QTabWidget *TfrmBaseEditWindow::PageControl()
+{
+    if (!m_pageControl) {
+        m_pageControl = new QTabWidget(m_contents);
+        m_pageControl->setObjectName(QStringLiteral("pcMain"));
+        QLayout *layout = m_contents->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(m_contents);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        layout->addWidget(m_pageControl);
+    }
+    return m_pageControl;
+}
+
+QWidget *TfrmBaseEditWindow::AddPage(const char *objectName, const QString &caption)
+{
+    auto *page = new QWidget(PageControl());
+    page->setObjectName(QLatin1String(objectName));
+    PageControl()->addTab(page, caption);
+    return page;
+}
+
 QString TfrmBaseEditWindow::PrimaryKey() const
 {
     return m_primaryKey.isEmpty() ? QStringLiteral("ID_") + m_tableName : m_primaryKey;

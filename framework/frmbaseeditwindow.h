@@ -37,6 +37,7 @@
 
 class QPushButton;
 class QScrollArea;
+class QTabWidget;
 class QToolButton;
 class QMenu;
 
@@ -75,6 +76,10 @@ public:
 
     /// The scroll box's widget that holds the derived window's controls.
     QWidget *Contents() const { return m_contents; }
+    /// The page control "pcMain" of a window with tabs, added to Contents() on first use.
+    QTabWidget *PageControl();
+    /// Adds a tab (a page named objectName) to the page control and returns the page.
+    QWidget *AddPage(const char *objectName, const QString &caption);
 
     /// The address of a legal-help page: the help site + "ochronix/help/" + page + ".html".
     static QUrl HelpPageUrl(const QString &page);
@@ -132,6 +137,7 @@ private:
     QList<QWidget *> m_watched; // controls whose changes already run the required check
     QWidget *m_contents = nullptr;
     QScrollArea *m_scrollBox = nullptr;
+    QTabWidget *m_pageControl = nullptr;
     QMenu *m_helpMenu = nullptr;
 };
 

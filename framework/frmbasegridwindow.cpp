@@ -1,6 +1,7 @@
 #include "frmbasegridwindow.h"
 #include "frmbaseeditwindow.h"
 #include "recordlistmodel.h"
+#include "referencecheck.h"
 #include "tableinfo.h"
 
 #include "app/core/application.h"
@@ -500,6 +501,10 @@ bool TfrmBaseGridWindow::OpenEditWindow(int key)
         return false;
     if (window->TableName().isEmpty())
         window->SetTableName(m_editTable);
+    if (!m_editForeignKey.isEmpty()) {
+        window->SetForeignKeyName(m_editForeignKey);
+        window->SetForeignKeyValue(m_editForeignKeyValue);
+    }
     if (key != 0)
         window->SetIndexID(key);
     if (window->exec() != QDialog::Accepted)
@@ -536,11 +541,19 @@ void TfrmBaseGridWindow::actDeleteExecute()
     checkIdentifier(key);
     const QVariant value = CurrentValue(0);
     try {
+        if (m_checkReferences) {
+            const QList<ReferringRows> referring = referringRows(Database(), table, key, value);
+            if (!referring.isEmpty()) {
+                messages().warning(this, deleteRefusalMessage(referring));
+                return;
+            }
+        }
         execSqlNamed(Database(), QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(table, key), {{key, value}});
     } catch (const DatabaseError &e) {
         Application::showUnhandled(e); // the database's message; nothing changes
         return;
     }
+    Q_EMIT RowDeleted(value);
     RefreshData();
 }
 

@@ -71,6 +71,8 @@ public:
     QString ListQuery() const { return m_listQuery; }
     /// A parameter of the list query (":ID_PODMIOT_GOSPODARCZY").
     void SetListParam(const QString &name, const QVariant &value);
+    /// Forgets the parameters (a search that rebuilds the query sets those it uses).
+    void ClearListParams() { m_listParams.clear(); }
     /// A shown column: field of the query and its caption, in the order of the grid.
     void AddColumn(const QString &field, const QString &caption);
     /// The edit window "Dodaj" and "Popraw" open, for the given table.
@@ -79,6 +81,14 @@ public:
     {
         m_editTable = table;
         m_editFactory = [this]() -> TfrmBaseEditWindow * { return new EditWindow(Database(), UserID(), this); };
+    }
+
+    /// A parent-key column the edit window saves with its row ("ID_PODMIOT_GOSPODARCZY" of
+    /// the entity a list belongs to): set as its ForeignKeyName and ForeignKeyValue.
+    void SetEditForeignKey(const QString &column, const QVariant &value)
+    {
+        m_editForeignKey = column;
+        m_editForeignKeyValue = value;
     }
 
     // --- State
@@ -108,6 +118,11 @@ public:
     QString ClipboardText(bool selectedOnly) const;
     /// The table the generic delete deletes from: the first name after FROM in the list query.
     virtual QString DeleteTableName() const;
+    /// Whether the generic delete first looks for rows that still refer to the row and, when
+    /// there are any, refuses with a message naming them (referencecheck.h) instead of leaving
+    /// it to the database's constraint message. Off unless set.
+    void SetCheckReferencesOnDelete(bool check) { m_checkReferences = check; }
+    bool CheckReferencesOnDelete() const { return m_checkReferences; }
     static QString TableFromQuery(const QString &sql);
 
     // --- Commands
@@ -145,6 +160,10 @@ public:
     QMenu *pmGrid = nullptr;
     QMenu *pmClipboard = nullptr;
     QMenu *pmReports = nullptr;
+
+Q_SIGNALS:
+    /// The generic delete deleted the row of this key.
+    void RowDeleted(const QVariant &key);
 
 protected:
     void FormShow() override;
@@ -189,9 +208,12 @@ private:
     NamedParams m_listParams;
     QList<QPair<QString, QString>> m_columns;
     QString m_editTable;
+    QString m_editForeignKey;
+    QVariant m_editForeignKeyValue;
     std::function<TfrmBaseEditWindow *()> m_editFactory;
     RecordListModel *m_model = nullptr;
     bool m_open = false;
+    bool m_checkReferences = false;
     QList<QTableView *> m_views;
     QList<PrintLibrary::Report> m_reports;
     QAction *m_reportsAction = nullptr;

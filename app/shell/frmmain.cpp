@@ -1,4 +1,6 @@
 #include "frmmain.h"
+
+#include "framework/entityevents.h"
 #include "desktoparea.h"
 #include "desktopcalendar.h"
 #include "environment.h"
@@ -202,6 +204,9 @@ TfrmMain::TfrmMain(Connection &connection, QWidget *parent)
     btnPodmiot->setPopupMode(QToolButton::InstantPopup);
     btnPodmiot->setAutoRaise(true);
     connect(pmPodmioty, &QMenu::aboutToShow, this, [this] { RunGuarded([this] { LoadPodmioty(); }); });
+    // Entity windows announce added, changed and deleted entities; the menu follows at once.
+    connect(&EntityEvents::instance(), &EntityEvents::entitiesChanged, this,
+            [this] { RunGuarded([this] { LoadPodmioty(); }); });
     pmUsers = new QMenu(this);
     pmUsers->setObjectName(QStringLiteral("pmUsers"));
     btnUser = new QToolButton(sbMain);

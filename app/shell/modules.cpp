@@ -4,6 +4,7 @@
 #include "frmdatabase.h"
 #include "frmuzytkownicy.h"
 
+#include "company/entitymodules.h"
 #include "framework/moduleregistry.h"
 
 namespace Ochronix {
@@ -50,7 +51,7 @@ void registerAllModules(ModuleRegistry &registry)
 {
     registerShellWindows(registry);
     registerCalendarModules(registry);
-    // Module libraries register their windows here, e.g. registerCompanyModule(registry).
+    registerEntityModules(registry);
 }
 
 } // namespace Ochronix

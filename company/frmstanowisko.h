@@ -1,0 +1,23 @@
+#pragma once
+// "Stanowisko": the job positions of one business entity. Also opened by other windows for
+// choosing a position. A position that employees or records (measurements, assessments,
+// exposures) still refer to is not deleted; the message names them.
+
+#include "framework/frmbasegridwindow.h"
+
+namespace Ochronix {
+
+class TfrmStanowisko : public TfrmBaseGridWindow
+{
+    Q_OBJECT
+public:
+    TfrmStanowisko(Connection &database, int userID, int entityID, TModeType mode = TModeType::mtNormal,
+                   QWidget *parent = nullptr);
+
+    int EntityID() const { return m_entityID; }
+
+private:
+    int m_entityID;
+};
+
+} // namespace Ochronix
