@@ -212,8 +212,11 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    /// Runs the list query and loads its rows into the model; a failure throws and leaves the
+    /// rows as they were. Derived windows may wrap it (a failure message of their own).
+    virtual void runListQuery();
+
 private:
-    void runListQuery();
     void applyColumns();
     void bestFit();
     QStringList viewFields(const QTableView *view) const;

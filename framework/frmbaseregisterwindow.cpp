@@ -2,6 +2,7 @@
 #include "fields.h"
 
 #include "app/core/connection.h"
+#include "app/core/sqlliteral.h"
 
 #include <QAction>
 #include <QGridLayout>

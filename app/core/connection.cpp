@@ -1,11 +1,9 @@
 #include "connection.h"
 #include "settingsstore.h"
+#include "sqlliteral.h"
 
-#include <QDateTime>
 #include <QSqlError>
 #include <QSqlRecord>
-
-#include <cmath>
 
 namespace Ochronix {
 
@@ -143,102 +141,14 @@ QSqlQuery execSql(const Connection &connection, const QString &sql, SqlParams pa
     return execSql(connection.database(), sql, params);
 }
 
-namespace {
-// Copies a statement, handing every placeholder of a named parameter (":NAME", outside literals
-// and quoted names) to `replace`, which returns its replacement or a null QString to keep it.
-template <class Replace>
-QString replacePlaceholders(const QString &sql, Replace replace)
-{
-    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
-    QString out;
-    out.reserve(sql.size());
-    const int n = sql.size();
-    int i = 0;
-    while (i < n) {
-        const QChar c = sql.at(i);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) { // literal or quoted identifier: copy as is
-            int j = i + 1;
-            while (j < n && !(sql.at(j) == c && (j + 1 >= n || sql.at(j + 1) != c)))
-                j += (sql.at(j) == c) ? 2 : 1;
-            out += sql.mid(i, j + 1 - i);
-            i = j + 1;
-            continue;
-        }
-        if (c == QLatin1Char(':') && i + 1 < n && isNameChar(sql.at(i + 1)) && (i == 0 || !isNameChar(sql.at(i - 1)))) {
-            int j = i + 1;
-            while (j < n && isNameChar(sql.at(j)))
-                ++j;
-            const QString replacement = replace(sql.mid(i + 1, j - i - 1));
-            if (!replacement.isNull()) {
-                out += replacement;
-                i = j;
-                continue;
-            }
-        }
-        out += c;
-        ++i;
-    }
-    return out;
-}
-} // namespace
-
 QString inlineNullParameters(const QString &sql, const QStringList &nullNames)
 {
     if (nullNames.isEmpty())
         return sql;
-    return replacePlaceholders(sql, [&](const QString &name) {
-        return nullNames.contains(name, Qt::CaseInsensitive) ? QStringLiteral("NULL") : QString();
-    });
-}
-
-QString sqlLiteral(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return QStringLiteral("NULL");
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return value.toString();
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double number = value.toDouble();
-        if (!std::isfinite(number))
-            throw DatabaseError(QStringLiteral("Nieprawidłowa liczba w zapytaniu: %1").arg(value.toString()));
-        return QString::number(number, 'g', 17);
-    }
-    case QMetaType::QDate:
-        return QStringLiteral("DATE '%1'").arg(value.toDate().toString(Qt::ISODate));
-    case QMetaType::QTime:
-        return QStringLiteral("TIME '%1'").arg(value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")));
-    case QMetaType::QDateTime:
-        return QStringLiteral("TIMESTAMP '%1'").arg(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
-    case QMetaType::QString:
-    case QMetaType::QChar: {
-        QString text = value.toString();
-        text.replace(QLatin1Char('\''), QStringLiteral("''"));
-        return QLatin1Char('\'') + text + QLatin1Char('\'');
-    }
-    default:
-        throw DatabaseError(QStringLiteral("Wartości typu %1 nie można zapisać w treści zapytania.")
-                                .arg(QString::fromLatin1(value.typeName())));
-    }
-}
-
-QString inlineParameters(const QString &sql, const NamedParams &params)
-{
-    return replacePlaceholders(sql, [&](const QString &name) {
-        for (const auto &[paramName, value] : params)
-            if (paramName.compare(name, Qt::CaseInsensitive) == 0)
-                return sqlLiteral(value);
-        return QString();
+    return replacePlaceholders(sql, [&nullNames](const QString &name) -> std::optional<QString> {
+        if (nullNames.contains(name, Qt::CaseInsensitive))
+            return QStringLiteral("NULL");
+        return std::nullopt;
     });
 }
 

@@ -110,15 +110,7 @@ using NamedParams = QList<std::pair<QString, QVariant>>;
 /// execSql for statements a window builds itself, whose parameter names are known only at run time.
 QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params);
 
-/// A value written as an SQL literal, for statement texts that leave the program without their
-/// parameters (the query text a register hands to the print library): NULL; whole numbers as
-/// digits; decimals with a point; texts in single quotes with every quote doubled; dates, times
-/// and time stamps as typed ISO literals (DATE '2024-05-31'). Other types throw DatabaseError.
-QString sqlLiteral(const QVariant &value);
-/// The statement with each placeholder of the given parameters (":NAME", outside literals and
-/// quoted names, any letter case) replaced by the parameter's value as an SQL literal; other
-/// placeholders stay as they are.
-QString inlineParameters(const QString &sql, const NamedParams &params);
+// Statement texts with values written as SQL literals: app/core/sqlliteral.h.
 
 /// One column of the first row where keyColumn equals :FIELD_VALUE; an invalid QVariant when
 /// there is no row (read as 0 by callers that want a key).

@@ -13,6 +13,7 @@ struct State
     QString programFolder;
     ModalHandler modal;
     FileChooser chooser;
+    FileChooser saveChooser;
     UrlOpener opener;
 };
 
@@ -55,6 +56,18 @@ QString chooseOpenFile(QWidget *parent, const QString &caption, const QString &f
 void setFileChooser(FileChooser chooser)
 {
     state().chooser = std::move(chooser);
+}
+
+QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+{
+    if (state().saveChooser)
+        return state().saveChooser(parent, caption, folder, filter);
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
+void setSaveFileChooser(FileChooser chooser)
+{
+    state().saveChooser = std::move(chooser);
 }
 
 bool openUrl(const QUrl &url)

@@ -34,6 +34,9 @@ using FileChooser = std::function<QString(QWidget *parent, const QString &captio
 /// Asks the user for an existing file; empty when nothing was chosen.
 QString chooseOpenFile(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
 void setFileChooser(FileChooser chooser);
+/// Asks the user for a file to write (proposed name or folder in folder); empty when cancelled.
+QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+void setSaveFileChooser(FileChooser chooser);
 
 using UrlOpener = std::function<bool(const QUrl &url)>;
 /// Opens a file or a web address with the system's default program.

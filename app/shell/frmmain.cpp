@@ -2,6 +2,7 @@
 
 #include "framework/entityevents.h"
 #include "desktoparea.h"
+#include "desktopcalendar.h"
 #include "environment.h"
 #include "frmabout.h"
 #include "frmbackup.h"
@@ -175,19 +176,10 @@ TfrmMain::TfrmMain(Connection &connection, QWidget *parent)
     connect(actDomyslny, &QAction::triggered, this, [this] { RunGuarded([this] { actDomyslnyExecute(); }); });
     mdiDesktop->SetDesktopMenu(pmDesktop);
 
-    pnlKalendarz = new QScrollArea(this);
-    pnlKalendarz->setObjectName(QStringLiteral("pnlKalendarz"));
-    pnlKalendarz->setWidgetResizable(true);
-    pnlKalendarz->setMinimumWidth(120);
-    auto *kalendarzItems = new QWidget(pnlKalendarz);
-    kalendarzItems->setObjectName(QStringLiteral("pnlKalendarzItems"));
-    kalendarzItems->setAutoFillBackground(true);
-    QPalette white = kalendarzItems->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    kalendarzItems->setPalette(white);
-    m_kalendarzLayout = new QVBoxLayout(kalendarzItems);
-    m_kalendarzLayout->setAlignment(Qt::AlignTop);
-    pnlKalendarz->setWidget(kalendarzItems);
+    pnlKalendarz = new TDesktopKalendarz(this);
+    // Entries saved or deleted in the calendar window show on the desktop at once.
+    connect(&KalendarzNotifier::instance(), &KalendarzNotifier::entriesChanged, this,
+            [this] { RunGuarded([this] { LoadKalendarz(); }); });
 
     splDesktop = new QSplitter(Qt::Horizontal, this);
     splDesktop->setObjectName(QStringLiteral("splDesktop"));
@@ -693,28 +685,17 @@ void TfrmMain::LoadDesktopPicture()
 
 void TfrmMain::LoadKalendarz()
 {
-    while (QLayoutItem *item = m_kalendarzLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const bool show = SettingsStore::boolean(Settings::ShowKalendarz);
-    pnlKalendarz->setVisible(show);
-    if (!show)
-        return;
-    const int before = SettingsStore::integer(Settings::KalendarzBefore);
-    const int after = SettingsStore::integer(Settings::KalendarzAfter);
-    LoadTerminarz(before, after);
-    LoadKalendarzEntries(before, after);
+    pnlKalendarz->LoadKalendarz(m_connection, UserID(), m_podmiotGospodarczy);
 }
 
-void TfrmMain::LoadTerminarz(int, int)
+void TfrmMain::LoadTerminarz(int ABefore, int AAfter)
 {
-    // The deadline blocks are added by the desktop calendar.
+    pnlKalendarz->LoadTerminarz(m_connection, m_podmiotGospodarczy, ABefore, AAfter);
 }
 
-void TfrmMain::LoadKalendarzEntries(int, int)
+void TfrmMain::LoadKalendarzEntries(int ABefore, int AAfter)
 {
-    // The user's calendar entries are added by the desktop calendar.
+    pnlKalendarz->LoadKalendarzEntries(m_connection, UserID(), ABefore, AAfter);
 }
 
 // --- Commands --------------------------------------------------------------------------------

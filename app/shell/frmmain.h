@@ -35,6 +35,7 @@ class QVBoxLayout;
 namespace Ochronix {
 
 class DesktopArea;
+class TDesktopKalendarz;
 class TSTMTaskBar;
 struct ModuleEntry;
 
@@ -74,15 +75,14 @@ public:
     void ShowToolBars();
     void LoadPdfTemplates();
     void LoadDesktopPicture();
-    /// Rebuilds the desktop calendar panel: shown or hidden by "showKalendarz", then the
-    /// deadlines (LoadTerminarz) and the user's calendar entries of the days around today.
-    virtual void LoadKalendarz();
-    /// Adds the deadline blocks of the current entity to the calendar panel (desktop calendar).
-    virtual void LoadTerminarz(int ABefore, int AAfter);
-    /// Adds the user's calendar entries to the calendar panel (desktop calendar).
-    virtual void LoadKalendarzEntries(int ABefore, int AAfter);
-    /// The layout the calendar panel's items are appended to.
-    QVBoxLayout *KalendarzLayout() const { return m_kalendarzLayout; }
+    /// Rebuilds the desktop calendar panel (TDesktopKalendarz): shown or hidden by
+    /// "showKalendarz", then the deadlines of the current entity and the user's calendar
+    /// entries of the days around today.
+    void LoadKalendarz();
+    /// Adds the deadline blocks of the current entity to the calendar panel.
+    void LoadTerminarz(int ABefore, int AAfter);
+    /// Adds the user's calendar entries to the calendar panel.
+    void LoadKalendarzEntries(int ABefore, int AAfter);
 
     // --- Windows
     /// Opens a registered window as its menu entry does (one child per name, brought forward
@@ -127,7 +127,7 @@ public:
     QMenu *pmDesktop = nullptr;
     QAction *actWczytajTlo = nullptr;
     QAction *actDomyslny = nullptr;
-    QScrollArea *pnlKalendarz = nullptr;
+    TDesktopKalendarz *pnlKalendarz = nullptr;
     QStatusBar *sbMain = nullptr;
     QToolButton *btnPodmiot = nullptr;
     QMenu *pmPodmioty = nullptr;
@@ -158,7 +158,6 @@ private:
     bool m_destroying = false;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QPointer<QMdiSubWindow>> m_children;
-    QVBoxLayout *m_kalendarzLayout = nullptr;
 };
 
 } // namespace Ochronix

@@ -1,4 +1,5 @@
 #include "modules.h"
+#include "calendarmodules.h"
 #include "frmbrowser.h"
 #include "frmdatabase.h"
 #include "frmuzytkownicy.h"
@@ -49,6 +50,7 @@ void registerShellWindows(ModuleRegistry &registry)
 void registerAllModules(ModuleRegistry &registry)
 {
     registerShellWindows(registry);
+    registerCalendarModules(registry);
     registerEntityModules(registry);
 }
 

@@ -1,4 +1,5 @@
 #include "app/core/connection.h"
+#include "app/core/sqlliteral.h"
 #include "app/core/schemaversion.h"
 #include "app/core/settingsstore.h"
 #include "app/shell/frmdatabase.h"
