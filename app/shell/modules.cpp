@@ -4,7 +4,9 @@
 #include "frmdatabase.h"
 #include "frmuzytkownicy.h"
 
+#include "company/employeemodules.h"
 #include "company/entitymodules.h"
+#include "company/examinationmodules.h"
 #include "framework/moduleregistry.h"
 
 namespace Ochronix {
@@ -52,6 +54,8 @@ void registerAllModules(ModuleRegistry &registry)
     registerShellWindows(registry);
     registerCalendarModules(registry);
     registerEntityModules(registry);
+    registerEmployeeModules(registry);
+    registerExaminationModules(registry);
 }
 
 } // namespace Ochronix
