@@ -164,7 +164,7 @@ private Q_SLOTS:
         QTest::newRow("placeholder-like text") << QVariant(QStringLiteral(":NAZWISKO")) << "':NAZWISKO'";
         QTest::newRow("date") << QVariant(QDate(2024, 2, 29)) << "DATE '2024-02-29'";
         QTest::newRow("time stamp") << QVariant(QDateTime(QDate(2024, 5, 1), QTime(8, 30, 5)))
-                                    << "TIMESTAMP '2024-05-01 08:30:05.000'";
+                                    << "TIMESTAMP '2024-05-01 08:30:05'";
     }
     void sqlLiterals()
     {
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
     void sqlLiteralRefusesWhatItCannotWrite()
     {
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, sqlLiteral(QVariant(QByteArray("\x01\x02"))));
+        QCOMPARE(sqlLiteral(QVariant(QByteArray("\x01\x02"))), QStringLiteral("X'0102'"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, sqlLiteral(QVariant(std::nan(""))));
     }
 
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("expected");
         QTest::newRow("every use") << "WHERE A = :ID AND B = :id" << "WHERE A = 7 AND B = 7";
-        QTest::newRow("longer name kept") << "WHERE A = :ID AND B = :ID_2" << "WHERE A = 7 AND B = :ID_2";
+        QTest::newRow("longer name is another parameter") << "WHERE A = :ID AND B = :ID_2" << "";
         QTest::newRow("literal untouched") << "WHERE N like '%:N' || :N" << "WHERE N like '%:N' || 'O''Neil'";
         QTest::newRow("date") << "WHERE D >= :OD" << "WHERE D >= DATE '2023-12-31'";
     }
@@ -206,7 +206,10 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const NamedParams params{{QStringLiteral("ID"), 7}, {QStringLiteral("N"), QStringLiteral("O'Neil")},
                                  {QStringLiteral("OD"), QDate(2023, 12, 31)}};
-        QCOMPARE(inlineParameters(sql, params), expected);
+        if (expected.isEmpty()) // a placeholder without a value: no half-built text
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, inlineParameters(sql, params));
+        else
+            QCOMPARE(inlineParameters(sql, params), expected);
     }
     void nullForARequiredColumnIsRefused()
     {
