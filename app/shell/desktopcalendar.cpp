@@ -6,6 +6,8 @@
 #include "framework/formats.h"
 
 #include <QFrame>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -35,22 +37,74 @@ TDesktopKalendarz::TDesktopKalendarz(QWidget *parent)
     white.setColor(QPalette::WindowText, Qt::black);
     items->setPalette(white);
     m_items = new QVBoxLayout(items);
-    m_items->setAlignment(Qt::AlignTop);
     m_items->setSpacing(1);
+    m_items->addStretch(1); // items go above it, so wrapped lines keep their height
     m_items->setContentsMargins(6, 6, 6, 6);
     setWidget(items);
 }
 
+// Appending many items to a shown panel would lay it out again for every item: the items go in
+// while their container is hidden, and the panel is laid out once at the end (also when a
+// failing query ends the filling early).
+class TDesktopKalendarz::Batch
+{
+public:
+    explicit Batch(TDesktopKalendarz &panel)
+        : m_panel(panel)
+        , m_outer(panel.m_batchDepth++ == 0)
+        , m_wasShown(m_outer && !panel.widget()->isHidden())
+    {
+        if (m_wasShown)
+            panel.widget()->hide();
+    }
+    ~Batch()
+    {
+        --m_panel.m_batchDepth;
+        if (!m_outer)
+            return;
+        if (m_wasShown)
+            m_panel.widget()->show(); // with all new items at once
+
+        m_panel.fitHeight();
+    }
+
+private:
+    TDesktopKalendarz &m_panel;
+    bool m_outer;
+    bool m_wasShown;
+};
+
 void TDesktopKalendarz::Clear()
 {
-    while (QLayoutItem *item = m_items->takeAt(0)) {
+    Batch batch(*this);
+    while (m_items->count() > 1) {
+        QLayoutItem *item = m_items->takeAt(0);
         delete item->widget();
         delete item;
     }
 }
 
+void TDesktopKalendarz::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    fitHeight();
+}
+
+void TDesktopKalendarz::fitHeight()
+{
+    // The scroll area sizes its widget by the widget's hint, which knows nothing of wrapped
+    // lines: give it the height its items need at the panel's width, less the scroll bar that
+    // a taller panel shows.
+    int width = viewport()->width();
+    if (!verticalScrollBar()->isVisible())
+        width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const int height = m_items->heightForWidth(qMax(40, width));
+    widget()->setMinimumHeight(qMax(0, height));
+}
+
 void TDesktopKalendarz::LoadKalendarz(const Connection &connection, int userID, int entityID)
 {
+    Batch batch(*this);
     Clear();
     const bool show = SettingsStore::boolean(Settings::ShowKalendarz);
     setVisible(show);
@@ -64,6 +118,7 @@ void TDesktopKalendarz::LoadKalendarz(const Connection &connection, int userID, 
 
 void TDesktopKalendarz::LoadTerminarz(const Connection &connection, int entityID, int ABefore, int AAfter)
 {
+    Batch batch(*this);
     const NamedParams params = Terminarz::params(entityID, AAfter, Terminarz::todayMinus(ABefore));
     for (int category = 0; category < Terminarz::CategoryCount; ++category) {
         QSqlQuery q = execSqlNamed(connection, Terminarz::query(category), params);
@@ -83,6 +138,7 @@ void TDesktopKalendarz::LoadTerminarz(const Connection &connection, int entityID
 
 void TDesktopKalendarz::LoadKalendarzEntries(const Connection &connection, int userID, int ABefore, int AAfter)
 {
+    Batch batch(*this);
     const QDate today = QDate::currentDate();
     QSqlQuery q = execSql(connection,
                           QStringLiteral("SELECT EVENT_DATE, MESSAGE FROM KALENDARZ WHERE ID_UZYTKOWNIKA = :ID_UZYTKOWNIKA "
@@ -109,7 +165,7 @@ void TDesktopKalendarz::addLabel(const char *kind, const QString &text, int inde
         label->setFont(font);
         label->setContentsMargins(0, 4, 0, 0);
     }
-    m_items->addWidget(label);
+    m_items->insertWidget(m_items->count() - 1, label);
 }
 
 void TDesktopKalendarz::addRule()
@@ -124,7 +180,7 @@ void TDesktopKalendarz::addRule()
     QPalette grey = rule->palette();
     grey.setColor(QPalette::WindowText, QColor(200, 200, 200));
     rule->setPalette(grey);
-    m_items->addWidget(rule);
+    m_items->insertWidget(m_items->count() - 1, rule);
 }
 
 QList<TDesktopKalendarz::Line> TDesktopKalendarz::Lines() const

@@ -51,11 +51,18 @@ public:
     };
     QList<Line> Lines() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    class Batch;
+    /// Gives the items' container the height its wrapped lines need at the panel's width.
+    void fitHeight();
     void addLabel(const char *kind, const QString &text, int indent, bool bold);
     void addRule();
 
     QVBoxLayout *m_items = nullptr;
+    int m_batchDepth = 0;
 };
 
 /// Tells the desktop panel that the user's calendar entries changed.

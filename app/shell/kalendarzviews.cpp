@@ -240,14 +240,20 @@ void TPlannerView::paintEntry(QPainter &painter, const QRect &rect, const Kalend
     font.setPixelSize(11);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QString label = withTimes ? timeRange(entry) + QLatin1Char(' ') + entry.message
-                                    : entry.start.toString(QStringLiteral("HH:mm")) + QLatin1Char(' ') + entry.message;
     const QFontMetrics fm(font);
-    if (text.height() >= 2 * fm.height()) {
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
+    const QString message = QString(entry.message).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (withTimes && text.height() >= 2 * fm.height()) {
+        // The times on the first line, the description below as far as it fits.
+        painter.drawText(QRect(text.left(), text.top(), text.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop,
+                         fm.elidedText(timeRange(entry), Qt::ElideRight, text.width()));
+        const QRect rest = text.adjusted(0, fm.height(), 0, 0);
+        if (rest.height() >= 2 * fm.height())
+            painter.drawText(rest, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, message);
+        else
+            painter.drawText(rest, Qt::AlignLeft | Qt::AlignTop, fm.elidedText(message, Qt::ElideRight, rest.width()));
     } else {
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                         fm.elidedText(QString(label).replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight, text.width()));
+        const QString label = (withTimes ? timeRange(entry) : entry.start.toString(QStringLiteral("HH:mm"))) + QLatin1Char(' ') + message;
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(label, Qt::ElideRight, text.width()));
     }
     painter.restore();
 }
