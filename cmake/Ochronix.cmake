@@ -35,3 +35,15 @@ function(ochronix_test name)
     set_tests_properties(${name}_server PROPERTIES ENVIRONMENT "${env};OCHRONIX_TEST_EXPECT_SERVER=1" LABELS server TIMEOUT 300)
   endif()
 endfunction()
+
+# ochronix_pdf(SOURCE OUTPUT)
+# Generates a PDF document at build time from a Markdown (.md) or HTML source with the
+# program's own ochronix-pdfgen (app/shell/help), so that no PDF is kept in the repository.
+function(ochronix_pdf source output)
+  get_filename_component(folder ${output} DIRECTORY)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:ochronix-pdfgen> ${source} ${output}
+    DEPENDS ${source} ochronix-pdfgen
+    COMMENT "Generating ${output}" VERBATIM)
+endfunction()

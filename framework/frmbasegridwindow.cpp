@@ -1,5 +1,6 @@
 #include "frmbasegridwindow.h"
 #include "frmbaseeditwindow.h"
+#include "listcommands.h"
 #include "recordlistmodel.h"
 #include "referencecheck.h"
 #include "tableinfo.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -119,6 +121,10 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     btnReports->setToolTip(QStringLiteral("Wydruki"));
     btnReports->setPopupMode(QToolButton::InstantPopup);
     btnReports->setMenu(pmReports);
+    connect(pmReports, &QMenu::aboutToShow, this, [this] {
+        if (SqlQueryWydrukBool)
+            RunGuarded([this] { BuildReportQuery(); });
+    });
 
     InsertToolAction(actAdd);
     InsertToolAction(actEdit);
@@ -255,6 +261,8 @@ void TfrmBaseGridWindow::AddColumn(const QString &field, const QString &caption)
 void TfrmBaseGridWindow::FormShow()
 {
     TfrmBaseToolbarWindow::FormShow();
+    if (m_mode != TModeType::mtSelected)
+        addListCommands();
     OpenList();
     if (m_mode == TModeType::mtSelected && !m_selectedFieldValue.isEmpty())
         Locate(m_selectedFieldName.isEmpty() ? m_model->fieldName(0) : m_selectedFieldName, m_selectedFieldValue);
@@ -262,6 +270,35 @@ void TfrmBaseGridWindow::FormShow()
         bestFit();
     EnumReports();
     grid->setFocus();
+}
+
+void TfrmBaseGridWindow::addListCommands()
+{
+    const QList<ListCommand> commands = ListCommands::forWindow(objectName());
+    if (commands.isEmpty())
+        return;
+    pmGrid->addSeparator();
+    QHash<QString, QMenu *> menus;
+    for (const ListCommand &command : commands) {
+        QMenu *menu = pmGrid;
+        if (!command.menu.isEmpty()) {
+            menu = menus.value(command.menu);
+            if (!menu) {
+                menu = pmGrid->addMenu(command.menu);
+                menus.insert(command.menu, menu);
+            }
+        }
+        QAction *action = menu->addAction(command.caption);
+        action->setToolTip(command.hint);
+        action->setStatusTip(command.hint);
+        const auto run = command.run;
+        connect(action, &QAction::triggered, this, [this, run] {
+            if (run && m_model->rowCount() > 0)
+                RunGuarded([this, &run] { run(*this); });
+        });
+        m_rowCommands.append(action);
+    }
+    UpdateActions();
 }
 
 void TfrmBaseGridWindow::OpenList()
@@ -521,6 +558,8 @@ void TfrmBaseGridWindow::UpdateActions()
     actSelect->setEnabled(rows && !lockedForGood(actSelect));
     actCopyRow->setEnabled(rows);
     actCopyAll->setEnabled(rows);
+    for (QAction *command : std::as_const(m_rowCommands))
+        command->setEnabled(rows);
 }
 
 void TfrmBaseGridWindow::UpdateRecordCount()
@@ -668,6 +707,8 @@ void TfrmBaseGridWindow::PrintReport(const QString &fileName)
     const bool preview = SettingsStore::boolean(Settings::PrintPreview);
     const int dialogMode = SettingsStore::integer(Settings::ShowPrntDialog);
     if (SqlQueryWydrukBool) {
+        if (!RunGuarded([this] { BuildReportQuery(); }))
+            return;
         PrintLibrary::printQuery(Database(), fileName, SqlQueryWydrukText, dialogMode, true);
         return;
     }

@@ -33,6 +33,7 @@
 // The list query runs when the window is first shown (or OpenList() is called); its rows are
 // read into a RecordListModel, so no transaction stays open. Refreshing runs it again.
 // "Usuń" or "Wybierz" is disabled for good with action->setProperty("tag", 1).
+// Other modules add commands to the context menu by the window's name (listcommands.h).
 // The column layout of each grid view is stored under "FormPlacement\<window>\<view>".
 
 #include "framework/frmbasetoolbarwindow.h"
@@ -75,6 +76,7 @@ public:
     void SetListParam(const QString &name, const QVariant &value);
     /// Forgets the parameters (a search that rebuilds the query sets those it uses).
     void ClearListParams() { m_listParams.clear(); }
+    const NamedParams &ListParams() const { return m_listParams; }
     /// A shown column: field of the query and its caption, in the order of the grid.
     void AddColumn(const QString &field, const QString &caption);
     /// The edit window "Dodaj" and "Popraw" open, for the given table.
@@ -145,6 +147,10 @@ public:
     /// Run before every run of the list query (opening and refreshing): a window with a filter
     /// bar rebuilds its query and parameters from the filter here. Empty in the base.
     virtual void BuildListQuery() {}
+    /// Run before a report fed by a query text (SqlQueryWydrukBool) is printed and whenever the
+    /// report menu opens: a window whose printouts follow its search sets SqlQueryWydrukText
+    /// here. Empty in the base.
+    virtual void BuildReportQuery() {}
     /// Builds the report menu from the print library (WydrukTablicaId with the object name).
     void EnumReports();
     /// Prints a report for the current row (or SqlQueryWydrukText).
@@ -206,13 +212,18 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    /// Runs the list query and loads its rows into the model; a failure throws and leaves the
+    /// rows as they were. Derived windows may wrap it (a failure message of their own).
+    virtual void runListQuery();
+
 private:
-    void runListQuery();
     void applyColumns();
     void bestFit();
     QStringList viewFields(const QTableView *view) const;
     int firstVisibleColumn() const;
     void searchChanged(const QString &text);
+    /// Adds the commands other modules registered for this window (listcommands.h).
+    void addListCommands();
 
     TModeType m_mode;
     bool m_isSelection = false;
@@ -235,6 +246,7 @@ private:
     QList<PrintLibrary::Report> m_reports;
     QAction *m_reportsAction = nullptr;
     QTimer *m_searchTimer = nullptr;
+    QList<QAction *> m_rowCommands;
 };
 
 } // namespace Ochronix

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolTip>
@@ -35,9 +36,10 @@ bool isSingleLineField(const QWidget *w)
     return !qobject_cast<const QAbstractSpinBox *>(owner) && !qobject_cast<const QComboBox *>(owner);
 }
 
+// A text browser (a page viewer) is no field to edit.
 bool isMultiLineField(const QWidget *w)
 {
-    return qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w);
+    return qobject_cast<const QPlainTextEdit *>(w) || (qobject_cast<const QTextEdit *>(w) && !qobject_cast<const QTextBrowser *>(w));
 }
 } // namespace
 

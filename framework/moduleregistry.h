@@ -25,6 +25,10 @@
 //  - ModalRegister: a register window shown modally and freed when closed;
 //  - Configuration: a configuration dialog shown modally and freed when closed.
 // needsEntity entries are disabled while no business entity is selected.
+//
+// A window that opens another registered window the way its menu entry would (the calendar's
+// "Terminy badań i szkoleń" opens "frmTerminarz") calls ModuleRegistry::instance().open(name);
+// the main window is the opener and applies the same rules (one child per name, entity).
 
 #include <QKeySequence>
 #include <QList>
@@ -70,8 +74,15 @@ public:
     const ModuleEntry *find(const QString &name) const;
     void clear() { m_entries.clear(); }
 
+    /// Opens a registered window through the opener (the main window); false when there is no
+    /// opener or it did not open the window.
+    bool open(const QString &name) const { return m_opener && m_opener(name); }
+    /// Set by the main window while it exists; an empty function removes it.
+    void setOpener(std::function<bool(const QString &name)> opener) { m_opener = std::move(opener); }
+
 private:
     QList<ModuleEntry> m_entries;
+    std::function<bool(const QString &name)> m_opener;
 };
 
 } // namespace Ochronix

@@ -1,5 +1,6 @@
 #include "connection.h"
 #include "settingsstore.h"
+#include "sqlliteral.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -144,36 +145,11 @@ QString inlineNullParameters(const QString &sql, const QStringList &nullNames)
 {
     if (nullNames.isEmpty())
         return sql;
-    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
-    QString out;
-    out.reserve(sql.size());
-    const int n = sql.size();
-    int i = 0;
-    while (i < n) {
-        const QChar c = sql.at(i);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) { // literal or quoted identifier: copy as is
-            int j = i + 1;
-            while (j < n && !(sql.at(j) == c && (j + 1 >= n || sql.at(j + 1) != c)))
-                j += (sql.at(j) == c) ? 2 : 1;
-            out += sql.mid(i, j + 1 - i);
-            i = j + 1;
-            continue;
-        }
-        if (c == QLatin1Char(':') && i + 1 < n && isNameChar(sql.at(i + 1)) && (i == 0 || !isNameChar(sql.at(i - 1)))) {
-            int j = i + 1;
-            while (j < n && isNameChar(sql.at(j)))
-                ++j;
-            const QString name = sql.mid(i + 1, j - i - 1);
-            if (nullNames.contains(name, Qt::CaseInsensitive)) {
-                out += QStringLiteral("NULL");
-                i = j;
-                continue;
-            }
-        }
-        out += c;
-        ++i;
-    }
-    return out;
+    return replacePlaceholders(sql, [&nullNames](const QString &name) -> std::optional<QString> {
+        if (nullNames.contains(name, Qt::CaseInsensitive))
+            return QStringLiteral("NULL");
+        return std::nullopt;
+    });
 }
 
 namespace {

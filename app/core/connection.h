@@ -110,6 +110,8 @@ using NamedParams = QList<std::pair<QString, QVariant>>;
 /// execSql for statements a window builds itself, whose parameter names are known only at run time.
 QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params);
 
+// Statement texts with values written as SQL literals: app/core/sqlliteral.h.
+
 /// One column of the first row where keyColumn equals :FIELD_VALUE; an invalid QVariant when
 /// there is no row (read as 0 by callers that want a key).
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,

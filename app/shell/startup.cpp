@@ -1,8 +1,10 @@
 #include "startup.h"
 #include "frmmain.h"
+#include "modules.h"
 
 #include "app/core/application.h"
 #include "app/core/connection.h"
+#include "framework/moduleregistry.h"
 
 namespace Ochronix {
 
@@ -11,6 +13,7 @@ int runProgram(Application &app)
     try {
         if (cleanRegistryFromCommandLine(app.arguments().mid(1)))
             return 0;
+        registerAllModules(ModuleRegistry::instance());
         Connection connection;
         TfrmMain main(connection);
         if (!main.startUp())

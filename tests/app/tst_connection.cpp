@@ -1,8 +1,10 @@
 #include "app/core/connection.h"
+#include "app/core/sqlliteral.h"
 #include "app/core/schemaversion.h"
 #include "app/core/settingsstore.h"
 #include "app/shell/frmdatabase.h"
 #include "app/shell/frmmain.h"
+#include "tests/app/shelltestsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QTest>
+
+#include <cmath>
 
 using namespace Ochronix;
 using namespace Ochronix::Test;
@@ -141,6 +145,69 @@ private Q_SLOTS:
         QCOMPARE(inlineNullParameters(sql, nulls), expected);
     }
 
+    // Each value as a literal, and the database reading the literal back as the same value.
+    void sqlLiterals_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("literal");
+        QTest::newRow("null") << QVariant() << "NULL";
+        QTest::newRow("typed null") << QVariant(QMetaType(QMetaType::QString)) << "NULL";
+        QTest::newRow("integer") << QVariant(42) << "42";
+        QTest::newRow("negative") << QVariant(-7) << "-7";
+        QTest::newRow("big integer") << QVariant(qlonglong(9000000000LL)) << "9000000000";
+        QTest::newRow("decimal") << QVariant(12.5) << "12.5";
+        QTest::newRow("text") << QVariant(QStringLiteral("Kowalski")) << "'Kowalski'";
+        QTest::newRow("empty text") << QVariant(QString(QLatin1String(""))) << "''";
+        QTest::newRow("quote doubled") << QVariant(QStringLiteral("O'Brien")) << "'O''Brien'";
+        QTest::newRow("closing attempt") << QVariant(QStringLiteral("x') or (1=1")) << "'x'') or (1=1'";
+        QTest::newRow("Polish letters") << QVariant(QStringLiteral("ŻÓŁĆ")) << "'ŻÓŁĆ'";
+        QTest::newRow("placeholder-like text") << QVariant(QStringLiteral(":NAZWISKO")) << "':NAZWISKO'";
+        QTest::newRow("date") << QVariant(QDate(2024, 2, 29)) << "DATE '2024-02-29'";
+        QTest::newRow("time stamp") << QVariant(QDateTime(QDate(2024, 5, 1), QTime(8, 30, 5)))
+                                    << "TIMESTAMP '2024-05-01 08:30:05.000'";
+    }
+    void sqlLiterals()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, literal);
+        QCOMPARE(sqlLiteral(value), literal);
+        QSqlQuery q = sql(QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(literal));
+        QVERIFY(q.next());
+        if (value.isNull())
+            QVERIFY(q.value(0).isNull());
+        else if (value.typeId() == QMetaType::Double)
+            QCOMPARE(q.value(0).toDouble(), value.toDouble());
+        else if (value.typeId() == QMetaType::QDateTime)
+            QCOMPARE(q.value(0).toDateTime(), value.toDateTime());
+        else if (value.typeId() == QMetaType::QString) // a text literal reads back as CHAR, padded
+            QCOMPARE(q.value(0).toString().trimmed(), value.toString());
+        else
+            QCOMPARE(q.value(0).toString(), value.toString());
+    }
+
+    void sqlLiteralRefusesWhatItCannotWrite()
+    {
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, sqlLiteral(QVariant(QByteArray("\x01\x02"))));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, sqlLiteral(QVariant(std::nan(""))));
+    }
+
+    void inlinedParameters_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("every use") << "WHERE A = :ID AND B = :id" << "WHERE A = 7 AND B = 7";
+        QTest::newRow("longer name kept") << "WHERE A = :ID AND B = :ID_2" << "WHERE A = 7 AND B = :ID_2";
+        QTest::newRow("literal untouched") << "WHERE N like '%:N' || :N" << "WHERE N like '%:N' || 'O''Neil'";
+        QTest::newRow("date") << "WHERE D >= :OD" << "WHERE D >= DATE '2023-12-31'";
+    }
+    void inlinedParameters()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        const NamedParams params{{QStringLiteral("ID"), 7}, {QStringLiteral("N"), QStringLiteral("O'Neil")},
+                                 {QStringLiteral("OD"), QDate(2023, 12, 31)}};
+        QCOMPARE(inlineParameters(sql, params), expected);
+    }
     void nullForARequiredColumnIsRefused()
     {
         // HELPLINKS.CLASSNAME is NOT NULL: the database must refuse, not store an empty text.
@@ -205,6 +272,8 @@ private Q_SLOTS:
             sql(QStringLiteral("UPDATE PARAMETERS SET PARAM_VALUE=:V WHERE PARAM_NAME='DATABASE_VERSION'"), {{"V", version}});
         database().writeConnectionSettings();
         msgs().answers = {answerYes ? MessageService::Answer::Yes : MessageService::Answer::No};
+        ScriptedDesktop desktop;
+        desktop.handlers << ScriptedDesktop::login(QStringLiteral("admin"), adminPassword());
 
         Connection connection(QStringLiteral("main"));
         TfrmMain main(connection);
@@ -227,6 +296,8 @@ private Q_SLOTS:
     {
         SettingsStore::setString(Settings::DBServer, TestDatabase::server());
         SettingsStore::setString(Settings::DBPath, database().path() + QStringLiteral(".brak"));
+        ScriptedDesktop desktop;
+        desktop.handlers << ScriptedDesktop::login(QStringLiteral("admin"), adminPassword());
         Connection connection(QStringLiteral("main"));
         TfrmMain main(connection);
         QVERIFY(!main.startUp());

@@ -1,5 +1,6 @@
 #include "app/core/settingsstore.h"
 #include "framework/frmbasegridwindow.h"
+#include "framework/listcommands.h"
 #include "framework/recordlistmodel.h"
 #include "tests/support/testsupport.h"
 
@@ -497,6 +498,68 @@ private Q_SLOTS:
         other.show();
         QVERIFY(other.Reports().isEmpty());
         QVERIFY(!reportsShown(other));
+    }
+
+    // A query-fed report asks the window for its query whenever the menu opens and before printing.
+    void queryFedReportsRebuildTheirQuery()
+    {
+        struct Register : TfrmTestList
+        {
+            using TfrmTestList::TfrmTestList;
+            int builds = 0;
+            void BuildReportQuery() override
+            {
+                ++builds;
+                SqlQueryWydrukText = QStringLiteral("select * from TEST_OSOBA where ID_TEST_OSOBA > %1").arg(builds);
+            }
+        };
+        PrintLibrary::setFolder(QStringLiteral(FAKEDRUK_DIR "/fakedruk"));
+        Register window(db());
+        window.show();
+        Q_EMIT window.pmReports->aboutToShow();
+        QCOMPARE(window.builds, 0); // a row-fed report needs no query
+        window.SqlQueryWydrukBool = true;
+        Q_EMIT window.pmReports->aboutToShow();
+        QCOMPARE(window.builds, 1);
+        window.pmReports->actions().first()->trigger();
+        QCOMPARE(window.builds, 2);
+        QVERIFY(fakeLastCall().startsWith(QStringLiteral("WydrukSqlQueryPreview|Lista osób.fr3|select * from TEST_OSOBA where ID_TEST_OSOBA > 2|")));
+    }
+
+    // Commands another module registered for the window's name, in its context menu.
+    void commandsOfOtherModules()
+    {
+        ListCommands::clear();
+        int ranFor = 0;
+        ListCommands::add({.window = QStringLiteral("frmTestList"), .menu = QStringLiteral("Inne"), .caption = QStringLiteral("Karta"),
+                           .hint = QStringLiteral("Karta osoby"), .run = [&ranFor](TfrmBaseGridWindow &list) { ranFor = list.CurrentKey(); }});
+        ListCommands::add({.window = QStringLiteral("frmOther"), .menu = {}, .caption = QStringLiteral("Obca"), .hint = {}, .run = {}});
+        auto entry = [](TfrmBaseGridWindow &w, const QString &caption) -> QAction * {
+            for (QAction *a : w.pmGrid->actions())
+                if (a->menu())
+                    for (QAction *inner : a->menu()->actions())
+                        if (inner->text() == caption)
+                            return inner;
+            return nullptr;
+        };
+        TfrmTestList window(db());
+        window.show();
+        QAction *card = entry(window, QStringLiteral("Karta"));
+        QVERIFY(card);
+        QCOMPARE(card->toolTip(), QStringLiteral("Karta osoby"));
+        QVERIFY(!entry(window, QStringLiteral("Obca")));
+        window.Locate(QStringLiteral("ID_TEST_OSOBA"), 3);
+        card->trigger();
+        QCOMPARE(ranFor, 3);
+
+        sql(QStringLiteral("DELETE FROM TEST_OSOBA"));
+        window.RefreshData();
+        QVERIFY(!card->isEnabled());
+
+        TfrmTestList choosing(db(), TModeType::mtSelected);
+        choosing.show();
+        QVERIFY(!entry(choosing, QStringLiteral("Karta")));
+        ListCommands::clear();
     }
 
     void missingLibraryOrFunctionIsSilent()

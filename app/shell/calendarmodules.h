@@ -1,0 +1,11 @@
+#pragma once
+// Registers the calendar window ("frmKalendarz", Narzędzia > Kalendarz, Ctrl+K) and the
+// deadline overview ("frmTerminarz", opened by the calendar window) as module child windows.
+
+namespace Ochronix {
+
+class ModuleRegistry;
+
+void registerCalendarModules(ModuleRegistry &registry);
+
+} // namespace Ochronix

@@ -1,0 +1,267 @@
+#include "frmbackup.h"
+#include "environment.h"
+#include "firebirdservice.h"
+
+#include "app/core/connection.h"
+#include "app/core/messageservice.h"
+#include "app/core/settingsstore.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <filesystem>
+
+namespace Ochronix {
+
+namespace {
+
+const char unchangedNote[] = "Odtwarzanie bazy danych nie powiodło się. Dotychczasowa baza danych pozostała bez zmian.";
+
+QString withSeparator(const QString &folder)
+{
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+} // namespace
+
+TfrmBackup::TfrmBackup(Connection &database, int userID, QWidget *parent)
+    : TfrmBaseWindow(database, userID, parent)
+{
+    setObjectName(QStringLiteral("frmBackup"));
+    setWindowTitle(QStringLiteral("Kopia bezpieczeństwa"));
+    SetDialogStyle(true);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowModality(Qt::ApplicationModal);
+
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setAlignment(Qt::AlignCenter);
+    lblMessage->setWordWrap(true);
+    pbProgress = new QProgressBar(this);
+    pbProgress->setObjectName(QStringLiteral("pbProgress"));
+    pbProgress->setTextVisible(false);
+    pbProgress->setRange(0, 1);
+    pbProgress->setValue(0);
+    memOutput = new QPlainTextEdit(this);
+    memOutput->setObjectName(QStringLiteral("memOutput"));
+    memOutput->setReadOnly(true);
+    memOutput->setMaximumBlockCount(1000);
+    memOutput->setFixedHeight(110);
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setVisible(false);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Box);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    auto *inner = new QVBoxLayout(frame);
+    inner->addWidget(lblMessage);
+    inner->addWidget(pbProgress);
+    inner->addWidget(memOutput);
+    inner->addWidget(btnOK, 0, Qt::AlignHCenter);
+    setFixedWidth(520);
+}
+
+QString TfrmBackup::BackupFolder()
+{
+    const QString configured = SettingsStore::backupDir();
+    return withSeparator(configured.isEmpty() ? Environment::programFolder() : configured);
+}
+
+QString TfrmBackup::BackupFileName(const QString &databasePath, const QDateTime &when)
+{
+    // The path may be one of the server's machine: split at either separator.
+    QString name = databasePath.mid(qMax(databasePath.lastIndexOf(QLatin1Char('/')), databasePath.lastIndexOf(QLatin1Char('\\'))) + 1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        name.truncate(dot);
+    return name + QLatin1Char('_') + when.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".fbk");
+}
+
+QString TfrmBackup::RestoreTemporaryPath(const QString &databasePath)
+{
+    return databasePath + QStringLiteral(".odtwarzanie");
+}
+
+void TfrmBackup::ShowMessage(const QString &text)
+{
+    lblMessage->setText(text);
+    btnOK->setVisible(false);
+    if (!isVisible()) {
+        adjustSize();
+        if (QWidget *owner = parentWidget()) {
+            QRect frame = geometry();
+            frame.moveCenter(owner->window()->geometry().center());
+            move(frame.topLeft());
+        }
+        show();
+    }
+}
+
+void TfrmBackup::Finished(bool closeWindow)
+{
+    pbProgress->setRange(0, 1);
+    pbProgress->setValue(1);
+    if (closeWindow)
+        close();
+    else
+        btnOK->setVisible(true);
+}
+
+void TfrmBackup::AddLine(const QString &line)
+{
+    m_lines << line;
+    memOutput->appendPlainText(line);
+}
+
+void TfrmBackup::RunService(const ServiceWork &work)
+{
+    pbProgress->setRange(0, 0); // moves continuously while the service runs
+    std::exception_ptr failure;
+    QPointer<TfrmBackup> self(this);
+    auto lines = [self](const QString &line) {
+        QMetaObject::invokeMethod(
+            qApp, [self, line] {
+                if (self)
+                    self->AddLine(line);
+            },
+            Qt::QueuedConnection);
+    };
+    QEventLoop loop;
+    QThread *worker = QThread::create([&] {
+        try {
+            work(lines);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall); // the last output lines
+    pbProgress->setRange(0, 1);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QString TfrmBackup::DoBackup(const QString &folder, const QString &fileName, bool closeWhenDone)
+{
+    const FirebirdService service(Database());
+    const QString targetFolder = folder.isEmpty() ? BackupFolder() : withSeparator(folder);
+    QString name = fileName;
+    if (name.isEmpty()) {
+        // Two backups within one second (a backup just before a restore) must not overwrite each other.
+        const QDateTime now = QDateTime::currentDateTime();
+        name = BackupFileName(service.target().databasePath, now);
+        for (int n = 2; QFileInfo::exists(targetFolder + name); ++n)
+            name = BackupFileName(service.target().databasePath, now).replace(QStringLiteral(".fbk"), QStringLiteral("_%1.fbk").arg(n));
+    }
+    const QString target = targetFolder + name;
+
+    ShowMessage(QStringLiteral("Trwa wykonywanie kopii bezpieczeńswa. Proszę czekać..."));
+    try {
+        RunService([&](const auto &lines) { service.backup(service.target().databasePath, target, lines); });
+    } catch (...) {
+        close();
+        throw;
+    }
+    lblMessage->setText(QStringLiteral("Wykonano kopię bezpieczeństwa ") + target);
+    Finished(closeWhenDone);
+    return target;
+}
+
+bool TfrmBackup::DoRestore(const QString &fileName)
+{
+    QString file = fileName;
+    if (file.isEmpty())
+        file = Environment::chooseOpenFile(this, QStringLiteral("Wybierz kopię bezpieczeństwa do odtworzenia"), BackupFolder(),
+                                           QStringLiteral("Kopia bezpieczeństwa (*.fbk);;Wszystkie pliki (*)"));
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        messages().show(this, QStringLiteral("Niewłaściwa nazwa pliku"),
+                        QStringLiteral("Plik \"%1\" nie istnieje. Nie można odtworzyć bazy z kopii bezieczeństwa").arg(file),
+                        MessageService::Icon::Warning);
+        close();
+        return false;
+    }
+
+    const FirebirdService service(Database());
+    const QString temporary = RestoreTemporaryPath(service.target().databasePath);
+    try {
+        if (Database().attachedUsers().size() >= 2) {
+            messages().show(this, QStringLiteral("Baza danych jest używana"),
+                            QStringLiteral("Baza danych jest obecnie używana. Odłącz użytkowników od bazy, aby można było ją odtworzyć."),
+                            MessageService::Icon::Warning);
+            close();
+            return false;
+        }
+        m_safetyBackup = DoBackup(QString(), QString(), true);
+
+        ShowMessage(QStringLiteral("Trwa odtwarzanie bazy danych z kopii bezpieczeństwa ") + file);
+        RunService([&](const auto &lines) { service.restore(file, temporary, true, lines); });
+    } catch (const DatabaseError &e) {
+        close();
+        messages().error(this, e.message() + QStringLiteral("\r\n\r\n") + QString::fromUtf8(unchangedNote));
+        if (!service.target().remote())
+            QFile::remove(temporary);
+        return false;
+    }
+
+    Database().close();
+    try {
+        SwapInRestored(service, file, temporary);
+    } catch (const DatabaseError &e) {
+        close();
+        messages().error(this, e.message());
+        return false;
+    }
+    lblMessage->setText(QStringLiteral("Odtworzono bazę danych z kopi zapasowej ") + file);
+    Finished(false);
+    return true;
+}
+
+void TfrmBackup::SwapInRestored(const FirebirdService &service, const QString &backupFile, const QString &temporary)
+{
+    const QString current = service.target().databasePath;
+    if (!service.target().remote()) {
+        // One rename: the current file stays whole until the restored one replaces it.
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(current).toStdString(), error);
+        if (error) {
+            QFile::remove(temporary);
+            throw DatabaseError(QStringLiteral("Nie można zastąpić pliku bazy danych \"%1\": %2\r\n\r\n%3")
+                                    .arg(current, QString::fromLocal8Bit(error.message().c_str()), QString::fromUtf8(unchangedNote)));
+        }
+        return;
+    }
+    // The backup restored completely into the temporary database; now over the current one.
+    try {
+        RunService([&](const auto &lines) { service.restore(backupFile, current, true, lines); });
+    } catch (const DatabaseError &e) {
+        throw DatabaseError(e.message() + QStringLiteral("\r\n\r\nOdtwarzanie nie powiodło się w czasie zastępowania bazy "
+                                                         "danych. Kopia bezpieczeństwa bazy sprzed odtwarzania: ") + m_safetyBackup);
+    }
+    try {
+        service.dropDatabase(temporary);
+    } catch (const DatabaseError &e) {
+        AddLine(QStringLiteral("Nie usunięto bazy tymczasowej %1: %2").arg(temporary, e.message()));
+    }
+}
+
+} // namespace Ochronix
