@@ -94,9 +94,8 @@ void TfrmPracownik::BuildSearch(const QDate &today)
 {
     // The grid needs only these columns; the whole row of the current employee (every
     // PRACOWNIK column, the position's NAZWA and the entity's PG_NAZWA) comes from the row query.
-    QString sql = QStringLiteral("select p.ID_PRACOWNIK, p.ID_PODMIOT_GOSPODARCZY, p.IMIE, p.IMIE_2, p.NAZWISKO, "
-                                 "p.NAZWISKO_RODOWE, p.DATA_URODZENIA, p.DOWOD_OSOBISTY, p.PESEL, p.NIP, "
-                                 "p.DATA_ROZWIAZANIA from pracownik as p ");
+    QString sql = QStringLiteral("select p.ID_PRACOWNIK, p.IMIE, p.IMIE_2, p.NAZWISKO, p.NAZWISKO_RODOWE, "
+                                 "p.DATA_URODZENIA, p.DOWOD_OSOBISTY, p.PESEL, p.NIP from pracownik as p ");
     ClearListParams();
     SetListParam(QStringLiteral("id_podmiot_gospodarczy"), m_entityID);
     const bool employed = cbZatrudnieni->isChecked();
