@@ -42,9 +42,11 @@ struct Reads
 /// Rows this attachment has read so far, sequentially and through indexes.
 Reads reads(const Connection &db)
 {
-    QSqlQuery q = execSql(db, QStringLiteral(
-        "SELECT R.MON$RECORD_SEQ_READS, R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A "
-        "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    QSqlQuery q = execSql(
+        db,
+        QStringLiteral(
+            "SELECT R.MON$RECORD_SEQ_READS, R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A "
+            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
     Reads r;
     if (q.next()) {
         r.sequential = q.value(0).toLongLong();
@@ -61,7 +63,7 @@ int scalar(const Connection &db, const QString &sql, SqlParams params = {})
 
 /// Runs a step several times; prints the first (cold) and the median of the others, and the
 /// rows read by the last run.
-template <class Step>
+template<class Step>
 void measure(const Connection &db, const char *what, int repeats, Step step)
 {
     std::vector<double> times;
@@ -137,11 +139,15 @@ int main(int argc, char **argv)
     }
     try {
         const int user = scalar(db, QStringLiteral("SELECT ID_UZYTKOWNICY FROM UZYTKOWNICY WHERE LOGIN = 'admin'"));
-        const int entity = scalar(db, QStringLiteral("SELECT FIRST 1 ID_PODMIOT_GOSPODARCZY FROM PRACOWNIK "
-                                                     "GROUP BY ID_PODMIOT_GOSPODARCZY ORDER BY COUNT(*) DESC"));
-        std::printf("employees: %d (entity %d: %d)\n", scalar(db, QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK")), entity,
-                    scalar(db, QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY = :E"), {{"E", entity}}));
-        std::printf("examinations: %d, specialist: %d, vaccinations: %d, qualification trainings: %d, training participants: %d\n",
+        const int entity = scalar(db,
+                                  QStringLiteral("SELECT FIRST 1 ID_PODMIOT_GOSPODARCZY FROM PRACOWNIK "
+                                                 "GROUP BY ID_PODMIOT_GOSPODARCZY ORDER BY COUNT(*) DESC"));
+        std::printf("employees: %d (entity %d: %d)\n", scalar(db, QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK")),
+                    entity,
+                    scalar(db, QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY = :E"),
+                           {{"E", entity}}));
+        std::printf("examinations: %d, specialist: %d, vaccinations: %d, qualification trainings: %d, training "
+                    "participants: %d\n",
                     scalar(db, QStringLiteral("SELECT COUNT(*) FROM BADANIA_PROFILAKTYCZNE")),
                     scalar(db, QStringLiteral("SELECT COUNT(*) FROM BADANIA_SPEC_WYKONANE")),
                     scalar(db, QStringLiteral("SELECT COUNT(*) FROM REJESTR_SZCZEPIEN")),
@@ -173,7 +179,8 @@ int main(int argc, char **argv)
         }
 
         // The same eight queries without their index bound, as the dates alone would be read.
-        static const QRegularExpression bound(QStringLiteral("\\nAND [A-Z]+\\.[A-Z_]+ <= CURRENT_DATE \\+ CAST\\(:DNI AS INTEGER\\)"));
+        static const QRegularExpression bound(
+            QStringLiteral("\\nAND [A-Z]+\\.[A-Z_]+ <= CURRENT_DATE \\+ CAST\\(:DNI AS INTEGER\\)"));
         const QString unbounded = Terminarz::query(Terminarz::All).remove(bound);
         const NamedParams params = Terminarz::params(entity, 7, QDate::currentDate());
         int rows = 0;

@@ -37,7 +37,8 @@ int main(int argc, char **argv)
     try {
         out << QStringLiteral("schema and seed data: %1 s").arg(build(false, 0), 0, 'f', 2) << Qt::endl;
         for (int n : sizes)
-            out << QStringLiteral("with demo data, %1 employees: %2 s").arg(n).arg(build(true, n), 0, 'f', 2) << Qt::endl;
+            out << QStringLiteral("with demo data, %1 employees: %2 s").arg(n).arg(build(true, n), 0, 'f', 2)
+                << Qt::endl;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -40,27 +40,54 @@ void print(const char *what, double ms, const QString &note = {})
 int addEntity(Connection &db, const QString &name)
 {
     const int id = db.nextKey(QStringLiteral("PODMIOT_GOSPODARCZY"));
-    execSql(db, QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA) VALUES (:ID, :N)"),
+    execSql(db,
+            QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA) VALUES (:ID, :N)"),
             {{"ID", id}, {"N", name}});
     return id;
 }
 
 // ------------------------------------------------------------------ sheets written for the benchmark
 
-const char *const surnames[] = {"Kowalski", "Nowak", "Wiśniewska", "Wójcik", "Kowalczyk", "Kamińska", "Lewandowski", "Zieliński", "Szymańska", "Woźniak"};
+const char *const surnames[] = {"Kowalski", "Nowak",       "Wiśniewska", "Wójcik",    "Kowalczyk",
+                                "Kamińska", "Lewandowski", "Zieliński",  "Szymańska", "Woźniak"};
 const char *const firstNames[] = {"Jan", "Anna", "Piotr", "Małgorzata", "Łukasz", "Zofia", "Grzegorz", "Ewa"};
-const char *const positions[] = {"Spawacz", "Księgowa", "Magazynier", "Kierowca", "Tokarz", "Operator wózka", "Monter", "Referent"};
+const char *const positions[] = {"Spawacz", "Księgowa",       "Magazynier", "Kierowca",
+                                 "Tokarz",  "Operator wózka", "Monter",     "Referent"};
 const char *const professionCodes[] = {"7212", "3313", "8322", "9112", "2411"};
 
 QStringList sheetRow(int i)
 {
     const QDate birth = QDate(1960, 1, 1).addDays(i * 37 % 15000);
-    return {QString::fromUtf8(surnames[i % 10]) + QString::number(i), QString::fromUtf8(firstNames[i % 8]), {}, {}, {}, {}, {},
-            birth.toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("Kraków"), QStringLiteral("ABC%1").arg(i, 6, 10, QLatin1Char('0')),
-            {}, Db::makePesel(birth, i % 2 == 0, i), {}, QStringLiteral("polskie"), {}, {}, QStringLiteral("małopolskie"),
-            QStringLiteral("30-%1").arg(i % 1000, 3, 10, QLatin1Char('0')), QStringLiteral("Kraków"), QStringLiteral("Długa"),
-            QString::number(i % 200 + 1), {}, {}, QString::fromLatin1(professionCodes[i % 5]), QString::fromUtf8(positions[i % 8]),
-            QStringLiteral("Wydział %1").arg(i % 8), QStringLiteral("01.09.2015"), QStringLiteral("011000"), {}, {}};
+    return {QString::fromUtf8(surnames[i % 10]) + QString::number(i),
+            QString::fromUtf8(firstNames[i % 8]),
+            {},
+            {},
+            {},
+            {},
+            {},
+            birth.toString(QStringLiteral("dd.MM.yyyy")),
+            QStringLiteral("Kraków"),
+            QStringLiteral("ABC%1").arg(i, 6, 10, QLatin1Char('0')),
+            {},
+            Db::makePesel(birth, i % 2 == 0, i),
+            {},
+            QStringLiteral("polskie"),
+            {},
+            {},
+            QStringLiteral("małopolskie"),
+            QStringLiteral("30-%1").arg(i % 1000, 3, 10, QLatin1Char('0')),
+            QStringLiteral("Kraków"),
+            QStringLiteral("Długa"),
+            QString::number(i % 200 + 1),
+            {},
+            {},
+            QString::fromLatin1(professionCodes[i % 5]),
+            QString::fromUtf8(positions[i % 8]),
+            QStringLiteral("Wydział %1").arg(i % 8),
+            QStringLiteral("01.09.2015"),
+            QStringLiteral("011000"),
+            {},
+            {}};
 }
 
 void writeCsv(const QString &path, int rows)
@@ -99,46 +126,80 @@ void le(QByteArray &out, quint32 value, int bytes)
 // A workbook of one sheet with inline strings, in a ZIP archive of stored (uncompressed) parts.
 void writeXlsx(const QString &path, int rows)
 {
-    QByteArray sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    QByteArray sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
+                       "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     for (int i = 0; i < rows; ++i) {
         sheet += "<row r=\"" + QByteArray::number(i + 1) + "\">";
         const QStringList cells = sheetRow(i);
         for (int c = 0; c < cells.size(); ++c)
             if (!cells[c].isEmpty())
-                sheet += "<c r=\"" + QByteArray(1, char('A' + c % 26)).prepend(c >= 26 ? "A" : "") + QByteArray::number(i + 1)
-                         + "\" t=\"inlineStr\"><is><t>" + cells[c].toHtmlEscaped().toUtf8() + "</t></is></c>";
+                sheet += "<c r=\"" + QByteArray(1, char('A' + c % 26)).prepend(c >= 26 ? "A" : "")
+                    + QByteArray::number(i + 1) + "\" t=\"inlineStr\"><is><t>" + cells[c].toHtmlEscaped().toUtf8()
+                    + "</t></is></c>";
         sheet += "</row>";
     }
     sheet += "</sheetData></worksheet>";
     const QList<QPair<QByteArray, QByteArray>> parts = {
-        {"[Content_Types].xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                                "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                                "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"},
-        {"xl/workbook.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
-                            "<sheet name=\"Arkusz1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                                       "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-                                       "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {"[Content_Types].xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"},
+        {"xl/workbook.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook "
+         "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+         "<sheet name=\"Arkusz1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
         {"xl/worksheets/sheet1.xml", sheet}};
     QByteArray zip, directory;
     for (const auto &[name, data] : parts) {
         const quint32 offset = quint32(zip.size());
         const quint32 crc = crc32(data);
-        le(zip, 0x04034b50, 4); le(zip, 20, 2); le(zip, 0, 2); le(zip, 0, 2); le(zip, 0, 4);
-        le(zip, crc, 4); le(zip, quint32(data.size()), 4); le(zip, quint32(data.size()), 4);
-        le(zip, quint32(name.size()), 2); le(zip, 0, 2);
+        le(zip, 0x04034b50, 4);
+        le(zip, 20, 2);
+        le(zip, 0, 2);
+        le(zip, 0, 2);
+        le(zip, 0, 4);
+        le(zip, crc, 4);
+        le(zip, quint32(data.size()), 4);
+        le(zip, quint32(data.size()), 4);
+        le(zip, quint32(name.size()), 2);
+        le(zip, 0, 2);
         zip += name + data;
-        le(directory, 0x02014b50, 4); le(directory, 20, 2); le(directory, 20, 2); le(directory, 0, 2); le(directory, 0, 2);
-        le(directory, 0, 4); le(directory, crc, 4); le(directory, quint32(data.size()), 4); le(directory, quint32(data.size()), 4);
-        le(directory, quint32(name.size()), 2); le(directory, 0, 2); le(directory, 0, 2); le(directory, 0, 2); le(directory, 0, 2);
-        le(directory, 0, 4); le(directory, offset, 4);
+        le(directory, 0x02014b50, 4);
+        le(directory, 20, 2);
+        le(directory, 20, 2);
+        le(directory, 0, 2);
+        le(directory, 0, 2);
+        le(directory, 0, 4);
+        le(directory, crc, 4);
+        le(directory, quint32(data.size()), 4);
+        le(directory, quint32(data.size()), 4);
+        le(directory, quint32(name.size()), 2);
+        le(directory, 0, 2);
+        le(directory, 0, 2);
+        le(directory, 0, 2);
+        le(directory, 0, 2);
+        le(directory, 0, 4);
+        le(directory, offset, 4);
         directory += name;
     }
     const quint32 start = quint32(zip.size());
     zip += directory;
-    le(zip, 0x06054b50, 4); le(zip, 0, 2); le(zip, 0, 2); le(zip, quint32(parts.size()), 2); le(zip, quint32(parts.size()), 2);
-    le(zip, quint32(directory.size()), 4); le(zip, start, 4); le(zip, 0, 2);
+    le(zip, 0x06054b50, 4);
+    le(zip, 0, 2);
+    le(zip, 0, 2);
+    le(zip, quint32(parts.size()), 2);
+    le(zip, quint32(parts.size()), 2);
+    le(zip, quint32(directory.size()), 4);
+    le(zip, start, 4);
+    le(zip, 0, 2);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(zip);
@@ -206,7 +267,8 @@ int main(int argc, char **argv)
         auto *list = new TfrmPracownik(db, 1, entity);
         list->show();
         QCoreApplication::processEvents();
-        print("open the list (employed today)", timer.restart(), QStringLiteral("%1 rows").arg(list->lblRecordCount->text()));
+        print("open the list (employed today)", timer.restart(),
+              QStringLiteral("%1 rows").arg(list->lblRecordCount->text()));
 
         list->cbZwolnieni->click();
         print("\"Zwolnieni\" ticked as well (all)", timer.restart(), QStringLiteral("%1 rows").arg(list->RowCount()));
@@ -230,7 +292,8 @@ int main(int argc, char **argv)
         chooser.SetSelectedFieldValue(QString::number(key));
         chooser.show();
         QCoreApplication::processEvents();
-        print("open for choosing, positioned on a key", timer.restart(), QStringLiteral("current %1").arg(chooser.CurrentKey()));
+        print("open for choosing, positioned on a key", timer.restart(),
+              QStringLiteral("current %1").arg(chooser.CurrentKey()));
         chooser.hide();
 
         const QString csv = dir.filePath(QStringLiteral("pracownicy.csv"));

@@ -39,8 +39,9 @@ int main(int argc, char **argv)
         connection.setParams(buildConnectionParams(options.user, QString()));
         openOchronix(connection);
         const int entity = connection.nextKey(QStringLiteral("PODMIOT_GOSPODARCZY"));
-        execSql(connection, QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA) "
-                                           "VALUES (:ID, 'Benchmark')"),
+        execSql(connection,
+                QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA) "
+                               "VALUES (:ID, 'Benchmark')"),
                 {{"ID", entity}});
 
         PlatnikDatabase platnik(file);
@@ -61,8 +62,8 @@ int main(int argc, char **argv)
             const qint64 totalMs = std::max<qint64>(1, timer.elapsed());
             const int persons = counts.added + counts.existing;
             out << "  " << label << ": " << persons << " persons (" << counts.added << " added, " << counts.existing
-                << " present) in " << totalMs << " ms (reading the file " << readMs << " ms): "
-                << qRound64(persons * 1000.0 / totalMs) << " persons/s\n";
+                << " present) in " << totalMs << " ms (reading the file " << readMs
+                << " ms): " << qRound64(persons * 1000.0 / totalMs) << " persons/s\n";
             out.flush();
         }
     } catch (const ImportError &e) {

@@ -90,7 +90,9 @@ int main(int argc, char **argv)
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     } else {
         const QString initdb = QCoreApplication::applicationDirPath() + QStringLiteral("/ochronix-initdb");
-        if (QProcess::execute(initdb, {path, QStringLiteral("--force"), QStringLiteral("--admin-password"), QStringLiteral("bench")}) != 0) {
+        if (QProcess::execute(
+                initdb, {path, QStringLiteral("--force"), QStringLiteral("--admin-password"), QStringLiteral("bench")})
+            != 0) {
             std::fprintf(stderr, "no template database and ochronix-initdb failed\n");
             return 1;
         }
@@ -106,18 +108,25 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    execSql(db, QStringLiteral(
-        "CREATE TABLE BENCH_PRACOWNIK (ID_BENCH_PRACOWNIK INTEGER NOT NULL PRIMARY KEY, NAZWISKO VARCHAR(60), "
-        "IMIE VARCHAR(40), PESEL VARCHAR(11), DATA_URODZENIA DATE, DATA_ZATRUDNIENIA DATE, STANOWISKO VARCHAR(80), "
-        "WYDZIAL VARCHAR(80), MIASTO VARCHAR(60), ULICA VARCHAR(80), TELEFON VARCHAR(30), WYNAGRODZENIE NUMERIC(10,2))"));
-    execSql(db, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-        "INSERT INTO BENCH_PRACOWNIK VALUES (:I, "
-        "DECODE(MOD(:I, 8), 0, 'Kowalski', 1, 'Nowak', 2, 'Wiśniewski', 3, 'Wójcik', 4, 'Kowalczyk', 5, 'Kamiński', 6, 'Lewandowski', 'Zieliński') || ' ' || :I, "
-        "DECODE(MOD(:I, 5), 0, 'Jan', 1, 'Anna', 2, 'Piotr', 3, 'Małgorzata', 'Łukasz'), "
-        "LPAD(MOD(:I * 7919, 99999999999), 11, '0'), DATE '1960-01-01' + MOD(:I, 15000), DATE '2000-01-01' + MOD(:I, 8000), "
-        "'Stanowisko ' || MOD(:I, 120), 'Wydział ' || MOD(:I, 15), 'Miasto ' || MOD(:I, 300), 'ul. Długa ' || MOD(:I, 200), "
-        "'22 ' || LPAD(MOD(:I, 9999999), 7, '0'), 3000 + MOD(:I, 5000) / 7.0); I = I + 1; END END").arg(rows));
+    execSql(
+        db,
+        QStringLiteral(
+            "CREATE TABLE BENCH_PRACOWNIK (ID_BENCH_PRACOWNIK INTEGER NOT NULL PRIMARY KEY, NAZWISKO VARCHAR(60), "
+            "IMIE VARCHAR(40), PESEL VARCHAR(11), DATA_URODZENIA DATE, DATA_ZATRUDNIENIA DATE, STANOWISKO VARCHAR(80), "
+            "WYDZIAL VARCHAR(80), MIASTO VARCHAR(60), ULICA VARCHAR(80), TELEFON VARCHAR(30), WYNAGRODZENIE "
+            "NUMERIC(10,2))"));
+    execSql(db,
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                           "INSERT INTO BENCH_PRACOWNIK VALUES (:I, "
+                           "DECODE(MOD(:I, 8), 0, 'Kowalski', 1, 'Nowak', 2, 'Wiśniewski', 3, 'Wójcik', 4, "
+                           "'Kowalczyk', 5, 'Kamiński', 6, 'Lewandowski', 'Zieliński') || ' ' || :I, "
+                           "DECODE(MOD(:I, 5), 0, 'Jan', 1, 'Anna', 2, 'Piotr', 3, 'Małgorzata', 'Łukasz'), "
+                           "LPAD(MOD(:I * 7919, 99999999999), 11, '0'), DATE '1960-01-01' + MOD(:I, 15000), DATE "
+                           "'2000-01-01' + MOD(:I, 8000), "
+                           "'Stanowisko ' || MOD(:I, 120), 'Wydział ' || MOD(:I, 15), 'Miasto ' || MOD(:I, 300), 'ul. "
+                           "Długa ' || MOD(:I, 200), "
+                           "'22 ' || LPAD(MOD(:I, 9999999), 7, '0'), 3000 + MOD(:I, 5000) / 7.0); I = I + 1; END END")
+                .arg(rows));
     std::printf("rows: %d\n", rows);
     print("filling the table (server side)", timer.restart());
 

@@ -63,7 +63,8 @@ ReportTemplate registerTemplate()
     columns.repeatOnEveryPage = true;
     columns.objects << text(0, 12, 7, QStringLiteral("Lp."), true) << text(12, 50, 7, QStringLiteral("Pracownik"), true)
                     << text(62, 55, 7, QStringLiteral("Środek"), true) << text(117, 25, 7, QStringLiteral("Data"), true)
-                    << text(142, 18, 7, QStringLiteral("Ilość"), true) << text(160, 30, 7, QStringLiteral("Wartość"), true);
+                    << text(142, 18, 7, QStringLiteral("Ilość"), true)
+                    << text(160, 30, 7, QStringLiteral("Wartość"), true);
     data.children << columns;
     Band footer;
     footer.type = BandType::PageFooter;
@@ -73,7 +74,10 @@ ReportTemplate registerTemplate()
     Band summary;
     summary.type = BandType::Summary;
     summary.height = 8;
-    summary.objects << text(0, 190, 7, QStringLiteral("Razem: [FORMATFLOAT('#,##0.00', SUM(Rej.KWOTA))] zł, słownie: [KWOTASLOWNIE(SUM(Rej.KWOTA))]"), true);
+    summary.objects << text(
+        0, 190, 7,
+        QStringLiteral("Razem: [FORMATFLOAT('#,##0.00', SUM(Rej.KWOTA))] zł, słownie: [KWOTASLOWNIE(SUM(Rej.KWOTA))]"),
+        true);
     page.bands << header << data << summary << footer;
     report.pages << page;
     return report;
@@ -81,20 +85,25 @@ ReportTemplate registerTemplate()
 
 std::shared_ptr<DataTable> registerRows(int count)
 {
-    static const char *surnames[] = {"Kowalski", "Nowak", "Wiśniewska", "Wójcik", "Kamińska", "Lewandowski", "Zieliński", "Szymańska"};
+    static const char *surnames[] = {"Kowalski", "Nowak",       "Wiśniewska", "Wójcik",
+                                     "Kamińska", "Lewandowski", "Zieliński",  "Szymańska"};
     static const char *names[] = {"Jan", "Anna", "Piotr", "Małgorzata", "Krzysztof", "Agnieszka", "Tomasz", "Barbara"};
-    static const char *items[] = {"Rękawice ochronne", "Obuwie robocze", "Okulary ochronne", "Kask ochronny", "Ubranie robocze"};
+    static const char *items[] = {"Rękawice ochronne", "Obuwie robocze", "Okulary ochronne", "Kask ochronny",
+                                  "Ubranie robocze"};
     auto table = std::make_shared<DataTable>();
-    table->columns = {QStringLiteral("NAZWISKO"), QStringLiteral("IMIE"), QStringLiteral("SRODEK"), QStringLiteral("DATA"),
-                      QStringLiteral("ILOSC"), QStringLiteral("KWOTA")};
+    table->columns = {QStringLiteral("NAZWISKO"), QStringLiteral("IMIE"),  QStringLiteral("SRODEK"),
+                      QStringLiteral("DATA"),     QStringLiteral("ILOSC"), QStringLiteral("KWOTA")};
     for (int i = 0; i < count; ++i)
-        table->rows << QVariantList{QString::fromUtf8(surnames[i % 8]), QString::fromUtf8(names[(i / 8) % 8]),
-                                    QString::fromUtf8(items[i % 5]), QDate(2024, 1, 1).addDays(i % 365), 1 + i % 3,
+        table->rows << QVariantList{QString::fromUtf8(surnames[i % 8]),
+                                    QString::fromUtf8(names[(i / 8) % 8]),
+                                    QString::fromUtf8(items[i % 5]),
+                                    QDate(2024, 1, 1).addDays(i % 365),
+                                    1 + i % 3,
                                     12.5 + (i % 17) * 3.25};
     return table;
 }
 
-template <typename F>
+template<typename F>
 double medianMs(int runs, F &&f)
 {
     QList<double> times;
@@ -131,7 +140,9 @@ int main(int argc, char **argv)
     const double pdfMs = medianMs(5, [&] { exporterFor(QStringLiteral("pdf"))->write(doc, pdf); });
     out << "druk: rejestr 1000 wierszy, " << doc.pages.size() << " stron (A4)\n";
     out << QStringLiteral("  renderowanie (mediana z 5):  %1 ms\n").arg(renderMs, 0, 'f', 1);
-    out << QStringLiteral("  zapis PDF (mediana z 5):     %1 ms, %2 KiB\n").arg(pdfMs, 0, 'f', 1).arg(QFileInfo(pdf).size() / 1024);
+    out << QStringLiteral("  zapis PDF (mediana z 5):     %1 ms, %2 KiB\n")
+               .arg(pdfMs, 0, 'f', 1)
+               .arg(QFileInfo(pdf).size() / 1024);
     out << QStringLiteral("  razem do PDF:                %1 ms\n").arg(renderMs + pdfMs, 0, 'f', 1);
     for (const char *format : {"txt", "html", "xlsx", "odt", "rtf"}) {
         const Exporter *e = exporterFor(QString::fromLatin1(format));
@@ -148,12 +159,16 @@ int main(int argc, char **argv)
                            Variable{QStringLiteral("Nazwa"), QStringLiteral("'Wydruk %1'").arg(i)},
                            Variable{QStringLiteral("Hint"), QStringLiteral("'Podpowiedź %1'").arg(i)},
                            Variable{QStringLiteral("Formy"), QStringLiteral("'frmOkno%1,frmWspolne'").arg(i % 30)}};
-        TemplateWriter::writeFile(entry, folder.filePath(QStringLiteral("Wydruk %1.fr3").arg(i, 3, 10, QLatin1Char('0'))));
+        TemplateWriter::writeFile(entry,
+                                  folder.filePath(QStringLiteral("Wydruk %1.fr3").arg(i, 3, 10, QLatin1Char('0'))));
     }
     int listed = 0;
-    const double catalogueMs = medianMs(10, [&] { listed = int(Catalogue::forWindow(folder.path(), QStringLiteral("frmOkno7")).size()); });
+    const double catalogueMs =
+        medianMs(10, [&] { listed = int(Catalogue::forWindow(folder.path(), QStringLiteral("frmOkno7")).size()); });
     out << "druk: katalog 300 szablonów\n";
-    out << QStringLiteral("  lista dla okna (mediana z 10): %1 ms (%2 pozycji)\n").arg(catalogueMs, 0, 'f', 2).arg(listed);
+    out << QStringLiteral("  lista dla okna (mediana z 10): %1 ms (%2 pozycji)\n")
+               .arg(catalogueMs, 0, 'f', 2)
+               .arg(listed);
     out.flush();
     return 0;
 }

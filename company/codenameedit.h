@@ -16,7 +16,8 @@ public:
     QLineEdit *edNazwa = nullptr;
 
 protected:
-    TfrmCodeNameEdit(Connection &database, int userID, const QString &table, const QString &nameCaption, QWidget *parent);
+    TfrmCodeNameEdit(Connection &database, int userID, const QString &table, const QString &nameCaption,
+                     QWidget *parent);
 };
 
 } // namespace Ochronix

@@ -108,7 +108,9 @@ QDate cellDate(const QVariant &cell)
 
 QString leftPadded(const QString &digits, int width, int shortest)
 {
-    return digits.size() >= shortest && digits.size() < width ? QString(width - digits.size(), QLatin1Char('0')) + digits : digits;
+    return digits.size() >= shortest && digits.size() < width
+        ? QString(width - digits.size(), QLatin1Char('0')) + digits
+        : digits;
 }
 
 QVariant mapped(Kind kind, const QVariant &cell)
@@ -150,9 +152,18 @@ QString upperKey(const QString &text)
     return text.trimmed().toUpper();
 }
 
-QVariant nullText() { return QVariant(QMetaType::fromType<QString>()); }
-QVariant nullInt() { return QVariant(QMetaType::fromType<int>()); }
-QVariant nullDate() { return QVariant(QMetaType::fromType<QDate>()); }
+QVariant nullText()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}
+QVariant nullInt()
+{
+    return QVariant(QMetaType::fromType<int>());
+}
+QVariant nullDate()
+{
+    return QVariant(QMetaType::fromType<QDate>());
+}
 
 QString databaseText(const QSqlQuery &q)
 {
@@ -168,12 +179,16 @@ public:
         : m_connection(connection)
         , m_entityId(entityId)
     {
-        QSqlQuery q = execSql(connection, QStringLiteral("SELECT ID_STANOWISKO, NAZWA FROM STANOWISKO WHERE ID_PODMIOT_GOSPODARCZY = :ID"),
-                              {{"ID", entityId}});
+        QSqlQuery q =
+            execSql(connection,
+                    QStringLiteral("SELECT ID_STANOWISKO, NAZWA FROM STANOWISKO WHERE ID_PODMIOT_GOSPODARCZY = :ID"),
+                    {{"ID", entityId}});
         while (q.next())
             if (!q.value(1).toString().trimmed().isEmpty() && !m_positions.contains(upperKey(q.value(1).toString())))
                 m_positions.insert(upperKey(q.value(1).toString()), q.value(0).toInt());
-        q = execSql(connection, QStringLiteral("SELECT ID_ZAWOD, KOD, NAZWA FROM ZAWOD WHERE ID_ZAWOD_U IS NOT NULL ORDER BY ID_ZAWOD"));
+        q = execSql(
+            connection,
+            QStringLiteral("SELECT ID_ZAWOD, KOD, NAZWA FROM ZAWOD WHERE ID_ZAWOD_U IS NOT NULL ORDER BY ID_ZAWOD"));
         while (q.next()) {
             const QString code = q.value(1).toString().trimmed();
             const QString name = upperKey(q.value(2).toString());
@@ -195,9 +210,13 @@ public:
         const QString key = upperKey(name);
         if (!m_positions.contains(key)) {
             const int id = m_connection.nextKey(QStringLiteral("STANOWISKO"));
-            execSql(m_connection, QStringLiteral("INSERT INTO STANOWISKO (ID_STANOWISKO, ID_PODMIOT_GOSPODARCZY, NAZWA, KOMORKA_ORGANIZACYJNA) "
-                                                 "VALUES (:ID, :PODMIOT, :NAZWA, :KOMORKA)"),
-                    {{"ID", id}, {"PODMIOT", m_entityId}, {"NAZWA", name.trimmed()},
+            execSql(m_connection,
+                    QStringLiteral(
+                        "INSERT INTO STANOWISKO (ID_STANOWISKO, ID_PODMIOT_GOSPODARCZY, NAZWA, KOMORKA_ORGANIZACYJNA) "
+                        "VALUES (:ID, :PODMIOT, :NAZWA, :KOMORKA)"),
+                    {{"ID", id},
+                     {"PODMIOT", m_entityId},
+                     {"NAZWA", name.trimmed()},
                      {"KOMORKA", unit.isEmpty() ? nullText() : QVariant(unit)}});
             m_positions.insert(key, id);
             ++counts.newPositions;
@@ -266,18 +285,41 @@ private:
     QHash<QString, int> m_titleBase, m_titleRight, m_titleDegree;
 };
 
-const QStringList insertColumns = {
-    QStringLiteral("ID_PODMIOT_GOSPODARCZY"), QStringLiteral("NAZWISKO"), QStringLiteral("IMIE"), QStringLiteral("IMIE_2"),
-    QStringLiteral("NAZWISKO_RODOWE"), QStringLiteral("IMIE_OJCA"), QStringLiteral("IMIE_MATKI"),
-    QStringLiteral("NAZWISKO_RODOWE_MATKI"), QStringLiteral("DATA_URODZENIA"), QStringLiteral("MIEJSCE_URODZENIA"),
-    QStringLiteral("DOWOD_OSOBISTY"), QStringLiteral("OSOBA_WYDAJACA"), QStringLiteral("PESEL"), QStringLiteral("NIP"),
-    QStringLiteral("OBYWATELSTWO"), QStringLiteral("WOJEWODZTWO_ZAMELD"), QStringLiteral("KOD_POCZTOWY_ZAMELD"),
-    QStringLiteral("MIEJSCOWOSC_ZAMELD"), QStringLiteral("ULICA_ZAMELD"), QStringLiteral("NUMER_DOMU_ZAMELD"),
-    QStringLiteral("NUMER_MIESZK_ZAMELD"), QStringLiteral("KOD_POCZTOWY_KORESP"), QStringLiteral("MIEJSCOWOSC_KORESP"),
-    QStringLiteral("ULICA_KORESP"), QStringLiteral("NUMER_DOMU_KORESP"), QStringLiteral("NUMER_MIESZK_KORESP"),
-    QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("DATA_ZATRUDNIENIA"), QStringLiteral("DODATKOWE_INFORMACJE"),
-    QStringLiteral("ID_ZAWOD_WYUCZONY"), QStringLiteral("ID_ZAWOD_WYKONYWANY"), QStringLiteral("ID_STANOWISKO_PRACY"),
-    QStringLiteral("ID_UBEZP_PODM_PODST"), QStringLiteral("ID_UBEZP_PRAWO"), QStringLiteral("ID_UBEZP_STOPIEN")};
+const QStringList insertColumns = {QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                                   QStringLiteral("NAZWISKO"),
+                                   QStringLiteral("IMIE"),
+                                   QStringLiteral("IMIE_2"),
+                                   QStringLiteral("NAZWISKO_RODOWE"),
+                                   QStringLiteral("IMIE_OJCA"),
+                                   QStringLiteral("IMIE_MATKI"),
+                                   QStringLiteral("NAZWISKO_RODOWE_MATKI"),
+                                   QStringLiteral("DATA_URODZENIA"),
+                                   QStringLiteral("MIEJSCE_URODZENIA"),
+                                   QStringLiteral("DOWOD_OSOBISTY"),
+                                   QStringLiteral("OSOBA_WYDAJACA"),
+                                   QStringLiteral("PESEL"),
+                                   QStringLiteral("NIP"),
+                                   QStringLiteral("OBYWATELSTWO"),
+                                   QStringLiteral("WOJEWODZTWO_ZAMELD"),
+                                   QStringLiteral("KOD_POCZTOWY_ZAMELD"),
+                                   QStringLiteral("MIEJSCOWOSC_ZAMELD"),
+                                   QStringLiteral("ULICA_ZAMELD"),
+                                   QStringLiteral("NUMER_DOMU_ZAMELD"),
+                                   QStringLiteral("NUMER_MIESZK_ZAMELD"),
+                                   QStringLiteral("KOD_POCZTOWY_KORESP"),
+                                   QStringLiteral("MIEJSCOWOSC_KORESP"),
+                                   QStringLiteral("ULICA_KORESP"),
+                                   QStringLiteral("NUMER_DOMU_KORESP"),
+                                   QStringLiteral("NUMER_MIESZK_KORESP"),
+                                   QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                                   QStringLiteral("DATA_ZATRUDNIENIA"),
+                                   QStringLiteral("DODATKOWE_INFORMACJE"),
+                                   QStringLiteral("ID_ZAWOD_WYUCZONY"),
+                                   QStringLiteral("ID_ZAWOD_WYKONYWANY"),
+                                   QStringLiteral("ID_STANOWISKO_PRACY"),
+                                   QStringLiteral("ID_UBEZP_PODM_PODST"),
+                                   QStringLiteral("ID_UBEZP_PRAWO"),
+                                   QStringLiteral("ID_UBEZP_STOPIEN")};
 
 } // namespace
 
@@ -321,7 +363,8 @@ Preview buildPreview(const SheetRows &sheet, const Mapping &mapping, bool skipFi
         bool empty = true;
         for (Attribute a : std::as_const(preview.attributes)) {
             const int column = mapping.column[int(a)] - 1;
-            const QVariant value = column >= 0 && column < cells.size() ? mapped(info(a).kind, cells.at(column)) : QVariant();
+            const QVariant value =
+                column >= 0 && column < cells.size() ? mapped(info(a).kind, cells.at(column)) : QVariant();
             empty = empty && !value.isValid();
             row << value;
         }
@@ -344,8 +387,10 @@ Counts importEmployees(Connection &connection, int entityId, const Preview &prev
     Transaction transaction(connection);
     QSet<QString> known;
     {
-        QSqlQuery q = execSql(connection, QStringLiteral("SELECT PESEL FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY = :ID AND PESEL IS NOT NULL"),
-                              {{"ID", entityId}});
+        QSqlQuery q = execSql(
+            connection,
+            QStringLiteral("SELECT PESEL FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY = :ID AND PESEL IS NOT NULL"),
+            {{"ID", entityId}});
         while (q.next())
             known.insert(q.value(0).toString().trimmed());
     }
@@ -356,7 +401,8 @@ Counts importEmployees(Connection &connection, int entityId, const Preview &prev
     for (const QString &c : insertColumns)
         params << QLatin1Char(':') + c;
     QSqlQuery insert(connection.database());
-    if (!insert.prepare(QStringLiteral("INSERT INTO PRACOWNIK (%1) VALUES (%2)").arg(insertColumns.join(QLatin1Char(',')), params.join(QLatin1Char(',')))))
+    if (!insert.prepare(QStringLiteral("INSERT INTO PRACOWNIK (%1) VALUES (%2)")
+                            .arg(insertColumns.join(QLatin1Char(',')), params.join(QLatin1Char(',')))))
         throw DatabaseError(databaseText(insert));
 
     for (int r = 0; r < preview.rows.size(); ++r) {
@@ -409,9 +455,12 @@ Counts importEmployees(Connection &connection, int entityId, const Preview &prev
 
         try {
             bool unknownCode = false;
-            const QVariant position = dictionaries.position(text(Attribute::Stanowisko), text(Attribute::KomorkaOrganizacyjna), counts);
-            const QVariant learned = dictionaries.profession(text(Attribute::ZawodWyuczony), text(Attribute::KodZawoduWyuczonego), counts, unknownCode);
-            const QVariant performed = dictionaries.profession(text(Attribute::ZawodWykonywany), text(Attribute::KodZawoduWykonywanego), counts, unknownCode);
+            const QVariant position =
+                dictionaries.position(text(Attribute::Stanowisko), text(Attribute::KomorkaOrganizacyjna), counts);
+            const QVariant learned = dictionaries.profession(text(Attribute::ZawodWyuczony),
+                                                             text(Attribute::KodZawoduWyuczonego), counts, unknownCode);
+            const QVariant performed = dictionaries.profession(
+                text(Attribute::ZawodWykonywany), text(Attribute::KodZawoduWykonywanego), counts, unknownCode);
             QVariant title[3];
             dictionaries.title(text(Attribute::KodTytuluUbezpieczenia), title, unknownCode);
             if (unknownCode)
@@ -433,7 +482,8 @@ Counts importEmployees(Connection &connection, int entityId, const Preview &prev
                                  values.value(QLatin1String(part) + QStringLiteral("ZAMELD"), nullText()));
             const QVariant notes = values.value(QStringLiteral("DODATKOWE_INFORMACJE"));
             insert.bindValue(QStringLiteral(":DODATKOWE_INFORMACJE"),
-                             notes.isNull() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(blobFromText(notes.toString())));
+                             notes.isNull() ? QVariant(QMetaType::fromType<QByteArray>())
+                                            : QVariant(blobFromText(notes.toString())));
             insert.bindValue(QStringLiteral(":ID_ZAWOD_WYUCZONY"), learned);
             insert.bindValue(QStringLiteral(":ID_ZAWOD_WYKONYWANY"), performed);
             insert.bindValue(QStringLiteral(":ID_STANOWISKO_PRACY"), position);
@@ -469,7 +519,9 @@ QStringList summary(const Counts &counts)
             rows << QString::number(r);
         if (counts.tooLongRows.size() > 20)
             rows << QStringLiteral("...");
-        lines << QStringLiteral(" - wartość dłuższa niż pozwala kolumna: %1 (wiersze %2)").arg(counts.tooLong).arg(rows.join(QStringLiteral(", ")));
+        lines << QStringLiteral(" - wartość dłuższa niż pozwala kolumna: %1 (wiersze %2)")
+                     .arg(counts.tooLong)
+                     .arg(rows.join(QStringLiteral(", ")));
     }
     if (counts.emptyRows > 0)
         lines << QStringLiteral("Puste wiersze (pominięte): %1").arg(counts.emptyRows);
@@ -478,7 +530,8 @@ QStringList summary(const Counts &counts)
     if (counts.newProfessions > 0)
         lines << QStringLiteral("Dodano zawodów do słownika: %1").arg(counts.newProfessions);
     if (counts.unreadableDates > 0)
-        lines << QStringLiteral("Wiersze z datą, której nie można odczytać (pole zostało puste): %1").arg(counts.unreadableDates);
+        lines << QStringLiteral("Wiersze z datą, której nie można odczytać (pole zostało puste): %1")
+                     .arg(counts.unreadableDates);
     if (counts.unknownCodes > 0)
         lines << QStringLiteral("Wiersze z nieznanym kodem zawodu lub tytułu ubezpieczenia (pole zostało puste): %1")
                      .arg(counts.unknownCodes);

@@ -29,11 +29,36 @@ class Connection;
 namespace SheetImport {
 
 enum class Attribute {
-    Nazwisko, Imie, Imie2, NazwiskoRodowe, ImieOjca, ImieMatki, NazwiskoRodoweMatki, DataUrodzenia,
-    MiejsceUrodzenia, NumerDowodu, WydanyPrzez, Pesel, Nip, Obywatelstwo, ZawodWyuczony, KodZawoduWyuczonego,
-    Wojewodztwo, KodPocztowy, Miejscowosc, Ulica, NumerDomu, NumerMieszkania, ZawodWykonywany,
-    KodZawoduWykonywanego, Stanowisko, KomorkaOrganizacyjna, DataZatrudnienia, KodTytuluUbezpieczenia,
-    TytulUbezpieczenia, DodatkoweInformacje
+    Nazwisko,
+    Imie,
+    Imie2,
+    NazwiskoRodowe,
+    ImieOjca,
+    ImieMatki,
+    NazwiskoRodoweMatki,
+    DataUrodzenia,
+    MiejsceUrodzenia,
+    NumerDowodu,
+    WydanyPrzez,
+    Pesel,
+    Nip,
+    Obywatelstwo,
+    ZawodWyuczony,
+    KodZawoduWyuczonego,
+    Wojewodztwo,
+    KodPocztowy,
+    Miejscowosc,
+    Ulica,
+    NumerDomu,
+    NumerMieszkania,
+    ZawodWykonywany,
+    KodZawoduWykonywanego,
+    Stanowisko,
+    KomorkaOrganizacyjna,
+    DataZatrudnienia,
+    KodTytuluUbezpieczenia,
+    TytulUbezpieczenia,
+    DodatkoweInformacje
 };
 inline constexpr int AttributeCount = 30;
 
@@ -56,8 +81,8 @@ struct Preview
     QList<Attribute> attributes;
     QStringList captions;
     QList<QList<QVariant>> rows;
-    QList<int> sheetRows;  ///< the sheet row (1-based) of each preview row
-    int emptyRows = 0;     ///< rows of the sheet with nothing in the mapped columns
+    QList<int> sheetRows; ///< the sheet row (1-based) of each preview row
+    int emptyRows = 0; ///< rows of the sheet with nothing in the mapped columns
 
     /// The text a cell shows (dates as dd.mm.yyyy).
     QString text(int row, int column) const;
@@ -70,15 +95,15 @@ Preview buildPreview(const SheetRows &sheet, const Mapping &mapping, bool skipFi
 struct Counts
 {
     int added = 0;
-    int existing = 0;        ///< the entity already has the PESEL
-    int repeated = 0;        ///< an earlier row of the sheet has the PESEL
+    int existing = 0; ///< the entity already has the PESEL
+    int repeated = 0; ///< an earlier row of the sheet has the PESEL
     int withoutSurname = 0;
-    int tooLong = 0;         ///< a value does not fit its column
-    QList<int> tooLongRows;  ///< their sheet rows
+    int tooLong = 0; ///< a value does not fit its column
+    QList<int> tooLongRows; ///< their sheet rows
     int emptyRows = 0;
     int newPositions = 0;
     int newProfessions = 0;
-    int unknownCodes = 0;    ///< rows with a profession or insurance-title code not in the dictionaries
+    int unknownCodes = 0; ///< rows with a profession or insurance-title code not in the dictionaries
     int unreadableDates = 0; ///< rows with a date that is no date (the column stays empty)
 
     int skipped() const { return existing + repeated + withoutSurname + tooLong; }

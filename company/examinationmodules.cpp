@@ -17,7 +17,7 @@ namespace Ochronix {
 
 namespace {
 
-template <class Register>
+template<class Register>
 void addRegister(ModuleRegistry &registry, const char *name, const QString &caption, const QKeySequence &shortcut)
 {
     registry.add({.name = QLatin1String(name),
@@ -34,7 +34,7 @@ void addRegister(ModuleRegistry &registry, const char *name, const QString &capt
 
 /// Opens a list window of one row of `list` (an employee, a position) modally, its caption led by
 /// the row's name.
-template <class Window>
+template<class Window>
 void openForCurrentRow(TfrmBaseGridWindow &list, const QString &name)
 {
     Window window(list.Database(), list.UserID(), list.CurrentKey(), TModeType::mtNormal, &list);
@@ -49,7 +49,7 @@ QString employeeName(const TfrmBaseGridWindow &list)
         .trimmed();
 }
 
-template <class Window>
+template<class Window>
 void addEmployeeCommand(const QString &caption, const QString &hint)
 {
     ListCommands::add({.window = QStringLiteral("frmPracownik"),
@@ -74,23 +74,27 @@ void registerExaminationModules(ModuleRegistry &registry)
     addRegister<TfrmRejestrOchrPozar>(registry, "frmRejestrOchrPozar",
                                       QStringLiteral("Rejestr pomiarów ochrony przeciwporażeniowej"),
                                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    addRegister<TfrmRejestrPrzeglGasnic>(registry, "frmRejestrPrzeglGasnic", QStringLiteral("Rejestr przeglądów gaśnic"),
+    addRegister<TfrmRejestrPrzeglGasnic>(registry, "frmRejestrPrzeglGasnic",
+                                         QStringLiteral("Rejestr przeglądów gaśnic"),
                                          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
 
     addEmployeeCommand<TfrmPracownikBadanieWymagane>(QStringLiteral("Badania specjalistyczne wymagane"),
                                                      QStringLiteral("Badania specjalistyczne wymagane od pracownika"));
-    addEmployeeCommand<TfrmPracownikBadanieWykonane>(QStringLiteral("Badania specjalistyczne wykonane"),
-                                                     QStringLiteral("Badania specjalistyczne wykonane przez pracownika"));
-    addEmployeeCommand<TfrmPracownikBadanieProfilaktyczne>(QStringLiteral("Badania profilaktyczne"),
-                                                           QStringLiteral("Badania wstępne, okresowe i kontrolne pracownika"));
-    addEmployeeCommand<TfrmPracownikBadanieSkierowanie>(QStringLiteral("Skierowania na badania profilaktyczne"),
-                                                        QStringLiteral("Skierowania pracownika na badania profilaktyczne"));
+    addEmployeeCommand<TfrmPracownikBadanieWykonane>(
+        QStringLiteral("Badania specjalistyczne wykonane"),
+        QStringLiteral("Badania specjalistyczne wykonane przez pracownika"));
+    addEmployeeCommand<TfrmPracownikBadanieProfilaktyczne>(
+        QStringLiteral("Badania profilaktyczne"), QStringLiteral("Badania wstępne, okresowe i kontrolne pracownika"));
+    addEmployeeCommand<TfrmPracownikBadanieSkierowanie>(
+        QStringLiteral("Skierowania na badania profilaktyczne"),
+        QStringLiteral("Skierowania pracownika na badania profilaktyczne"));
     ListCommands::add({.window = QStringLiteral("frmStanowisko"),
                        .menu = {},
                        .caption = QStringLiteral("Badania lekarskie specjalistyczne wymagane na stanowisku"),
                        .hint = QStringLiteral("Badania specjalistyczne wymagane na stanowisku"),
                        .run = [](TfrmBaseGridWindow &list) {
-                           openForCurrentRow<TfrmStanowiskoBadanieSpec>(list, list.CurrentValue(QStringLiteral("NAZWA")).toString());
+                           openForCurrentRow<TfrmStanowiskoBadanieSpec>(
+                               list, list.CurrentValue(QStringLiteral("NAZWA")).toString());
                        }});
 }
 

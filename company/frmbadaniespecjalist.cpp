@@ -24,7 +24,8 @@ TfrmBadanieSpecjalist::TfrmBadanieSpecjalist(Connection &database, int userID, T
 
 bool TfrmBadanieSpecjalist::ChooseInto(TfrmBaseWindow *owner, QLineEdit *field)
 {
-    auto list = std::make_unique<TfrmBadanieSpecjalist>(owner->Database(), owner->UserID(), TModeType::mtSelected, owner);
+    auto list =
+        std::make_unique<TfrmBadanieSpecjalist>(owner->Database(), owner->UserID(), TModeType::mtSelected, owner);
     if (!field->text().isEmpty()) {
         list->SetSelectedFieldName(QStringLiteral("NAZWA"));
         list->SetSelectedFieldValue(field->text());

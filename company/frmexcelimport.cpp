@@ -198,7 +198,8 @@ void TfrmExcelImport::btnPlikClick()
 {
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("Wybierz plik arkusza kalkulacyjnego"), QFileInfo(edPlik->text()).absolutePath(),
-        QStringLiteral("Plik arkusza kalkulacyjnego Excel (*.xls *.xlsx);;Plik CSV (*.csv *.txt);;Wszystkie pliki (*)"));
+        QStringLiteral(
+            "Plik arkusza kalkulacyjnego Excel (*.xls *.xlsx);;Plik CSV (*.csv *.txt);;Wszystkie pliki (*)"));
     if (!path.isEmpty())
         edPlik->setText(path);
 }
@@ -241,7 +242,8 @@ void TfrmExcelImport::readSheet()
     try {
         m_sheet = m_workbook->readSheet(cbArkusz->currentIndex());
     } catch (const SpreadsheetError &e) {
-        messages().error(this, QStringLiteral("Nie można odczytać arkusza „%1”.\n%2").arg(cbArkusz->currentText(), e.message()));
+        messages().error(
+            this, QStringLiteral("Nie można odczytać arkusza „%1”.\n%2").arg(cbArkusz->currentText(), e.message()));
         return;
     }
     updatePreview();
@@ -258,11 +260,13 @@ void TfrmExcelImport::updatePreview()
 void TfrmExcelImport::btnImportujClick()
 {
     if (m_preview.rows.isEmpty()) {
-        messages().warning(this, QStringLiteral("Brak danych do zaimportowania: wskaż plik i arkusz, a następnie naciśnij „Połącz”."));
+        messages().warning(
+            this, QStringLiteral("Brak danych do zaimportowania: wskaż plik i arkusz, a następnie naciśnij „Połącz”."));
         return;
     }
-    if (!messages().question(this, windowTitle(),
-                             QStringLiteral("Dodać do pracowników zakładu wiersze z podglądu (%1)?").arg(m_preview.rows.size())))
+    if (!messages().question(
+            this, windowTitle(),
+            QStringLiteral("Dodać do pracowników zakładu wiersze z podglądu (%1)?").arg(m_preview.rows.size())))
         return;
     try {
         BusyCursor busy;

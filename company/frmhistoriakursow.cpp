@@ -3,7 +3,8 @@
 
 namespace Ochronix {
 
-TfrmHistoriaKursow::TfrmHistoriaKursow(Connection &database, int userID, int employeeID, TModeType mode, QWidget *parent)
+TfrmHistoriaKursow::TfrmHistoriaKursow(Connection &database, int userID, int employeeID, TModeType mode,
+                                       QWidget *parent)
     : TfrmBaseGridWindow(database, userID, mode, parent)
 {
     setObjectName(QStringLiteral("frmHistoriaKursow"));

@@ -115,7 +115,8 @@ TfrmPodmiotGospodarczy::TfrmPodmiotGospodarczy(Connection &database, int userID,
 void TfrmPodmiotGospodarczy::BuildSearch()
 {
     const QLocale locale;
-    QString sql = QString::fromUtf8(selectList) + QStringLiteral("WHERE ") + QStringLiteral("pg.ID_PODMIOT_GOSPODARCZY > 0 ");
+    QString sql =
+        QString::fromUtf8(selectList) + QStringLiteral("WHERE ") + QStringLiteral("pg.ID_PODMIOT_GOSPODARCZY > 0 ");
     ClearListParams();
     if (!edNazwisko->text().isEmpty()) {
         sql += QStringLiteral("AND (UPPER(pg.NAZWISKO) like '%'|| :NAZWISKO || '%')");

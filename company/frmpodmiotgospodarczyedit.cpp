@@ -113,8 +113,9 @@ void TUrzadBlock::LoadAddress(Connection &database)
     checkIdentifier(m_table);
     checkIdentifier(m_keyColumn);
     const QByteArray key = m_keyColumn.toLatin1();
-    QSqlQuery q = execSql(database, QStringLiteral("SELECT ULICA, MIEJSCOWOSC, NUMER, KOD_POCZTOWY FROM ") + m_table
-                                        + QStringLiteral(" WHERE ") + m_keyColumn + QStringLiteral(" = :") + m_keyColumn,
+    QSqlQuery q = execSql(database,
+                          QStringLiteral("SELECT ULICA, MIEJSCOWOSC, NUMER, KOD_POCZTOWY FROM ") + m_table
+                              + QStringLiteral(" WHERE ") + m_keyColumn + QStringLiteral(" = :") + m_keyColumn,
                           {{key.constData(), id}});
     if (!q.next())
         return;
@@ -201,8 +202,9 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
     dtDataUrodzenia = dateField(org, "dtDataUrodzenia", "DATA_URODZENIA");
     edMiejsceUrodzenia = text(org, "edMiejsceUrodzenia", "MIEJSCE_URODZENIA");
     edObywatelstwo = text(org, "edObywatelstwo", "OBYWATELSTWO");
-    cbRodzajDokumentu = codedCombo(org, "cbRodzajDokumentu",
-                                   {QStringLiteral("Brak"), QStringLiteral("Dowód osobisty"), QStringLiteral("Paszport")});
+    cbRodzajDokumentu =
+        codedCombo(org, "cbRodzajDokumentu",
+                   {QStringLiteral("Brak"), QStringLiteral("Dowód osobisty"), QStringLiteral("Paszport")});
     edNumerDokumentu = text(org, "edNumerDokumentu", "NUMER_DOKUMENTU");
     AttachFilter(edPesel, KeyFilter::NumericREGONPESEL);
     person->addRow(QStringLiteral("Imię:"), edImie);
@@ -231,9 +233,9 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
     edLokalizacja = text(org, "edLokalizacja", "LOKALIZACJA");
     edFormaWlasnosci = codeField(org, "edFormaWlasnosci", "FORMA_WLASNOSCI");
     edSzczebelOrganizacji = text(org, "edSzczebelOrganizacji", "SZCZEBEL_ORGANIZACJI");
-    cbFormaOrganizacyjna = codedCombo(org, "cbFormaOrganizacyjna",
-                                      {QStringLiteral("Brak"), QStringLiteral("Podmiot jednozakładowy"),
-                                       QStringLiteral("Podmiot wielozakładowy")});
+    cbFormaOrganizacyjna = codedCombo(
+        org, "cbFormaOrganizacyjna",
+        {QStringLiteral("Brak"), QStringLiteral("Podmiot jednozakładowy"), QStringLiteral("Podmiot wielozakładowy")});
     cbStatusPracodawcy = codedCombo(org, "cbStatusPracodawcy",
                                     {QStringLiteral("Brak"), QStringLiteral("Jednostka gospodarki uspołecznionej"),
                                      QStringLiteral("Jednostka gospodarki nieuspołecznionej")});
@@ -277,8 +279,9 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
     cbSposobRozliczeniaZus->addItems({QStringLiteral("imienny"), QStringLiteral("bezimienny")});
     cbSposobRozliczeniaZus->setCurrentIndex(-1);
     edKontoZus = text(org, "edKontoZus", "KONTO_ZUS");
-    cbStatusPracyChronionej = Binding::create<QCheckBox>(org, "cbStatusPracyChronionej", "STATUS_PRACY_CHRONIONEJ",
-                                                         QStringLiteral("Zakład posiada status zakładu pracy chronionej"));
+    cbStatusPracyChronionej =
+        Binding::create<QCheckBox>(org, "cbStatusPracyChronionej", "STATUS_PRACY_CHRONIONEJ",
+                                   QStringLiteral("Zakład posiada status zakładu pracy chronionej"));
     dtDataOtrzStatPracyChr = dateField(org, "dtDataOtrzStatPracyChr", "DATA_OTRZ_STAT_PRACY_CHR");
     edLiczbaPracujacych = text(org, "edLiczbaPracujacych", "LICZBA_PRACUJACYCH");
     AttachFilter(edLiczbaPracujacych, KeyFilter::NumericInteger);
@@ -309,12 +312,13 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
     edPowiat = text(address, "edPowiat", "POWIAT");
     cbWojewodztwo = Binding::create<QComboBox>(address, "cbWojewodztwo", "WOJEWODZTWO");
     cbWojewodztwo->setEditable(true);
-    cbWojewodztwo->addItems({QStringLiteral("dolnośląskie"), QStringLiteral("kujawsko-pomorskie"), QStringLiteral("lubelskie"),
-                             QStringLiteral("lubuskie"), QStringLiteral("łódzkie"), QStringLiteral("małopolskie"),
-                             QStringLiteral("mazowieckie"), QStringLiteral("opolskie"), QStringLiteral("podkarpackie"),
-                             QStringLiteral("podlaskie"), QStringLiteral("pomorskie"), QStringLiteral("śląskie"),
-                             QStringLiteral("świętokrzyskie"), QStringLiteral("warmińsko-mazurskie"),
-                             QStringLiteral("wielkopolskie"), QStringLiteral("zachodniopomorskie")});
+    cbWojewodztwo->addItems({QStringLiteral("dolnośląskie"), QStringLiteral("kujawsko-pomorskie"),
+                             QStringLiteral("lubelskie"), QStringLiteral("lubuskie"), QStringLiteral("łódzkie"),
+                             QStringLiteral("małopolskie"), QStringLiteral("mazowieckie"), QStringLiteral("opolskie"),
+                             QStringLiteral("podkarpackie"), QStringLiteral("podlaskie"), QStringLiteral("pomorskie"),
+                             QStringLiteral("śląskie"), QStringLiteral("świętokrzyskie"),
+                             QStringLiteral("warmińsko-mazurskie"), QStringLiteral("wielkopolskie"),
+                             QStringLiteral("zachodniopomorskie")});
     cbWojewodztwo->setCurrentIndex(-1);
     edTelefon = text(address, "edTelefon", "TELEFON");
     edFax = text(address, "edFax", "FAX");
@@ -340,7 +344,8 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
         auto *b = new TUrzadBlock(caption, QLatin1String(linkColumn), QLatin1String(table), QLatin1String(keyColumn),
                                   std::move(factory), authorities);
         b->setObjectName(QLatin1String(name));
-        connect(b->btnDodaj, &QToolButton::clicked, this, [this, b] { RunGuarded([this, b] { b->Choose(Database(), UserID()); }); });
+        connect(b->btnDodaj, &QToolButton::clicked, this,
+                [this, b] { RunGuarded([this, b] { b->Choose(Database(), UserID()); }); });
         authoritiesLayout->addWidget(b);
         return b;
     };
@@ -348,16 +353,17 @@ TfrmPodmiotGospodarczyEdit::TfrmPodmiotGospodarczyEdit(Connection &database, int
                        [](Connection &db, int user, QWidget *parent) -> TfrmUrzad * {
                            return new TfrmSadPracy(db, user, TModeType::mtSelected, parent);
                        });
-    gbProkuraturaRejonowa = block("gbProkuraturaRejonowa", QStringLiteral("Prokuratura Rejonowa"), "ID_PROKURATURA_REJONOWA",
-                                  "PROKURATURA_REJONOWA", "ID_PROKURATURA_REJONOWA",
+    gbProkuraturaRejonowa = block("gbProkuraturaRejonowa", QStringLiteral("Prokuratura Rejonowa"),
+                                  "ID_PROKURATURA_REJONOWA", "PROKURATURA_REJONOWA", "ID_PROKURATURA_REJONOWA",
                                   [](Connection &db, int user, QWidget *parent) -> TfrmUrzad * {
                                       return new TfrmProkuraturaRejonowa(db, user, TModeType::mtSelected, parent);
                                   });
-    gbPanstwowaInspekcjaPracy = block("gbPanstwowaInspekcjaPracy", QStringLiteral("Państwowa Inspekcja Pracy"),
-                                      "ID_PANSTW_INSP_PRACY", "PANSTW_INSPEKCJA_PRACY", "ID_PANSTW_INSPEKCJA_PRACY",
-                                      [](Connection &db, int user, QWidget *parent) -> TfrmUrzad * {
-                                          return new TfrmPanstwowaInspekcjaPracy(db, user, TModeType::mtSelected, parent);
-                                      });
+    gbPanstwowaInspekcjaPracy =
+        block("gbPanstwowaInspekcjaPracy", QStringLiteral("Państwowa Inspekcja Pracy"), "ID_PANSTW_INSP_PRACY",
+              "PANSTW_INSPEKCJA_PRACY", "ID_PANSTW_INSPEKCJA_PRACY",
+              [](Connection &db, int user, QWidget *parent) -> TfrmUrzad * {
+                  return new TfrmPanstwowaInspekcjaPracy(db, user, TModeType::mtSelected, parent);
+              });
     gbZUS = block("gbZUS", QStringLiteral("Zakład Ubezpieczeń Społecznych"), "ID_ZUS", "ZAKLAD_UBEZP_SPOLECZNYCH",
                   "ID_ZAKLAD_UBEZP_SPOLECZNYCH", [](Connection &db, int user, QWidget *parent) -> TfrmUrzad * {
                       return new TfrmZUS(db, user, TModeType::mtSelected, parent);

@@ -28,16 +28,18 @@ TfrmPracownik::TfrmPracownik(Connection &database, int userID, int entityID, TMo
     AddColumn(QStringLiteral("PESEL"), QStringLiteral("PESEL"));
     AddColumn(QStringLiteral("NIP"), QStringLiteral("NIP"));
     SetEditWindow<TfrmPracownikEdit>(QStringLiteral("PRACOWNIK"));
-    SetRowQuery(QStringLiteral("select p.*, s.NAZWA, pg.NAZWA as PG_NAZWA from pracownik as p "
-                               "left outer join PODMIOT_GOSPODARCZY  as pg on pg.ID_PODMIOT_GOSPODARCZY = p.ID_PODMIOT_GOSPODARCZY "
-                               "left outer join STANOWISKO as s on s.id_stanowisko = p.id_stanowisko_pracy "
-                               "where p.ID_PRACOWNIK = :ID_PRACOWNIK"));
+    SetRowQuery(QStringLiteral(
+        "select p.*, s.NAZWA, pg.NAZWA as PG_NAZWA from pracownik as p "
+        "left outer join PODMIOT_GOSPODARCZY  as pg on pg.ID_PODMIOT_GOSPODARCZY = p.ID_PODMIOT_GOSPODARCZY "
+        "left outer join STANOWISKO as s on s.id_stanowisko = p.id_stanowisko_pracy "
+        "where p.ID_PRACOWNIK = :ID_PRACOWNIK"));
     SetCheckReferencesOnDelete(true);
 
     actSearch = CreateAction("actSearch", QStringLiteral("Wyszukaj"), QStringLiteral("Wyszukaj"));
     connect(actSearch, &QAction::triggered, this, [this] { RefreshData(); });
     tbMain->insertAction(actRefresh, actSearch);
-    actImport = CreateAction("actImport", QStringLiteral("Importuj"), QStringLiteral("Imortuj dane pracowników z pliku Excela (xls)"));
+    actImport = CreateAction("actImport", QStringLiteral("Importuj"),
+                             QStringLiteral("Imortuj dane pracowników z pliku Excela (xls)"));
     connect(actImport, &QAction::triggered, this, [this] { RunGuarded([this] { actImportExecute(); }); });
     actImport->setVisible(mode != TModeType::mtSelected);
     pmGrid->addSeparator();
@@ -103,12 +105,14 @@ void TfrmPracownik::BuildSearch(const QDate &today)
     if (employed && dismissed) {
         sql += QStringLiteral("where p.id_podmiot_gospodarczy = :id_podmiot_gospodarczy ");
     } else if (employed) {
-        sql += QStringLiteral("where p.id_podmiot_gospodarczy = :id_podmiot_gospodarczy and (p.DATA_ROZWIAZANIA is null OR "
-                              "p.DATA_ROZWIAZANIA >= :CURRENT_DATE) ");
+        sql += QStringLiteral(
+            "where p.id_podmiot_gospodarczy = :id_podmiot_gospodarczy and (p.DATA_ROZWIAZANIA is null OR "
+            "p.DATA_ROZWIAZANIA >= :CURRENT_DATE) ");
         SetListParam(QStringLiteral("CURRENT_DATE"), today);
     } else if (dismissed) {
-        sql += QStringLiteral("where p.id_podmiot_gospodarczy = :id_podmiot_gospodarczy and (p.DATA_ROZWIAZANIA is not null AND "
-                              "p.DATA_ROZWIAZANIA < :CURENT_DATE) ");
+        sql += QStringLiteral(
+            "where p.id_podmiot_gospodarczy = :id_podmiot_gospodarczy and (p.DATA_ROZWIAZANIA is not null AND "
+            "p.DATA_ROZWIAZANIA < :CURENT_DATE) ");
         SetListParam(QStringLiteral("CURENT_DATE"), today);
     } else {
         sql += QStringLiteral("where p.id_podmiot_gospodarczy = :id_podmiot_gospodarczy and 1 = 2 ");

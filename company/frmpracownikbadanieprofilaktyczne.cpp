@@ -33,8 +33,8 @@ TfrmPracownikBadanieProfilaktyczneEdit::TfrmPracownikBadanieProfilaktyczneEdit(C
     setObjectName(QStringLiteral("frmPracownikBadanieProfilaktyczneEdit"));
     setWindowTitle(QStringLiteral("Badanie profilaktyczne - edycja"));
     cbRodzajBadan = Binding::create<QComboBox>(Contents(), "cbRodzajBadan", "RODZAJ_BADAN");
-    cbRodzajBadan->addItems({QStringLiteral("Brak"), QStringLiteral("Wstępne"), QStringLiteral("Okresowe"),
-                             QStringLiteral("Kontrolne")});
+    cbRodzajBadan->addItems(
+        {QStringLiteral("Brak"), QStringLiteral("Wstępne"), QStringLiteral("Okresowe"), QStringLiteral("Kontrolne")});
     dtDataBadania = Binding::create<DateEdit>(Contents(), "dtDataBadania", "DATA_BADANIA");
     dtDataKolejnegoBadania = Binding::create<DateEdit>(Contents(), "dtDataKolejnegoBadania", "DATA_KOLEJNEGO_BADANIA");
     memPrzeciwskazania = Binding::create<QPlainTextEdit>(Contents(), "memPrzeciwskazania", "PRZECIWSKAZANIA");

@@ -56,8 +56,8 @@ TfrmPracownikBadanieSkierowanieEdit::TfrmPracownikBadanieSkierowanieEdit(Connect
 
     cbStatusPracownika = new QComboBox(page);
     cbStatusPracownika->setObjectName(QStringLiteral("cbStatusPracownika"));
-    cbStatusPracownika->addItems({QStringLiteral("-"), QStringLiteral("jest zatrudniony"),
-                                  QStringLiteral("jest przyjmowany do pracy")});
+    cbStatusPracownika->addItems(
+        {QStringLiteral("-"), QStringLiteral("jest zatrudniony"), QStringLiteral("jest przyjmowany do pracy")});
     cbStatusPracownika->setCurrentIndex(0);
 
     gbRodzajBadan = new QGroupBox(QStringLiteral("Rodzaj badań"), page);
@@ -78,16 +78,16 @@ TfrmPracownikBadanieSkierowanieEdit::TfrmPracownikBadanieSkierowanieEdit(Connect
 
     cbInnyRodzaj = Binding::create<QComboBox>(gbRodzajBadan, "cbInnyRodzaj", "INNY_RODZAJ");
     cbInnyRodzaj->setEditable(true);
-    cbInnyRodzaj->addItems({QString(),
-                            QStringLiteral("o utracie przez pracownika zdolności do wykonywania pracy na ww. stanowisku"),
-                            QStringLiteral("o konieczności przeniesienia pracownika do innej pracy"),
-                            QStringLiteral("stwierdzającego, że z uwagi na stan ciąży kobieta nie powinna wykonywać "
-                                           "dotychczasowej pracy"),
-                            QStringLiteral("o braku przeciwwskazań do wykonywania pracy przez młodocianego"),
-                            QStringLiteral("o braku przeciwwskazań do wykonywania pracy na ww. stanowisku"),
-                            QStringLiteral("stwierdzającego u pracownika objawy choroby zawodowej"),
-                            QStringLiteral("o utracie zdolności wykonywania pracy przez pracownika, który uległ "
-                                           "wypadkowi przy pracy")});
+    cbInnyRodzaj->addItems(
+        {QString(), QStringLiteral("o utracie przez pracownika zdolności do wykonywania pracy na ww. stanowisku"),
+         QStringLiteral("o konieczności przeniesienia pracownika do innej pracy"),
+         QStringLiteral("stwierdzającego, że z uwagi na stan ciąży kobieta nie powinna wykonywać "
+                        "dotychczasowej pracy"),
+         QStringLiteral("o braku przeciwwskazań do wykonywania pracy przez młodocianego"),
+         QStringLiteral("o braku przeciwwskazań do wykonywania pracy na ww. stanowisku"),
+         QStringLiteral("stwierdzającego u pracownika objawy choroby zawodowej"),
+         QStringLiteral("o utracie zdolności wykonywania pracy przez pracownika, który uległ "
+                        "wypadkowi przy pracy")});
     cbInnyRodzaj->setCurrentIndex(0);
     cbInnyRodzaj->setMinimumWidth(420);
     cbInnyRodzaj->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

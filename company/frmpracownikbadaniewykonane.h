@@ -17,8 +17,8 @@ class TfrmPracownikBadanieWykonane : public TfrmBaseGridWindow
 {
     Q_OBJECT
 public:
-    TfrmPracownikBadanieWykonane(Connection &database, int userID, int employeeID,
-                                 TModeType mode = TModeType::mtNormal, QWidget *parent = nullptr);
+    TfrmPracownikBadanieWykonane(Connection &database, int userID, int employeeID, TModeType mode = TModeType::mtNormal,
+                                 QWidget *parent = nullptr);
 };
 
 class TfrmPracownikBadanieWykonaneEdit : public TfrmBaseEditWindow

@@ -14,8 +14,8 @@ class TfrmPracownikBadanieWymagane : public TfrmBaseGridWindow
 {
     Q_OBJECT
 public:
-    TfrmPracownikBadanieWymagane(Connection &database, int userID, int employeeID,
-                                 TModeType mode = TModeType::mtNormal, QWidget *parent = nullptr);
+    TfrmPracownikBadanieWymagane(Connection &database, int userID, int employeeID, TModeType mode = TModeType::mtNormal,
+                                 QWidget *parent = nullptr);
 };
 
 class TfrmPracownikBadanieWymaganeEdit : public TfrmBaseEditWindow

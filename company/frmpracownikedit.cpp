@@ -117,7 +117,8 @@ TfrmPracownikEdit::TfrmPracownikEdit(Connection &database, int userID, QWidget *
 
     pcMain = PageControl();
     QWidget *pages[4] = {AddPage("tsOgolne", QStringLiteral("Ogólne")), AddPage("tsAdresy", QStringLiteral("Adresy")),
-                         AddPage("tsZatrudnienie", QStringLiteral("Zatrudnienie")), AddPage("tsInne", QStringLiteral("Inne"))};
+                         AddPage("tsZatrudnienie", QStringLiteral("Zatrudnienie")),
+                         AddPage("tsInne", QStringLiteral("Inne"))};
     buildGeneralTab(pages[0]);
     buildAddressTab(pages[1]);
     buildEmploymentTab(pages[2]);
@@ -134,10 +135,12 @@ TfrmPracownikEdit::TfrmPracownikEdit(Connection &database, int userID, QWidget *
     connect(cbRodzajDokumentu, &QComboBox::currentIndexChanged, this, [this] { documentKindChanged(!IsLoading()); });
     // Dates in the wrong order raise a hint on the other date field; they never block saving.
     connect(dtDataZatrudnienia, &QLineEdit::textChanged, this, [this] {
-        datesChanged(dtDataRozwiazania, QStringLiteral("Data rozwiązania stosunku pracy jest wcześniejsza niż data zatrudnienia.    "));
+        datesChanged(dtDataRozwiazania,
+                     QStringLiteral("Data rozwiązania stosunku pracy jest wcześniejsza niż data zatrudnienia.    "));
     });
     connect(dtDataRozwiazania, &QLineEdit::textChanged, this, [this] {
-        datesChanged(dtDataZatrudnienia, QStringLiteral("Data zatrudnienia jest późniejsza niż data rozwiązania stosunku pracy.    "));
+        datesChanged(dtDataZatrudnienia,
+                     QStringLiteral("Data zatrudnienia jest późniejsza niż data rozwiązania stosunku pracy.    "));
     });
     connect(edPesel, &QLineEdit::editingFinished, this, [this] { RunGuarded([this] { edPeselExit(); }); });
     documentKindChanged(false);
@@ -172,8 +175,8 @@ void TfrmPracownikEdit::buildGeneralTab(QWidget *page)
 
     cbStanCywilny = editableList(page, "cbStanCywilny", "STAN_CYWILNY",
                                  {QStringLiteral("kawaler"), QStringLiteral("panna"), QStringLiteral("żonaty"),
-                                  QStringLiteral("mężatka"), QStringLiteral("rozwiedziony"), QStringLiteral("rozwiedziona"),
-                                  QStringLiteral("wdowiec"), QStringLiteral("wdowa")});
+                                  QStringLiteral("mężatka"), QStringLiteral("rozwiedziony"),
+                                  QStringLiteral("rozwiedziona"), QStringLiteral("wdowiec"), QStringLiteral("wdowa")});
     edDowodOsobisty = textField(page, "edDowodOsobisty", "DOWOD_OSOBISTY");
     edMiejsceWydania = textField(page, "edMiejsceWydania", "MIEJSCE_WYDANIA", KeyFilter::CharsOnly);
     edOsobaWydajaca = textField(page, "edOsobaWydajaca", "OSOBA_WYDAJACA", KeyFilter::CharsOnly);
@@ -231,10 +234,11 @@ void TfrmPracownikEdit::buildAddressTab(QWidget *page)
         auto field = [&](const char *field, const char *columnPrefix, KeyFilter filter = KeyFilter::None) {
             return textField(box, (field + name).constData(), (columnPrefix + column).constData(), filter);
         };
-        const Address a{field("edMiejscowosc", "MIEJSCOWOSC_", KeyFilter::CharsOnly),
-                        field("edUlica", "ULICA_", KeyFilter::NameStreetChars),
-                        postCodeField(box, ("edKodPocztowy" + name).constData(), ("KOD_POCZTOWY_" + column).constData()),
-                        field("edNumerDomu", "NUMER_DOMU_"), field("edNumerMieszk", "NUMER_MIESZK_")};
+        const Address a{
+            field("edMiejscowosc", "MIEJSCOWOSC_", KeyFilter::CharsOnly),
+            field("edUlica", "ULICA_", KeyFilter::NameStreetChars),
+            postCodeField(box, ("edKodPocztowy" + name).constData(), ("KOD_POCZTOWY_" + column).constData()),
+            field("edNumerDomu", "NUMER_DOMU_"), field("edNumerMieszk", "NUMER_MIESZK_")};
         form->addRow(QStringLiteral("Miejscowość:"), a.town);
         form->addRow(QStringLiteral("Ulica:"), a.street);
         form->addRow(QStringLiteral("Kod pocztowy:"), a.postCode);
@@ -303,7 +307,8 @@ void TfrmPracownikEdit::buildEmploymentTab(QWidget *page)
     auto *p = new QFormLayout(position);
     p->addRow(QStringLiteral("Id:"), edIdStanowisko);
     p->labelForField(edIdStanowisko)->hide();
-    p->addRow(QStringLiteral("Stanowisko pracy:"), row(position, {edStanowisko, btnWybierzStanowisko, btnWyczyscStanowisko}));
+    p->addRow(QStringLiteral("Stanowisko pracy:"),
+              row(position, {edStanowisko, btnWybierzStanowisko, btnWyczyscStanowisko}));
     p->addRow(QStringLiteral("Komórka organizacyjna:"), edKomorkaOrganizacyjna);
 
     edIdWydzial = idField(position, "edIdWydzial", "ID_WYDZIAL");
@@ -320,23 +325,24 @@ void TfrmPracownikEdit::buildEmploymentTab(QWidget *page)
     edIdZawodWykonywany = idField(position, "edIdZawodWykonywany", "ID_ZAWOD_WYKONYWANY");
     edKodZawoduWykonywanego = shownField(position, "edKodZawoduWykonywanego");
     edZawodWykonywany = shownField(position, "edZawodWykonywany");
-    btnWybierzZawodWykonywany = button(position, "btnWybierzZawodWykonywany", QStringLiteral("Wybierz zawód wykonywany"));
+    btnWybierzZawodWykonywany =
+        button(position, "btnWybierzZawodWykonywany", QStringLiteral("Wybierz zawód wykonywany"));
     btnWyczyscZawodWykonywany = button(position, "btnWyczyscZawodWykonywany", QStringLiteral("Wyczyść"));
     p->addRow(QStringLiteral("Id:"), edIdZawodWykonywany);
     p->labelForField(edIdZawodWykonywany)->hide();
-    p->addRow(QStringLiteral("Kod:"), row(position, {edKodZawoduWykonywanego, btnWybierzZawodWykonywany, btnWyczyscZawodWykonywany}));
+    p->addRow(QStringLiteral("Kod:"),
+              row(position, {edKodZawoduWykonywanego, btnWybierzZawodWykonywany, btnWyczyscZawodWykonywany}));
     p->addRow(QStringLiteral("Zawód wykonywany:"), edZawodWykonywany);
 
     QGroupBox *contract = group(page, "gbUmowa", QString());
     dtDataZatrudnienia = Binding::create<DateEdit>(contract, "dtDataZatrudnienia", "DATA_ZATRUDNIENIA");
     edWymiarCzasuPracy = textField(contract, "edWymiarCzasuPracy", "WYMIAR_CZASU_PRACY");
-    cbRodzajUmowy = editableList(contract, "cbRodzajUmowy", "RODZAJ_UMOWY_O_PRACE",
-                                 {QStringLiteral("o pracę na okres próbny"), QStringLiteral("o pracę na czas określony"),
-                                  QStringLiteral("o pracę na czas nieokreślony"),
-                                  QStringLiteral("o pracę na czas wykonania określonej pracy"),
-                                  QStringLiteral("o pracę na zastępstwo"),
-                                  QStringLiteral("o pracę w celu przygotowania zawodowego"),
-                                  QStringLiteral("cywilnoprawna (np. zlecenie)")});
+    cbRodzajUmowy = editableList(
+        contract, "cbRodzajUmowy", "RODZAJ_UMOWY_O_PRACE",
+        {QStringLiteral("o pracę na okres próbny"), QStringLiteral("o pracę na czas określony"),
+         QStringLiteral("o pracę na czas nieokreślony"), QStringLiteral("o pracę na czas wykonania określonej pracy"),
+         QStringLiteral("o pracę na zastępstwo"), QStringLiteral("o pracę w celu przygotowania zawodowego"),
+         QStringLiteral("cywilnoprawna (np. zlecenie)")});
     edStazPracy = textField(contract, "edStazPracy", "STAZ_PRACY", KeyFilter::NumericInteger);
     for (int i = 0; i < 3; ++i) {
         const QByteArray idName = "edIdUbezp" + QByteArray::number(i + 1);
@@ -354,9 +360,10 @@ void TfrmPracownikEdit::buildEmploymentTab(QWidget *page)
     c->addRow(QStringLiteral("Wymiar czasu zatrudnienia:"), edWymiarCzasuPracy);
     c->addRow(QStringLiteral("Rodzaj umowy:"), cbRodzajUmowy);
     c->addRow(QStringLiteral("Staż pracy w chwili zatrudnienia (w latach):"), edStazPracy);
-    QWidget *codes = row(contract, {new QLabel(QStringLiteral("Kod:")), edKodUbezp[0], new QLabel(QStringLiteral("Kod:")),
-                                    edKodUbezp[1], new QLabel(QStringLiteral("Kod:")), edKodUbezp[2], btnWybierzTytul,
-                                    btnWyczyscTytul});
+    QWidget *codes =
+        row(contract,
+            {new QLabel(QStringLiteral("Kod:")), edKodUbezp[0], new QLabel(QStringLiteral("Kod:")), edKodUbezp[1],
+             new QLabel(QStringLiteral("Kod:")), edKodUbezp[2], btnWybierzTytul, btnWyczyscTytul});
     for (QLineEdit *id : edIdUbezp)
         id->setParent(codes);
     c->addRow(QString(), codes);
@@ -401,27 +408,31 @@ void TfrmPracownikEdit::buildOtherTab(QWidget *page)
     edIdWyksztalcenia = idField(gbWyksztalcenie, "edIdWyksztalcenia", "ID_WYKSZTALCENIA");
     edKodWyksztalcenia = shownField(gbWyksztalcenie, "edKodWyksztalcenia");
     edWyksztalcenie = shownField(gbWyksztalcenie, "edWyksztalcenie");
-    btnWybierzWyksztalcenie = button(gbWyksztalcenie, "btnWybierzWyksztalcenie", QStringLiteral("Wybierz wykształcenie"));
+    btnWybierzWyksztalcenie =
+        button(gbWyksztalcenie, "btnWybierzWyksztalcenie", QStringLiteral("Wybierz wykształcenie"));
     btnWyczyscWyksztalcenie = button(gbWyksztalcenie, "btnWyczyscWyksztalcenie", QStringLiteral("Wyczyść"));
     edSzkola = textField(gbWyksztalcenie, "edSzkola", "SZKOLA");
     edRokUkonczenia = textField(gbWyksztalcenie, "edRokUkonczenia", "ROK_UKONCZENIA", KeyFilter::NumericInteger);
     edIdZawodWyuczony = idField(gbWyksztalcenie, "edIdZawodWyuczony", "ID_ZAWOD_WYUCZONY");
     edKodZawoduWyuczonego = shownField(gbWyksztalcenie, "edKodZawoduWyuczonego");
     edZawodWyuczony = shownField(gbWyksztalcenie, "edZawodWyuczony");
-    btnWybierzZawodWyuczony = button(gbWyksztalcenie, "btnWybierzZawodWyuczony", QStringLiteral("Wybierz zawód wyuczony"));
+    btnWybierzZawodWyuczony =
+        button(gbWyksztalcenie, "btnWybierzZawodWyuczony", QStringLiteral("Wybierz zawód wyuczony"));
     btnWyczyscZawodWyuczony = button(gbWyksztalcenie, "btnWyczyscZawodWyuczony", QStringLiteral("Wyczyść"));
     edTytul = textField(gbWyksztalcenie, "edTytul", "TYTUL");
     edSpecjalnosc = textField(gbWyksztalcenie, "edSpecjalnosc", "SPECJALNOSC");
     auto *e = new QFormLayout(gbWyksztalcenie);
     e->addRow(QStringLiteral("Id:"), edIdWyksztalcenia);
     e->labelForField(edIdWyksztalcenia)->hide();
-    e->addRow(QStringLiteral("Kod:"), row(gbWyksztalcenie, {edKodWyksztalcenia, btnWybierzWyksztalcenie, btnWyczyscWyksztalcenie}));
+    e->addRow(QStringLiteral("Kod:"),
+              row(gbWyksztalcenie, {edKodWyksztalcenia, btnWybierzWyksztalcenie, btnWyczyscWyksztalcenie}));
     e->addRow(QStringLiteral("Wykształcenie"), edWyksztalcenie);
     e->addRow(QStringLiteral("Nazwa szkoły:"), edSzkola);
     e->addRow(QStringLiteral("Rok ukończenia:"), edRokUkonczenia);
     e->addRow(QStringLiteral("Id:"), edIdZawodWyuczony);
     e->labelForField(edIdZawodWyuczony)->hide();
-    e->addRow(QStringLiteral("Kod:"), row(gbWyksztalcenie, {edKodZawoduWyuczonego, btnWybierzZawodWyuczony, btnWyczyscZawodWyuczony}));
+    e->addRow(QStringLiteral("Kod:"),
+              row(gbWyksztalcenie, {edKodZawoduWyuczonego, btnWybierzZawodWyuczony, btnWyczyscZawodWyuczony}));
     e->addRow(QStringLiteral("Zawód wyuczony:"), edZawodWyuczony);
     e->addRow(QStringLiteral("Stopień / tytuł:"), edTytul);
     e->addRow(QStringLiteral("Specjalność:"), edSpecjalnosc);
@@ -465,7 +476,8 @@ void TfrmPracownikEdit::createChoosingFields()
     chStanowisko = new ChoosingField(edIdStanowisko, {edStanowisko, edKomorkaOrganizacyjna}, this);
     chStanowisko->setObjectName(QStringLiteral("chStanowisko"));
     chStanowisko->SetLookup(ChoosingField::QueryLookup(
-        Database(), QStringLiteral("SELECT NAZWA, KOMORKA_ORGANIZACYJNA FROM STANOWISKO WHERE ID_STANOWISKO = :ID_STANOWISKO"),
+        Database(),
+        QStringLiteral("SELECT NAZWA, KOMORKA_ORGANIZACYJNA FROM STANOWISKO WHERE ID_STANOWISKO = :ID_STANOWISKO"),
         "ID_STANOWISKO"));
     chStanowisko->SetChooser([this](QWidget *parent) -> TfrmBaseGridWindow * {
         return new TfrmStanowisko(Database(), UserID(), m_entityID, TModeType::mtSelected, parent);
@@ -477,10 +489,12 @@ void TfrmPracownikEdit::createChoosingFields()
     chWydzial->setObjectName(QStringLiteral("chWydzial"));
     chWydzial->SetLookup([this](const QVariant &key) {
         QList<QVariant> values;
-        QSqlQuery q = execSql(Database(),
-                              QStringLiteral("SELECT ID_WYDZIAL, ID_PODMIOT_GOSPODARCZY, OPIS_WYDZIALU, NAZWA, NAZWA_SKROCONA FROM WYDZIAL "
-                                             "WHERE ID_WYDZIAL = :IDWYDZIAL AND ID_PODMIOT_GOSPODARCZY = :IDPODMIOTGOSPODARCZY"),
-                              {{"IDWYDZIAL", key}, {"IDPODMIOTGOSPODARCZY", m_entityID}});
+        QSqlQuery q =
+            execSql(Database(),
+                    QStringLiteral(
+                        "SELECT ID_WYDZIAL, ID_PODMIOT_GOSPODARCZY, OPIS_WYDZIALU, NAZWA, NAZWA_SKROCONA FROM WYDZIAL "
+                        "WHERE ID_WYDZIAL = :IDWYDZIAL AND ID_PODMIOT_GOSPODARCZY = :IDPODMIOTGOSPODARCZY"),
+                    {{"IDWYDZIAL", key}, {"IDPODMIOTGOSPODARCZY", m_entityID}});
         if (q.next())
             values << q.value(4) << q.value(3);
         return values;
@@ -515,7 +529,8 @@ void TfrmPracownikEdit::LoadData()
         return;
     if (m_entityID == 0)
         m_entityID = singleValue(Database(), QStringLiteral("PRACOWNIK"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
-                                 QStringLiteral("ID_PRACOWNIK"), IndexID()).toInt();
+                                 QStringLiteral("ID_PRACOWNIK"), IndexID())
+                         .toInt();
     chWyksztalcenie->Refresh();
     chZawodWyuczony->Refresh();
     chZawodWykonywany->Refresh();
@@ -535,7 +550,8 @@ void TfrmPracownikEdit::loadInsuranceTitle()
         if (!ok)
             continue;
         const QString table = QLatin1String(insuranceTables[i]);
-        QSqlQuery q = execSql(Database(), QStringLiteral("SELECT KOD, NAZWA FROM %1 WHERE ID_%1 = :ID").arg(table), {{"ID", id}});
+        QSqlQuery q =
+            execSql(Database(), QStringLiteral("SELECT KOD, NAZWA FROM %1 WHERE ID_%1 = :ID").arg(table), {{"ID", id}});
         if (!q.next())
             continue;
         edKodUbezp[i]->setText(q.value(0).toString());
@@ -667,9 +683,10 @@ void TfrmPracownikEdit::edPeselExit()
         what << QStringLiteral("datę urodzenia %1").arg(Format::dateText(info.birthDate));
     if (fillSex)
         what << QStringLiteral("płeć: %1").arg(info.female ? QStringLiteral("kobieta") : QStringLiteral("mężczyzna"));
-    if (!messages().question(this, windowTitle(),
-                             QStringLiteral("Numer PESEL wskazuje %1.\nCzy wpisać %2 w puste pola?")
-                                 .arg(what.join(QStringLiteral(" i ")), what.size() > 1 ? QStringLiteral("je") : QStringLiteral("ją"))))
+    if (!messages().question(
+            this, windowTitle(),
+            QStringLiteral("Numer PESEL wskazuje %1.\nCzy wpisać %2 w puste pola?")
+                .arg(what.join(QStringLiteral(" i ")), what.size() > 1 ? QStringLiteral("je") : QStringLiteral("ją"))))
         return;
     if (fillDate)
         dtDataUrodzenia->setDate(info.birthDate);

@@ -28,9 +28,9 @@ public:
     QLineEdit *edNazwisko = nullptr;
 
 protected:
-    void actAddExecute() override {}
-    void actEditExecute() override {}
-    void actDeleteExecute() override {}
+    void actAddExecute() override { }
+    void actEditExecute() override { }
+    void actDeleteExecute() override { }
 };
 
 } // namespace Ochronix

@@ -15,9 +15,9 @@ const MeasurementRegister kind{
 };
 } // namespace
 
-TfrmRejestrInstalacjiOdgrom::TfrmRejestrInstalacjiOdgrom(Connection &database, int userID, int entityID, TModeType mode, QWidget *parent)
+TfrmRejestrInstalacjiOdgrom::TfrmRejestrInstalacjiOdgrom(Connection &database, int userID, int entityID, TModeType mode,
+                                                         QWidget *parent)
     : TfrmRejestrPomiarow(kind, database, userID, entityID, mode, parent)
-{
-}
+{ }
 
 } // namespace Ochronix

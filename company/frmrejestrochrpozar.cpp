@@ -15,9 +15,9 @@ const MeasurementRegister kind{
 };
 } // namespace
 
-TfrmRejestrOchrPozar::TfrmRejestrOchrPozar(Connection &database, int userID, int entityID, TModeType mode, QWidget *parent)
+TfrmRejestrOchrPozar::TfrmRejestrOchrPozar(Connection &database, int userID, int entityID, TModeType mode,
+                                           QWidget *parent)
     : TfrmRejestrPomiarow(kind, database, userID, entityID, mode, parent)
-{
-}
+{ }
 
 } // namespace Ochronix

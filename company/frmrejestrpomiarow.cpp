@@ -26,12 +26,12 @@ TfrmRejestrPomiarow::TfrmRejestrPomiarow(const MeasurementRegister &kind, Connec
                                  "where pg.ID_PODMIOT_GOSPODARCZY = %1.ID_PODMIOT_GOSPODARCZY) as PODMIOT from %1 ")
                       .arg(kind.table),
                   QStringLiteral("order by DATA_POMIARU asc, TERMIN_NAST_POM asc "));
-    std::tie(dtDataOd, dtDataDo) = AddDateRange(kind.dateCaption + QLatin1Char(':'), QStringLiteral("DATA_POMIARU"),
-                                                QStringLiteral("DATA_POMIARU_OD"), QStringLiteral("DATA_POMIARU_DO"),
-                                                "dtDataOd", "dtDataDo");
-    std::tie(dtTerminOd, dtTerminDo) = AddDateRange(kind.nextCaption + QLatin1Char(':'), QStringLiteral("TERMIN_NAST_POM"),
-                                                    QStringLiteral("TERMIN_NAST_POM_OD"), QStringLiteral("TERMIN_NAST_POM_DO"),
-                                                    "dtTerminOd", "dtTerminDo");
+    std::tie(dtDataOd, dtDataDo) =
+        AddDateRange(kind.dateCaption + QLatin1Char(':'), QStringLiteral("DATA_POMIARU"),
+                     QStringLiteral("DATA_POMIARU_OD"), QStringLiteral("DATA_POMIARU_DO"), "dtDataOd", "dtDataDo");
+    std::tie(dtTerminOd, dtTerminDo) = AddDateRange(
+        kind.nextCaption + QLatin1Char(':'), QStringLiteral("TERMIN_NAST_POM"), QStringLiteral("TERMIN_NAST_POM_OD"),
+        QStringLiteral("TERMIN_NAST_POM_DO"), "dtTerminOd", "dtTerminDo");
     AddColumn(QStringLiteral("DATA_POMIARU"), kind.dateCaption);
     AddColumn(QStringLiteral("TERMIN_NAST_POM"), kind.nextCaption);
     AddColumn(QStringLiteral("UWAGI"), QStringLiteral("Uwagi"));

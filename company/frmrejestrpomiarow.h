@@ -17,13 +17,13 @@ class DateEdit;
 /// What tells one technical register from another.
 struct MeasurementRegister
 {
-    const char *windowName;  ///< object name of the list ("frmRejestrPrzeglGasnic"); + "Edit" for the edit window
+    const char *windowName; ///< object name of the list ("frmRejestrPrzeglGasnic"); + "Edit" for the edit window
     QString table;
     QString caption;
-    QString dateCaption;     ///< the DATA_POMIARU column ("Data przeglądów"); + ":" in the search panel
-    QString nextCaption;     ///< the TERMIN_NAST_POM column
+    QString dateCaption; ///< the DATA_POMIARU column ("Data przeglądów"); + ":" in the search panel
+    QString nextCaption; ///< the TERMIN_NAST_POM column
     QString editCaption;
-    QString editDateLabel;   ///< "Data przeglądu:"
+    QString editDateLabel; ///< "Data przeglądu:"
     QString editNextLabel;
 };
 
@@ -31,8 +31,8 @@ class TfrmRejestrPomiarow : public TfrmBaseRegisterWindow
 {
     Q_OBJECT
 public:
-    TfrmRejestrPomiarow(const MeasurementRegister &kind, Connection &database, int userID, int entityID,
-                        TModeType mode, QWidget *parent);
+    TfrmRejestrPomiarow(const MeasurementRegister &kind, Connection &database, int userID, int entityID, TModeType mode,
+                        QWidget *parent);
 
     const MeasurementRegister &Kind() const { return m_kind; }
 
@@ -52,7 +52,8 @@ class TfrmRejestrPomiarowEdit : public TfrmBaseEditWindow
 {
     Q_OBJECT
 public:
-    TfrmRejestrPomiarowEdit(const MeasurementRegister &kind, Connection &database, int userID, QWidget *parent = nullptr);
+    TfrmRejestrPomiarowEdit(const MeasurementRegister &kind, Connection &database, int userID,
+                            QWidget *parent = nullptr);
 
     DateEdit *dtDataPomiaru = nullptr;
     DateEdit *dtTerminNastPom = nullptr;

@@ -24,20 +24,22 @@ TfrmRejestrSzczepien::TfrmRejestrSzczepien(Connection &database, int userID, int
 {
     setObjectName(QStringLiteral("frmRejestrSzczepien"));
     setWindowTitle(QStringLiteral("Rejestr szczepień"));
-    SetRegisterQuery(QStringLiteral("select * "),
-                     QStringLiteral("from REJESTR_SZCZEPIEN as rbo "
-                                    "left outer join PRACOWNIK as p on rbo.ID_PRACOWNIK = p.ID_PRACOWNIK "
-                                    "left outer join PODMIOT_GOSPODARCZY as pg on p.ID_PODMIOT_GOSPODARCZY = pg.ID_PODMIOT_GOSPODARCZY "
-                                    "where pg.ID_PODMIOT_GOSPODARCZY = :ID_PODMIOT_GOSPODARCZY "));
+    SetRegisterQuery(
+        QStringLiteral("select * "),
+        QStringLiteral(
+            "from REJESTR_SZCZEPIEN as rbo "
+            "left outer join PRACOWNIK as p on rbo.ID_PRACOWNIK = p.ID_PRACOWNIK "
+            "left outer join PODMIOT_GOSPODARCZY as pg on p.ID_PODMIOT_GOSPODARCZY = pg.ID_PODMIOT_GOSPODARCZY "
+            "where pg.ID_PODMIOT_GOSPODARCZY = :ID_PODMIOT_GOSPODARCZY "));
     SetPrintQuery(QStringLiteral("select rbo.*, p.IMIE, p.NAZWISKO, p.PESEL, pg.NAZWA as PODMIOT "),
                   QStringLiteral("order by p.NAZWISKO, p.IMIE, rbo.DATA_SZCZEPIENIA "));
     std::tie(dtSzczepienieOd, dtSzczepienieDo) =
         AddDateRange(QStringLiteral("Data szczepienia:"), QStringLiteral("rbo.DATA_SZCZEPIENIA"),
                      QStringLiteral("DATA_SZCZEPIENIA_OD"), QStringLiteral("DATA_SZCZEPIENIA_DO"), "dtSzczepienieOd",
                      "dtSzczepienieDo");
-    std::tie(dtWaznoscOd, dtWaznoscDo) =
-        AddDateRange(QStringLiteral("Data ważności:"), QStringLiteral("rbo.DATA_WAZNOSCI"), QStringLiteral("DATA_WAZNOSCI_OD"),
-                     QStringLiteral("DATA_WAZNOSCI_DO"), "dtWaznoscOd", "dtWaznoscDo");
+    std::tie(dtWaznoscOd, dtWaznoscDo) = AddDateRange(
+        QStringLiteral("Data ważności:"), QStringLiteral("rbo.DATA_WAZNOSCI"), QStringLiteral("DATA_WAZNOSCI_OD"),
+        QStringLiteral("DATA_WAZNOSCI_DO"), "dtWaznoscOd", "dtWaznoscDo");
     edImie = AddNameFilter(QStringLiteral("Imię:"), QStringLiteral("p.IMIE"), QStringLiteral("IMIE"), NameMatch::Prefix,
                            "edImie");
     edNazwisko = AddNameFilter(QStringLiteral("Nazwisko"), QStringLiteral("p.NAZWISKO"), QStringLiteral("NAZWISKO"),

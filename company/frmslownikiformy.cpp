@@ -64,10 +64,13 @@ TfrmSlownikFormaPrawnaSzczegolowa::TfrmSlownikFormaPrawnaSzczegolowa(Connection 
 
 QStringList TfrmSlownikFormaWlasnosci::Lines()
 {
-    const QString mixedPublic = QStringLiteral("Własność mieszana między sektorami z przewagą własności sektora publicznego");
-    const QString mixedPrivate = QStringLiteral("Własność mieszana między sektorami z przewagą własności sektora prywatnego");
-    const QString equalShare = QStringLiteral("Własność mieszana między sektorami z takim samym udziałem własności sektora "
-                                              "publicznego i prywatnego z ");
+    const QString mixedPublic =
+        QStringLiteral("Własność mieszana między sektorami z przewagą własności sektora publicznego");
+    const QString mixedPrivate =
+        QStringLiteral("Własność mieszana między sektorami z przewagą własności sektora prywatnego");
+    const QString equalShare =
+        QStringLiteral("Własność mieszana między sektorami z takim samym udziałem własności sektora "
+                       "publicznego i prywatnego z ");
     return {
         QStringLiteral("Sektor publiczny"),
         QStringLiteral("\t111 Własność Skarbu Państwa"),
@@ -77,11 +80,13 @@ QStringList TfrmSlownikFormaWlasnosci::Lines()
         QStringLiteral("\t121 Własność mieszana w sektorze publicznym z przewagą własności Skarbu Państwa"),
         QStringLiteral("\t122 Własność mieszana w sektorze publicznym z przewagą własności państwowych osób prawnych"),
         QStringLiteral("\t123 Własność mieszana w sektorze publicznym z przewagą własności samorządowej"),
-        QStringLiteral("\t127 Własność mieszana w sektorze publicznym z brakiem przewagi któregokolwiek rodzaju własności "
-                       "publicznej"),
+        QStringLiteral(
+            "\t127 Własność mieszana w sektorze publicznym z brakiem przewagi któregokolwiek rodzaju własności "
+            "publicznej"),
         mixedPublic,
         QStringLiteral("\t131 ") + mixedPublic + QStringLiteral(", w tym z przewagą własności Skarbu Państwa"),
-        QStringLiteral("\t132 ") + mixedPublic + QStringLiteral(", w tym z przewagą własności państwowych osób prawnych"),
+        QStringLiteral("\t132 ") + mixedPublic
+            + QStringLiteral(", w tym z przewagą własności państwowych osób prawnych"),
         QStringLiteral("\t133 ") + mixedPublic + QStringLiteral(", w tym z przewagą własności samorządowej"),
         QStringLiteral("\t137 ") + mixedPublic
             + QStringLiteral(" z brakiem przewagi któregokolwiek rodzaju własności publicznej"),
@@ -91,27 +96,34 @@ QStringList TfrmSlownikFormaWlasnosci::Lines()
         QStringLiteral("\t215 Własność prywatna krajowa pozostała"),
         QStringLiteral("Własność mieszana w sektorze prywatnym"),
         QStringLiteral("\t224 Własność mieszana w sektorze prywatnym z przewagą własności krajowych osób fizycznych"),
-        QStringLiteral("\t225 Własność mieszana w sektorze prywatnym z przewagą własności prywatnej krajowej pozostałej"),
+        QStringLiteral(
+            "\t225 Własność mieszana w sektorze prywatnym z przewagą własności prywatnej krajowej pozostałej"),
         QStringLiteral("\t226 Własność mieszana w sektorze prywatnym z przewagą własności zagranicznej"),
-        QStringLiteral("\t227 Własność mieszana w sektorze prywatnym z brakiem przewagi któregokolwiek rodzaju własności "
-                       "prywatnej"),
+        QStringLiteral(
+            "\t227 Własność mieszana w sektorze prywatnym z brakiem przewagi któregokolwiek rodzaju własności "
+            "prywatnej"),
         mixedPrivate,
-        QStringLiteral("\t234 ") + mixedPrivate + QStringLiteral(", w tym z przewagą własności krajowych osób fizycznych"),
+        QStringLiteral("\t234 ") + mixedPrivate
+            + QStringLiteral(", w tym z przewagą własności krajowych osób fizycznych"),
         QStringLiteral("\t235 ") + mixedPrivate
             + QStringLiteral(", w tym z przewagą własności prywatnej krajowej pozostałej"),
         QStringLiteral("\t236 ") + mixedPrivate + QStringLiteral(", w tym z przewagą własności zagranicznej"),
         QStringLiteral("\t237 ") + mixedPrivate
             + QStringLiteral(" z brakiem przewagi któregokolwiek rodzaju własności prywatnej"),
         QStringLiteral("Brak przewagi sektorowej"),
-        QStringLiteral("\t331 ") + equalShare + QStringLiteral("najwyższym udziałem własności Skarbu Państwa w kapitale ogółem"),
+        QStringLiteral("\t331 ") + equalShare
+            + QStringLiteral("najwyższym udziałem własności Skarbu Państwa w kapitale ogółem"),
         QStringLiteral("\t332 ") + equalShare
             + QStringLiteral("najwyższym udziałem własności państwowych osób prawnych w kapitale ogółem"),
-        QStringLiteral("\t333 ") + equalShare + QStringLiteral("najwyższym udziałem własności samorządowej w kapitale ogółem"),
+        QStringLiteral("\t333 ") + equalShare
+            + QStringLiteral("najwyższym udziałem własności samorządowej w kapitale ogółem"),
         QStringLiteral("\t334 ") + equalShare
             + QStringLiteral("najwyższym udziałem własności krajowych osób fizycznych w kapitale ogółem"),
         QStringLiteral("\t335 ") + equalShare
-            + QStringLiteral("najwyższym udziałem własności pozostałych krajowych jednostek prywatnych w kapitale ogółem"),
-        QStringLiteral("\t336 ") + equalShare + QStringLiteral("najwyższym udziałem własności osób zagranicznych w kapitale ogółem"),
+            + QStringLiteral(
+                "najwyższym udziałem własności pozostałych krajowych jednostek prywatnych w kapitale ogółem"),
+        QStringLiteral("\t336 ") + equalShare
+            + QStringLiteral("najwyższym udziałem własności osób zagranicznych w kapitale ogółem"),
         QStringLiteral("\t338 ") + equalShare
             + QStringLiteral("brakiem przewagi któregokolwiek rodzaju własności w kapitale ogółem"),
     };

@@ -84,17 +84,20 @@ TfrmStanowiskoEdit::TfrmStanowiskoEdit(Connection &database, int userID, QWidget
     counts->addRow(QStringLiteral("Mężczyzn:"), edZatrudnMezczyzn);
     counts->addRow(QStringLiteral("Niepełnosprawnych:"), edZatrudnNiepelnospraw);
     counts->addRow(QStringLiteral("Ogółem:"), edZatrudnOgolem);
-    for (QLineEdit *count : {edZatrudnKobiet, edZatrudnMlodocian, edZatrudnMezczyzn, edZatrudnNiepelnospraw, edZatrudnOgolem})
+    for (QLineEdit *count :
+         {edZatrudnKobiet, edZatrudnMlodocian, edZatrudnMezczyzn, edZatrudnNiepelnospraw, edZatrudnOgolem})
         AttachFilter(count, KeyFilter::NumericInteger);
 
     auto *gbOgraniczenia = new QGroupBox(QStringLiteral("Ograniczenie pracy dla"), general);
     gbOgraniczenia->setObjectName(QStringLiteral("gbOgraniczenia"));
     auto *limits = new QVBoxLayout(gbOgraniczenia);
-    cbOgraniczKobietWCiazy = check(gbOgraniczenia, "cbOgraniczKobietWCiazy", "OGRANICZ_KOBIET_W_CIAZY", QStringLiteral("Kobiet w ciąży"));
+    cbOgraniczKobietWCiazy =
+        check(gbOgraniczenia, "cbOgraniczKobietWCiazy", "OGRANICZ_KOBIET_W_CIAZY", QStringLiteral("Kobiet w ciąży"));
     cbOgraniczKobiet = check(gbOgraniczenia, "cbOgraniczKobiet", "OGRANICZ_KOBIET", QStringLiteral("Kobiet"));
-    cbOgraniczNiepelnospraw = check(gbOgraniczenia, "cbOgraniczNiepelnospraw", "OGRANICZ_NIEPELNOSPRAW",
-                                    QStringLiteral("Niepełnosprawnych"));
-    cbOgraniczMlodocian = check(gbOgraniczenia, "cbOgraniczMlodocian", "OGRANICZ_MLODOCIAN", QStringLiteral("Młodocianych"));
+    cbOgraniczNiepelnospraw =
+        check(gbOgraniczenia, "cbOgraniczNiepelnospraw", "OGRANICZ_NIEPELNOSPRAW", QStringLiteral("Niepełnosprawnych"));
+    cbOgraniczMlodocian =
+        check(gbOgraniczenia, "cbOgraniczMlodocian", "OGRANICZ_MLODOCIAN", QStringLiteral("Młodocianych"));
     for (QCheckBox *box : {cbOgraniczKobietWCiazy, cbOgraniczKobiet, cbOgraniczNiepelnospraw, cbOgraniczMlodocian})
         limits->addWidget(box);
     limits->addStretch();
@@ -173,18 +176,22 @@ TfrmStanowiskoEdit::TfrmStanowiskoEdit(Connection &database, int userID, QWidget
     QWidget *extra = AddPage("tsDodatkowe", QStringLiteral("Dodatkowe"));
     auto *extraLayout = new QGridLayout(extra);
     const QList<std::tuple<QPlainTextEdit **, const char *, const char *, QString>> memos{
-        {&memSrodkiOchrony, "memSrodkiOchrony", "SRODKI_OCHRONY", QStringLiteral("Środki ochrony osobistej należne na stanowisku:")},
-        {&memOdziezRobocza, "memOdziezRobocza", "ODZIEZ_ROBOCZA", QStringLiteral("Odzież robocza należna na stanowisku:")},
+        {&memSrodkiOchrony, "memSrodkiOchrony", "SRODKI_OCHRONY",
+         QStringLiteral("Środki ochrony osobistej należne na stanowisku:")},
+        {&memOdziezRobocza, "memOdziezRobocza", "ODZIEZ_ROBOCZA",
+         QStringLiteral("Odzież robocza należna na stanowisku:")},
         {&memKwalifikacje, "memKwalifikacje", "KWALIFIKACJE", QStringLiteral("Wymagane kwalifikacje i uprawnienia:")},
         {&memMaterialy, "memMaterialy", "MATERIALY", QStringLiteral("Stosowane materiały i surowce:")},
-        {&memOpisWykonywCzynnosci, "memOpisWykonywCzynnosci", "OPIS_WYKONYW_CZYNNOSCI", QStringLiteral("Opis wykonywanych czynności:")},
+        {&memOpisWykonywCzynnosci, "memOpisWykonywCzynnosci", "OPIS_WYKONYW_CZYNNOSCI",
+         QStringLiteral("Opis wykonywanych czynności:")},
         {&memObslugiwaneMaszyny, "memObslugiwaneMaszyny", "OBSLUGIWANE_MASZYNY",
          QStringLiteral("Obsługiwane na stanowisku maszyny, urządzenia:")},
         {&memOpisProcesuProd, "memOpisProcesuProd", "OPIS_PROCESU_PROD", QStringLiteral("Opis procesu produkcji:")},
         {&memZadania, "memZadania", "ZADANIA", QStringLiteral("Zadania:")},
         {&memZagrozenieWybuchem, "memZagrozenieWybuchem", "ZAGROZENIE_WYBUCHEM",
          QStringLiteral("Położenie w strefie zagrożenia wybuchem:")},
-        {&memPracaNa2Osoby, "memPracaNa2Osoby", "PRACA_NA2OSOBY", QStringLiteral("Prace wykonywane przez minimum dwie osoby:")},
+        {&memPracaNa2Osoby, "memPracaNa2Osoby", "PRACA_NA2OSOBY",
+         QStringLiteral("Prace wykonywane przez minimum dwie osoby:")},
     };
     int i = 0;
     for (const auto &[member, name, column, caption] : memos) {
@@ -214,7 +221,9 @@ QVariant TfrmStanowiskoEdit::GetExtraFieldValue(const QString &column)
 void TfrmStanowiskoEdit::SetExtraFieldValue(const QString &column, const QVariant &value)
 {
     TfrmBaseEditWindow::SetExtraFieldValue(column, value);
-    QComboBox *combo = column == kInstrStanowiskowy ? cbInstrStanowiskowy : column == kInstrOgolny ? cbInstrOgolny : nullptr;
+    QComboBox *combo = column == kInstrStanowiskowy ? cbInstrStanowiskowy
+        : column == kInstrOgolny                    ? cbInstrOgolny
+                                                    : nullptr;
     if (!combo || value.isNull() || !value.isValid())
         return;
     bool ok = false;

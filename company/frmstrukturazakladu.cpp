@@ -50,7 +50,8 @@ TfrmStrukturaZakladu::TfrmStrukturaZakladu(Connection &database, int userID, int
         frmPracownik = employeeListFactory()(database, userID, entityID, employees);
     if (!frmPracownik) {
         auto *layout = new QVBoxLayout(employees);
-        lblBrakPracownikow = new QLabel(QStringLiteral("Lista pracowników nie jest dostępna w tej wersji programu."), employees);
+        lblBrakPracownikow =
+            new QLabel(QStringLiteral("Lista pracowników nie jest dostępna w tej wersji programu."), employees);
         lblBrakPracownikow->setObjectName(QStringLiteral("lblBrakPracownikow"));
         lblBrakPracownikow->setAlignment(Qt::AlignCenter);
         layout->addWidget(lblBrakPracownikow);

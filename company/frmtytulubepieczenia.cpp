@@ -95,7 +95,8 @@ void TfrmTytulUbepieczenia::LoadData()
         const QString table = QLatin1String(parts[i].table);
         QSqlQuery q = execSql(Database(), QStringLiteral("SELECT ID_%1, KOD, NAZWA FROM %1 ORDER BY KOD").arg(table));
         while (q.next()) {
-            auto *item = new QListWidgetItem(q.value(1).toString() + QStringLiteral(" - ") + q.value(2).toString(), lbPart[i]);
+            auto *item =
+                new QListWidgetItem(q.value(1).toString() + QStringLiteral(" - ") + q.value(2).toString(), lbPart[i]);
             item->setData(Qt::UserRole, q.value(0).toInt());
             item->setData(Qt::UserRole + 1, q.value(1).toString());
             item->setData(Qt::UserRole + 2, q.value(2).toString());

@@ -46,21 +46,21 @@ TfrmUrzadEdit::TfrmUrzadEdit(Connection &database, int userID, QWidget *parent, 
 }
 
 // The constructors of the five pairs: object names, caption and table.
-#define OCHRONIX_AUTHORITY(List, Edit, name, table, caption)                                                         \
-    Edit::Edit(Connection &database, int userID, QWidget *parent)                                                     \
-        : TfrmUrzadEdit(database, userID, parent, QStringLiteral(name "Edit"), QStringLiteral(caption " - edycja"),   \
-                        QStringLiteral(table))                                                                        \
-    {                                                                                                                 \
-    }                                                                                                                 \
-    List::List(Connection &database, int userID, TModeType mode, QWidget *parent)                                     \
-        : TfrmUrzad(database, userID, mode, parent, QStringLiteral(name), QStringLiteral(caption), QStringLiteral(table)) \
-    {                                                                                                                 \
-        SetEditWindow<Edit>(QStringLiteral(table));                                                                   \
+#define OCHRONIX_AUTHORITY(List, Edit, name, table, caption)                                                           \
+    Edit::Edit(Connection &database, int userID, QWidget *parent)                                                      \
+        : TfrmUrzadEdit(database, userID, parent, QStringLiteral(name "Edit"), QStringLiteral(caption " - edycja"),    \
+                        QStringLiteral(table))                                                                         \
+    { }                                                                                                                \
+    List::List(Connection &database, int userID, TModeType mode, QWidget *parent)                                      \
+        : TfrmUrzad(database, userID, mode, parent, QStringLiteral(name), QStringLiteral(caption),                     \
+                    QStringLiteral(table))                                                                             \
+    {                                                                                                                  \
+        SetEditWindow<Edit>(QStringLiteral(table));                                                                    \
     }
 
 OCHRONIX_AUTHORITY(TfrmSadPracy, TfrmSadPracyEdit, "frmSadPracy", "SAD_PRACY", "Sąd pracy")
-OCHRONIX_AUTHORITY(TfrmProkuraturaRejonowa, TfrmProkuraturaRejonowaEdit, "frmProkuraturaRejonowa", "PROKURATURA_REJONOWA",
-                   "Prokuratura rejonowa")
+OCHRONIX_AUTHORITY(TfrmProkuraturaRejonowa, TfrmProkuraturaRejonowaEdit, "frmProkuraturaRejonowa",
+                   "PROKURATURA_REJONOWA", "Prokuratura rejonowa")
 OCHRONIX_AUTHORITY(TfrmPanstwowaInspekcjaPracy, TfrmPanstwowaInspekcjaPracyEdit, "frmPanstwowaInspekcjaPracy",
                    "PANSTW_INSPEKCJA_PRACY", "Państwowa Inspekcja Pracy")
 OCHRONIX_AUTHORITY(TfrmZUS, TfrmZUSEdit, "frmZUS", "ZAKLAD_UBEZP_SPOLECZNYCH", "Zakład Ubezpieczeń Społecznych")

@@ -70,7 +70,8 @@ class TfrmProkuraturaRejonowa : public TfrmUrzad
 {
     Q_OBJECT
 public:
-    TfrmProkuraturaRejonowa(Connection &database, int userID, TModeType mode = TModeType::mtNormal, QWidget *parent = nullptr);
+    TfrmProkuraturaRejonowa(Connection &database, int userID, TModeType mode = TModeType::mtNormal,
+                            QWidget *parent = nullptr);
 };
 
 class TfrmPanstwowaInspekcjaPracyEdit : public TfrmUrzadEdit
@@ -84,7 +85,8 @@ class TfrmPanstwowaInspekcjaPracy : public TfrmUrzad
 {
     Q_OBJECT
 public:
-    TfrmPanstwowaInspekcjaPracy(Connection &database, int userID, TModeType mode = TModeType::mtNormal, QWidget *parent = nullptr);
+    TfrmPanstwowaInspekcjaPracy(Connection &database, int userID, TModeType mode = TModeType::mtNormal,
+                                QWidget *parent = nullptr);
 };
 
 class TfrmZUSEdit : public TfrmUrzadEdit
@@ -112,7 +114,8 @@ class TfrmFormUrzadStatystyczny : public TfrmUrzad
 {
     Q_OBJECT
 public:
-    TfrmFormUrzadStatystyczny(Connection &database, int userID, TModeType mode = TModeType::mtNormal, QWidget *parent = nullptr);
+    TfrmFormUrzadStatystyczny(Connection &database, int userID, TModeType mode = TModeType::mtNormal,
+                              QWidget *parent = nullptr);
 };
 
 } // namespace Ochronix

@@ -40,7 +40,8 @@ TfrmWydzial::TfrmWydzial(Connection &database, int userID, int entityID, TModeTy
     InsertToolAction(actSearch);
     connect(actSearch, &QAction::triggered, this, [this] { RefreshData(); });
 
-    actImport = CreateAction("actImport", QStringLiteral("Importuj"), QStringLiteral("Imortuj dane pracowników z pliku Excela (xls)"));
+    actImport = CreateAction("actImport", QStringLiteral("Importuj"),
+                             QStringLiteral("Imortuj dane pracowników z pliku Excela (xls)"));
     actImport->setVisible(bool(importHandler()));
     pmGrid->addAction(actImport);
     connect(actImport, &QAction::triggered, this, [this] {
@@ -69,9 +70,10 @@ TfrmWydzial::TfrmWydzial(Connection &database, int userID, int entityID, TModeTy
 
 void TfrmWydzial::BuildSearch()
 {
-    QString sql = QStringLiteral("SELECT w.ID_WYDZIAL, w.ID_PODMIOT_GOSPODARCZY, w.NAZWA_SKROCONA, w.NAZWA, w.OPIS_WYDZIALU "
-                                 "FROM WYDZIAL w "
-                                 "Where w.id_podmiot_gospodarczy = :id_podmiot_gospodarczy ");
+    QString sql =
+        QStringLiteral("SELECT w.ID_WYDZIAL, w.ID_PODMIOT_GOSPODARCZY, w.NAZWA_SKROCONA, w.NAZWA, w.OPIS_WYDZIALU "
+                       "FROM WYDZIAL w "
+                       "Where w.id_podmiot_gospodarczy = :id_podmiot_gospodarczy ");
     ClearListParams();
     SetListParam(QStringLiteral("id_podmiot_gospodarczy"), m_entityID);
     if (!edNazwa->text().isEmpty()) {

@@ -9,7 +9,8 @@ class TfrmWyksztalcenie : public TfrmBaseGridWindow
 {
     Q_OBJECT
 public:
-    TfrmWyksztalcenie(Connection &database, int userID, TModeType mode = TModeType::mtNormal, QWidget *parent = nullptr);
+    TfrmWyksztalcenie(Connection &database, int userID, TModeType mode = TModeType::mtNormal,
+                      QWidget *parent = nullptr);
 };
 
 } // namespace Ochronix

@@ -37,7 +37,8 @@ void TfrmZawod::BuildSearch()
         SetListQuery(QStringLiteral("select * from zawod where ID_ZAWOD_U is not null"));
         return;
     }
-    SetListQuery(QStringLiteral("select * from zawod where (UPPER(NAZWA) like '%' || :NAZWA || '%') and ID_ZAWOD_U is not null"));
+    SetListQuery(QStringLiteral(
+        "select * from zawod where (UPPER(NAZWA) like '%' || :NAZWA || '%') and ID_ZAWOD_U is not null"));
     SetListParam(QStringLiteral("NAZWA"), name.toUpper());
 }
 

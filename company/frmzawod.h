@@ -23,7 +23,7 @@ public:
     QLineEdit *edNazwaZawodu = nullptr;
 
 protected:
-    void actEditExecute() override {}
+    void actEditExecute() override { }
 };
 
 } // namespace Ochronix

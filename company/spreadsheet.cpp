@@ -18,8 +18,7 @@ namespace Ochronix {
 
 SpreadsheetError::SpreadsheetError(const QString &message)
     : std::runtime_error(message.toStdString())
-{
-}
+{ }
 
 QString SpreadsheetError::message() const
 {
@@ -60,13 +59,15 @@ public:
         if (rc != FREEXL_OK) {
             m_handle = nullptr; // a failed open frees what it allocated
             throw SpreadsheetError(QStringLiteral("Plik nie jest poprawnym skoroszytem programu Excel 97-2003 "
-                                                  "albo jest uszkodzony (kod błędu FreeXL %1).").arg(rc));
+                                                  "albo jest uszkodzony (kod błędu FreeXL %1).")
+                                       .arg(rc));
         }
         unsigned int info = 0;
         if (freexl_get_info(m_handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
             freexl_close(m_handle);
             m_handle = nullptr;
-            throw SpreadsheetError(QStringLiteral("Skoroszyt jest chroniony hasłem; zapisz go bez hasła i spróbuj ponownie."));
+            throw SpreadsheetError(
+                QStringLiteral("Skoroszyt jest chroniony hasłem; zapisz go bez hasła i spróbuj ponownie."));
         }
         unsigned int sheets = 0;
         freexl_get_info(m_handle, FREEXL_BIFF_SHEET_COUNT, &sheets);
@@ -89,7 +90,8 @@ public:
 
     SheetRows readSheet(int index) override
     {
-        if (index < 0 || index >= m_names.size() || freexl_select_active_worksheet(m_handle, (unsigned short)index) != FREEXL_OK)
+        if (index < 0 || index >= m_names.size()
+            || freexl_select_active_worksheet(m_handle, (unsigned short)index) != FREEXL_OK)
             throw SpreadsheetError(QStringLiteral("Skoroszyt nie ma arkusza numer %1.").arg(index + 1));
         unsigned int rows = 0;
         unsigned short columns = 0;
@@ -103,8 +105,11 @@ public:
             for (unsigned short c = 0; c < columns; ++c) {
                 FreeXL_CellValue cell;
                 if (freexl_get_cell_value(m_handle, r, c, &cell) != FREEXL_OK)
-                    throw SpreadsheetError(QStringLiteral("Nie można odczytać komórki w wierszu %1, kolumnie %2 arkusza „%3”.")
-                                               .arg(r + 1).arg(c + 1).arg(m_names[index]));
+                    throw SpreadsheetError(
+                        QStringLiteral("Nie można odczytać komórki w wierszu %1, kolumnie %2 arkusza „%3”.")
+                            .arg(r + 1)
+                            .arg(c + 1)
+                            .arg(m_names[index]));
                 cells << cellValue(cell);
             }
             result << cells;
@@ -128,7 +133,8 @@ private:
         case FREEXL_CELL_DATE:
             return QDate::fromString(QString::fromLatin1(cell.value.text_value), QStringLiteral("yyyy-MM-dd"));
         case FREEXL_CELL_DATETIME: {
-            const QDateTime dt = QDateTime::fromString(QString::fromLatin1(cell.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const QDateTime dt = QDateTime::fromString(QString::fromLatin1(cell.value.text_value),
+                                                       QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             return dt.time() == QTime(0, 0) ? QVariant(dt.date()) : QVariant(dt);
         }
         case FREEXL_CELL_TIME:
@@ -230,7 +236,8 @@ public:
 
     static SpreadsheetError broken()
     {
-        return SpreadsheetError(QStringLiteral("Plik nie jest poprawnym skoroszytem programu Excel (xlsx) albo jest uszkodzony."));
+        return SpreadsheetError(
+            QStringLiteral("Plik nie jest poprawnym skoroszytem programu Excel (xlsx) albo jest uszkodzony."));
     }
 
 private:
@@ -325,8 +332,8 @@ public:
                     column = int(row->size());
                 if (column >= maxColumns)
                     throw ZipArchive::broken();
-                const QVariant value = readCell(xml, a.value(QLatin1String("t")).toString(),
-                                                a.value(QLatin1String("s")).toInt());
+                const QVariant value =
+                    readCell(xml, a.value(QLatin1String("t")).toString(), a.value(QLatin1String("s")).toInt());
                 while (row->size() <= column)
                     row->append(QVariant());
                 (*row)[column] = value;
@@ -367,7 +374,8 @@ private:
             return value == QLatin1String("1") ? QStringLiteral("PRAWDA") : QStringLiteral("FAŁSZ");
         if (type == QLatin1String("d")) {
             const QDateTime dt = QDateTime::fromString(value, Qt::ISODate);
-            return dt.isValid() && dt.time() != QTime(0, 0) ? QVariant(dt) : QVariant(QDate::fromString(value.left(10), Qt::ISODate));
+            return dt.isValid() && dt.time() != QTime(0, 0) ? QVariant(dt)
+                                                            : QVariant(QDate::fromString(value.left(10), Qt::ISODate));
         }
         if (value.isEmpty())
             return {};
@@ -591,8 +599,7 @@ public:
     CsvWorkbook(const QString &path, const QByteArray &bytes)
         : m_name(QFileInfo(path).completeBaseName())
         , m_rows(parseSeparatedValues(decodeText(bytes)))
-    {
-    }
+    { }
 
     QStringList sheetNames() const override { return {m_name}; }
 

@@ -7,12 +7,14 @@ namespace Ochronix {
 
 inline QStringList voivodeships()
 {
-    return {QStringLiteral("dolnośląskie"), QStringLiteral("kujawsko-pomorskie"), QStringLiteral("lubelskie"),
-            QStringLiteral("lubuskie"), QStringLiteral("łódzkie"), QStringLiteral("małopolskie"),
-            QStringLiteral("mazowieckie"), QStringLiteral("opolskie"), QStringLiteral("podkarpackie"),
-            QStringLiteral("podlaskie"), QStringLiteral("pomorskie"), QStringLiteral("śląskie"),
-            QStringLiteral("świętokrzyskie"), QStringLiteral("warmińsko-mazurskie"), QStringLiteral("wielkopolskie"),
-            QStringLiteral("zachodniopomorskie")};
+    return {QStringLiteral("dolnośląskie"),   QStringLiteral("kujawsko-pomorskie"),
+            QStringLiteral("lubelskie"),      QStringLiteral("lubuskie"),
+            QStringLiteral("łódzkie"),        QStringLiteral("małopolskie"),
+            QStringLiteral("mazowieckie"),    QStringLiteral("opolskie"),
+            QStringLiteral("podkarpackie"),   QStringLiteral("podlaskie"),
+            QStringLiteral("pomorskie"),      QStringLiteral("śląskie"),
+            QStringLiteral("świętokrzyskie"), QStringLiteral("warmińsko-mazurskie"),
+            QStringLiteral("wielkopolskie"),  QStringLiteral("zachodniopomorskie")};
 }
 
 } // namespace Ochronix

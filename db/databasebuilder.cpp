@@ -67,7 +67,9 @@ void createFile(const BuildOptions &o)
         sql += " PASSWORD " + quoted(o.password);
     sql += " PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1250";
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, sql.constData(), 3, nullptr))
-        throw BuildError(QStringLiteral("Nie można utworzyć bazy danych %1:\n%2").arg(o.databaseName, statusText(status)).toStdString());
+        throw BuildError(QStringLiteral("Nie można utworzyć bazy danych %1:\n%2")
+                             .arg(o.databaseName, statusText(status))
+                             .toStdString());
     isc_detach_database(status, &db);
 }
 
@@ -79,7 +81,9 @@ void setForcedWrites(const BuildOptions &o, bool on)
     const QByteArray name = o.databaseName.toUtf8();
     const QByteArray params = dpb(o, on ? 1 : 0);
     if (isc_attach_database(status, 0, name.constData(), &db, short(params.size()), params.constData()))
-        throw BuildError(QStringLiteral("Nie można otworzyć bazy danych %1:\n%2").arg(o.databaseName, statusText(status)).toStdString());
+        throw BuildError(QStringLiteral("Nie można otworzyć bazy danych %1:\n%2")
+                             .arg(o.databaseName, statusText(status))
+                             .toStdString());
     isc_detach_database(status, &db);
 }
 
@@ -114,14 +118,17 @@ QString scriptText(const QString &name)
 
 void createKeyGenerators(const Connection &connection)
 {
-    QSqlQuery q = execSql(connection, QStringLiteral(
-        "SELECT TRIM(rc.RDB$RELATION_NAME), TRIM(MIN(seg.RDB$FIELD_NAME)) "
-        "FROM RDB$RELATION_CONSTRAINTS rc "
-        "JOIN RDB$INDEX_SEGMENTS seg ON seg.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
-        "JOIN RDB$RELATION_FIELDS rf ON rf.RDB$RELATION_NAME = rc.RDB$RELATION_NAME AND rf.RDB$FIELD_NAME = seg.RDB$FIELD_NAME "
-        "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-        "WHERE rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND f.RDB$FIELD_TYPE IN (7, 8, 16) AND f.RDB$FIELD_SCALE = 0 "
-        "GROUP BY rc.RDB$RELATION_NAME HAVING COUNT(*) = 1"));
+    QSqlQuery q = execSql(
+        connection,
+        QStringLiteral(
+            "SELECT TRIM(rc.RDB$RELATION_NAME), TRIM(MIN(seg.RDB$FIELD_NAME)) "
+            "FROM RDB$RELATION_CONSTRAINTS rc "
+            "JOIN RDB$INDEX_SEGMENTS seg ON seg.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
+            "JOIN RDB$RELATION_FIELDS rf ON rf.RDB$RELATION_NAME = rc.RDB$RELATION_NAME AND rf.RDB$FIELD_NAME = "
+            "seg.RDB$FIELD_NAME "
+            "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+            "WHERE rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND f.RDB$FIELD_TYPE IN (7, 8, 16) AND f.RDB$FIELD_SCALE = 0 "
+            "GROUP BY rc.RDB$RELATION_NAME HAVING COUNT(*) = 1"));
     QList<QPair<QString, QString>> keys;
     while (q.next())
         keys.append({q.value(0).toString(), q.value(1).toString()});
@@ -130,9 +137,11 @@ void createKeyGenerators(const Connection &connection)
         const QString generator = QStringLiteral("GEN_ID_") + table;
         const QString trigger = QStringLiteral("BI_") + table;
         if (generator.size() > 31 || trigger.size() > 31)
-            throw BuildError(QStringLiteral("Nazwa tabeli %1 jest za długa dla generatora kluczy").arg(table).toStdString());
-        QSqlQuery exists = execSql(connection, QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :N"),
-                                   {{"N", generator}});
+            throw BuildError(
+                QStringLiteral("Nazwa tabeli %1 jest za długa dla generatora kluczy").arg(table).toStdString());
+        QSqlQuery exists =
+            execSql(connection, QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :N"),
+                    {{"N", generator}});
         exists.next();
         if (exists.value(0).toInt() == 0)
             execSql(connection, QStringLiteral("CREATE SEQUENCE %1").arg(generator));
@@ -140,29 +149,40 @@ void createKeyGenerators(const Connection &connection)
                          {{"N", trigger}});
         exists.next();
         if (exists.value(0).toInt() == 0)
-            execSql(connection, QStringLiteral("CREATE TRIGGER %1 FOR %2 ACTIVE BEFORE INSERT POSITION 0 AS\n"
-                                               "BEGIN\n  IF (NEW.%3 IS NULL) THEN NEW.%3 = NEXT VALUE FOR %4;\nEND")
-                                    .arg(trigger, table, key, generator));
+            execSql(connection,
+                    QStringLiteral("CREATE TRIGGER %1 FOR %2 ACTIVE BEFORE INSERT POSITION 0 AS\n"
+                                   "BEGIN\n  IF (NEW.%3 IS NULL) THEN NEW.%3 = NEXT VALUE FOR %4;\nEND")
+                        .arg(trigger, table, key, generator));
     }
 }
 
 void buildDatabase(const BuildOptions &o, const std::function<void(const QString &)> &progress)
 {
-    auto say = [&](const QString &text) { if (progress) progress(text); };
+    auto say = [&](const QString &text) {
+        if (progress)
+            progress(text);
+    };
     if (o.adminPassword.isEmpty())
         throw BuildError("Brak hasła konta admin");
     if (isLocal(o.databaseName) && QFileInfo::exists(o.databaseName)) {
         if (!o.force)
-            throw BuildError(QStringLiteral("Plik %1 już istnieje (użyj --force, aby go zastąpić).").arg(o.databaseName).toStdString());
+            throw BuildError(QStringLiteral("Plik %1 już istnieje (użyj --force, aby go zastąpić).")
+                                 .arg(o.databaseName)
+                                 .toStdString());
         if (!QFile::remove(o.databaseName))
             throw BuildError(QStringLiteral("Nie można usunąć pliku %1.").arg(o.databaseName).toStdString());
     }
     createFile(o);
     bool ok = false;
-    struct Cleanup {
+    struct Cleanup
+    {
         const BuildOptions &o;
         bool &ok;
-        ~Cleanup() { if (!ok && isLocal(o.databaseName)) QFile::remove(o.databaseName); }
+        ~Cleanup()
+        {
+            if (!ok && isLocal(o.databaseName))
+                QFile::remove(o.databaseName);
+        }
     } cleanup{o, ok};
 
     setForcedWrites(o, false);
@@ -179,7 +199,8 @@ void buildDatabase(const BuildOptions &o, const std::function<void(const QString
                 try {
                     execSql(connection, statement);
                 } catch (const DatabaseError &e) {
-                    throw BuildError(QStringLiteral("%1: %2\n%3").arg(name, e.message(), statement.left(400)).toStdString());
+                    throw BuildError(
+                        QStringLiteral("%1: %2\n%3").arg(name, e.message(), statement.left(400)).toStdString());
                 }
             }
         };
@@ -191,8 +212,9 @@ void buildDatabase(const BuildOptions &o, const std::function<void(const QString
         for (const QString &name : names)
             if (!name.startsWith(QLatin1String("schema/")))
                 runScript(name);
-        execSql(connection, QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN, HASLO, IMIE, NAZWISKO) "
-                                           "VALUES (:LOGIN, :HASLO, :IMIE, :NAZWISKO)"),
+        execSql(connection,
+                QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN, HASLO, IMIE, NAZWISKO) "
+                               "VALUES (:LOGIN, :HASLO, :IMIE, :NAZWISKO)"),
                 {{"LOGIN", QStringLiteral("admin")},
                  {"HASLO", PasswordHash::hash(o.adminPassword)},
                  {"IMIE", QStringLiteral("Administrator")},

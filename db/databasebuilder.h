@@ -14,12 +14,12 @@ namespace Ochronix::Db {
 
 struct BuildOptions
 {
-    QString databaseName;   ///< a plain path (embedded engine) or "host:path" (server)
+    QString databaseName; ///< a plain path (embedded engine) or "host:path" (server)
     QString user = QStringLiteral("SYSDBA");
-    QString password;       ///< needed for a server only
-    QString adminPassword;  ///< password of the program account "admin"
-    bool force = false;     ///< replace an existing local file
-    bool demo = false;      ///< add the demonstration data set
+    QString password; ///< needed for a server only
+    QString adminPassword; ///< password of the program account "admin"
+    bool force = false; ///< replace an existing local file
+    bool demo = false; ///< add the demonstration data set
     int demoEmployees = 200; ///< employees of the demonstration data set
 };
 

@@ -16,27 +16,32 @@ namespace Ochronix::Db {
 namespace {
 
 // Word lists. Surnames are given in their masculine form; "-ski", "-cki", "-dzki" take "-a".
-const char *const kMaleNames[] = {"Adam", "Andrzej", "Bartosz", "Dawid", "Grzegorz", "Jakub", "Jan", "Janusz",
-    "Jerzy", "Kamil", "Krzysztof", "Łukasz", "Maciej", "Marcin", "Marek", "Mateusz", "Michał", "Paweł",
-    "Piotr", "Rafał", "Robert", "Stanisław", "Tadeusz", "Tomasz", "Wojciech", "Zbigniew"};
-const char *const kFemaleNames[] = {"Agnieszka", "Aleksandra", "Alicja", "Anna", "Barbara", "Beata", "Dorota",
-    "Ewa", "Grażyna", "Halina", "Iwona", "Joanna", "Justyna", "Katarzyna", "Magdalena", "Małgorzata",
-    "Maria", "Marta", "Monika", "Natalia", "Paulina", "Renata", "Agata", "Zofia", "Elżbieta", "Krystyna"};
-const char *const kSurnames[] = {"Nowak", "Kowalski", "Wiśniewski", "Wójcik", "Kowalczyk", "Kamiński",
-    "Lewandowski", "Zieliński", "Szymański", "Woźniak", "Dąbrowski", "Kozłowski", "Jankowski", "Mazur",
-    "Kwiatkowski", "Krawczyk", "Piotrowski", "Grabowski", "Nowakowski", "Pawłowski", "Michalski", "Nowicki",
-    "Adamczyk", "Dudek", "Zając", "Wieczorek", "Jabłoński", "Król", "Majewski", "Olszewski", "Jaworski",
-    "Wróbel", "Malinowski", "Pawlak", "Witkowski", "Walczak", "Stępień", "Górski", "Rutkowski", "Michalak",
-    "Sikora", "Ostrowski", "Baran", "Duda", "Szewczyk", "Tomaszewski", "Pietrzak", "Marciniak", "Wróblewski",
-    "Zalewski", "Jakubowski", "Jasiński", "Zawadzki", "Sadowski", "Bąk", "Chmielewski", "Włodarczyk",
-    "Borkowski", "Czarnecki", "Sawicki", "Sokołowski", "Urbański", "Kubiak", "Maciejewski", "Szczepański"};
+const char *const kMaleNames[] = {"Adam",      "Andrzej", "Bartosz", "Dawid",     "Grzegorz", "Jakub",  "Jan",
+                                  "Janusz",    "Jerzy",   "Kamil",   "Krzysztof", "Łukasz",   "Maciej", "Marcin",
+                                  "Marek",     "Mateusz", "Michał",  "Paweł",     "Piotr",    "Rafał",  "Robert",
+                                  "Stanisław", "Tadeusz", "Tomasz",  "Wojciech",  "Zbigniew"};
+const char *const kFemaleNames[] = {"Agnieszka", "Aleksandra", "Alicja", "Anna",     "Barbara", "Beata",   "Dorota",
+                                    "Ewa",       "Grażyna",    "Halina", "Iwona",    "Joanna",  "Justyna", "Katarzyna",
+                                    "Magdalena", "Małgorzata", "Maria",  "Marta",    "Monika",  "Natalia", "Paulina",
+                                    "Renata",    "Agata",      "Zofia",  "Elżbieta", "Krystyna"};
+const char *const kSurnames[] = {
+    "Nowak",      "Kowalski",  "Wiśniewski", "Wójcik",    "Kowalczyk",  "Kamiński",    "Lewandowski", "Zieliński",
+    "Szymański",  "Woźniak",   "Dąbrowski",  "Kozłowski", "Jankowski",  "Mazur",       "Kwiatkowski", "Krawczyk",
+    "Piotrowski", "Grabowski", "Nowakowski", "Pawłowski", "Michalski",  "Nowicki",     "Adamczyk",    "Dudek",
+    "Zając",      "Wieczorek", "Jabłoński",  "Król",      "Majewski",   "Olszewski",   "Jaworski",    "Wróbel",
+    "Malinowski", "Pawlak",    "Witkowski",  "Walczak",   "Stępień",    "Górski",      "Rutkowski",   "Michalak",
+    "Sikora",     "Ostrowski", "Baran",      "Duda",      "Szewczyk",   "Tomaszewski", "Pietrzak",    "Marciniak",
+    "Wróblewski", "Zalewski",  "Jakubowski", "Jasiński",  "Zawadzki",   "Sadowski",    "Bąk",         "Chmielewski",
+    "Włodarczyk", "Borkowski", "Czarnecki",  "Sawicki",   "Sokołowski", "Urbański",    "Kubiak",      "Maciejewski",
+    "Szczepański"};
 
-struct Town {
+struct Town
+{
     const char *name;
-    const char *postCode;   // the first two digits; three more are drawn
+    const char *postCode; // the first two digits; three more are drawn
     const char *county;
     const char *voivodeship;
-    int taxOffice;          // first three digits of the NIP numbers issued there
+    int taxOffice; // first three digits of the NIP numbers issued there
 };
 const Town kTowns[] = {
     {"Warszawa", "00", "Warszawa", "mazowieckie", 525},
@@ -56,15 +61,17 @@ const Town kTowns[] = {
     {"Opole", "45", "Opole", "opolskie", 754},
     {"Zielona Góra", "65", "Zielona Góra", "lubuskie", 929},
 };
-const char *const kStreets[] = {"Mickiewicza", "Słowackiego", "Kościuszki", "Polna", "Leśna", "Lipowa",
-    "Ogrodowa", "Kwiatowa", "Szkolna", "Długa", "Krótka", "Kolejowa", "Przemysłowa", "Sienkiewicza",
-    "Piłsudskiego", "Jana Pawła II", "Wojska Polskiego", "Armii Krajowej", "Żeromskiego", "Reymonta"};
+const char *const kStreets[] = {"Mickiewicza",   "Słowackiego",      "Kościuszki",     "Polna",        "Leśna",
+                                "Lipowa",        "Ogrodowa",         "Kwiatowa",       "Szkolna",      "Długa",
+                                "Krótka",        "Kolejowa",         "Przemysłowa",    "Sienkiewicza", "Piłsudskiego",
+                                "Jana Pawła II", "Wojska Polskiego", "Armii Krajowej", "Żeromskiego",  "Reymonta"};
 
-struct Entity {
+struct Entity
+{
     const char *name;
     const char *shortName;
     const char *pkd;
-    const char *legalForm;       // basic, detailed
+    const char *legalForm; // basic, detailed
     const char *legalDetail;
     const char *ownership;
 };
@@ -72,10 +79,12 @@ const Entity kEntities[] = {
     {"Zakłady Mechaniczne \"Kalmet\" Spółka z ograniczoną odpowiedzialnością", "Kalmet", "25.62.Z", "1", "17", "214"},
     {"Przedsiębiorstwo Budowlane \"Fundament\" Spółka Akcyjna", "Fundament", "41.20.Z", "1", "16", "215"},
     {"Piekarnia i Cukiernia \"Kłos\" Spółka Jawna", "Kłos", "10.71.Z", "2", "18", "214"},
-    {"Centrum Logistyczne \"Transmag\" Spółka z ograniczoną odpowiedzialnością", "Transmag", "52.10.B", "1", "17", "216"},
+    {"Centrum Logistyczne \"Transmag\" Spółka z ograniczoną odpowiedzialnością", "Transmag", "52.10.B", "1", "17",
+     "216"},
 };
 
-struct Position {
+struct Position
+{
     const char *name;
     const char *shortName;
     const char *unit;
@@ -99,47 +108,63 @@ const Position kPositions[] = {
     {"Kierowca samochodu ciężarowego", "KIER", "Transport", false},
     {"Pracownik gospodarczy", "GOSP", "Administracja", false},
 };
-const char *const kDepartments[][2] = {{"ZAR", "Zarząd"}, {"ADM", "Administracja"}, {"FIN", "Dział finansowy"},
-    {"PROD", "Produkcja"}, {"UR", "Utrzymanie ruchu"}, {"MAG", "Magazyn i transport"}};
+const char *const kDepartments[][2] = {{"ZAR", "Zarząd"},          {"ADM", "Administracja"},
+                                       {"FIN", "Dział finansowy"}, {"PROD", "Produkcja"},
+                                       {"UR", "Utrzymanie ruchu"}, {"MAG", "Magazyn i transport"}};
 
 const char *const kContracts[] = {"o pracę na czas nieokreślony", "o pracę na czas określony",
-    "o pracę na okres próbny", "cywilnoprawna (np. zlecenie)"};
+                                  "o pracę na okres próbny", "cywilnoprawna (np. zlecenie)"};
 const char *const kExamKinds[] = {"Wstępne", "Okresowe", "Kontrolne"};
 const char *const kVaccines[] = {"Przeciw wirusowemu zapaleniu wątroby typu B", "Przeciw tężcowi",
-    "Przeciw kleszczowemu zapaleniu mózgu", "Przeciw grypie"};
+                                 "Przeciw kleszczowemu zapaleniu mózgu", "Przeciw grypie"};
 const char *const kTrainingKinds[] = {
     "Szkolenie wstępne w dziedzinie bezpieczeństwa i higieny pracy - instruktaż ogólny",
-    "Szkolenie okresowe w dziedzinie bezpieczeństwa i higieny pracy pracowników zatrudnionych na stanowiskach robotniczych",
+    "Szkolenie okresowe w dziedzinie bezpieczeństwa i higieny pracy pracowników zatrudnionych na stanowiskach "
+    "robotniczych",
     "Szkolenie okresowe w dziedzinie bezpieczeństwa i higieny pracy pracowników administracyjno-biurowych",
-    "Szkolenie okresowe w dziedzinie bezpieczeństwa i higieny pracy pracodawców i innych osób kierujących pracownikami"};
+    "Szkolenie okresowe w dziedzinie bezpieczeństwa i higieny pracy pracodawców i innych osób kierujących "
+    "pracownikami"};
 
-template <typename T, std::size_t N>
-constexpr int itemCount(const T (&)[N]) { return int(N); }
+template<typename T, std::size_t N>
+constexpr int itemCount(const T (&)[N])
+{
+    return int(N);
+}
 
 // Deterministic random numbers: the engine is fully specified by the standard, the
 // distributions here are our own (the standard ones differ between libraries).
 class Random
 {
 public:
-    explicit Random(quint32 seed) : m_engine(seed) {}
+    explicit Random(quint32 seed)
+        : m_engine(seed)
+    { }
     int below(int n) { return int((quint64(m_engine()) * quint64(n)) >> 32); }
     int between(int lo, int hi) { return lo + below(hi - lo + 1); }
     bool chance(int percent) { return below(100) < percent; }
-    template <typename T, std::size_t N>
-    const T &pick(const T (&items)[N]) { return items[below(int(N))]; }
+    template<typename T, std::size_t N>
+    const T &pick(const T (&items)[N])
+    {
+        return items[below(int(N))];
+    }
 
 private:
     std::mt19937 m_engine;
 };
 
-QString text(const char *s) { return QString::fromUtf8(s); }
+QString text(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 // One prepared INSERT reused for every row of a table.
 class Inserter
 {
 public:
     Inserter(const QSqlDatabase &db, const QString &table, const QStringList &columns)
-        : m_query(db), m_table(table), m_columns(columns.size())
+        : m_query(db)
+        , m_table(table)
+        , m_columns(columns.size())
     {
         m_query.setForwardOnly(true);
         QStringList marks;
@@ -175,9 +200,11 @@ class Generator
 {
 public:
     Generator(Connection &connection, const DemoOptions &options)
-        : m_db(connection.database()), m_connection(connection), m_options(options), m_random(options.seed)
-    {
-    }
+        : m_db(connection.database())
+        , m_connection(connection)
+        , m_options(options)
+        , m_random(options.seed)
+    { }
 
     DemoCounts run();
 
@@ -185,13 +212,23 @@ private:
     // Reserves n consecutive keys of a table's generator; returns the first.
     int reserveKeys(const QString &table, int n)
     {
-        QSqlQuery q = execSql(m_connection, QStringLiteral("SELECT GEN_ID(GEN_ID_%1, %2) FROM RDB$DATABASE").arg(table).arg(n));
+        QSqlQuery q =
+            execSql(m_connection, QStringLiteral("SELECT GEN_ID(GEN_ID_%1, %2) FROM RDB$DATABASE").arg(table).arg(n));
         q.next();
         return q.value(0).toInt() - n + 1;
     }
     QDate day(int offset) const { return m_options.today.addDays(offset); }
-    QString postCode(const Town &t) { return QStringLiteral("%1-%2").arg(text(t.postCode)).arg(m_random.below(1000), 3, 10, QLatin1Char('0')); }
-    QString phone() { return QStringLiteral("%1 %2 %3").arg(m_random.between(500, 889)).arg(m_random.below(1000), 3, 10, QLatin1Char('0')).arg(m_random.below(1000), 3, 10, QLatin1Char('0')); }
+    QString postCode(const Town &t)
+    {
+        return QStringLiteral("%1-%2").arg(text(t.postCode)).arg(m_random.below(1000), 3, 10, QLatin1Char('0'));
+    }
+    QString phone()
+    {
+        return QStringLiteral("%1 %2 %3")
+            .arg(m_random.between(500, 889))
+            .arg(m_random.below(1000), 3, 10, QLatin1Char('0'))
+            .arg(m_random.below(1000), 3, 10, QLatin1Char('0'));
+    }
     QString surname(bool female)
     {
         QString s = text(m_random.pick(kSurnames));
@@ -219,34 +256,37 @@ private:
 
     std::vector<int> m_entityIds;
     std::vector<int> m_authorityIds[5];
-    std::vector<std::vector<int>> m_departmentIds;   // per entity
-    std::vector<std::vector<int>> m_positionIds;     // per entity, parallel to kPositions
-    struct Employee {
+    std::vector<std::vector<int>> m_departmentIds; // per entity
+    std::vector<std::vector<int>> m_positionIds; // per entity, parallel to kPositions
+    struct Employee
+    {
         int id;
         int entity;
-        int position;   // index in kPositions
+        int position; // index in kPositions
         QString first, last;
         QDate birth;
         QString birthPlace;
     };
     std::vector<Employee> m_employees;
-    std::vector<int> m_rodzajIds;   // protective-equipment items
-    std::vector<int> m_personIds;   // lecturers and examiners
+    std::vector<int> m_rodzajIds; // protective-equipment items
+    std::vector<int> m_personIds; // lecturers and examiners
 };
 
 void Generator::authorities()
 {
-    const char *tables[] = {"SAD_PRACY", "PROKURATURA_REJONOWA", "PANSTW_INSPEKCJA_PRACY",
-                            "ZAKLAD_UBEZP_SPOLECZNYCH", "URZAD_STATYSTYCZNY"};
+    const char *tables[] = {"SAD_PRACY", "PROKURATURA_REJONOWA", "PANSTW_INSPEKCJA_PRACY", "ZAKLAD_UBEZP_SPOLECZNYCH",
+                            "URZAD_STATYSTYCZNY"};
     for (int a = 0; a < 5; ++a) {
         const QString table = text(tables[a]);
-        Inserter ins(m_db, table, {QStringLiteral("ID_") + table, QStringLiteral("ULICA"), QStringLiteral("NUMER"),
-                                   QStringLiteral("KOD_POCZTOWY"), QStringLiteral("MIEJSCOWOSC")});
+        Inserter ins(m_db, table,
+                     {QStringLiteral("ID_") + table, QStringLiteral("ULICA"), QStringLiteral("NUMER"),
+                      QStringLiteral("KOD_POCZTOWY"), QStringLiteral("MIEJSCOWOSC")});
         const int n = itemCount(kEntities);
         int id = reserveKeys(table, n);
         for (int i = 0; i < n; ++i, ++id) {
             const Town &t = kTowns[i];
-            ins.insert({id, text(m_random.pick(kStreets)), QString::number(m_random.between(1, 120)), postCode(t), text(t.name)});
+            ins.insert({id, text(m_random.pick(kStreets)), QString::number(m_random.between(1, 120)), postCode(t),
+                        text(t.name)});
             m_authorityIds[a].push_back(id);
         }
         count(ins);
@@ -256,15 +296,33 @@ void Generator::authorities()
 void Generator::entities()
 {
     Inserter ins(m_db, QStringLiteral("PODMIOT_GOSPODARCZY"),
-                 {QStringLiteral("ID_PODMIOT_GOSPODARCZY"), QStringLiteral("NAZWA"), QStringLiteral("NAZWA_SKROCONA"),
-                  QStringLiteral("REGON"), QStringLiteral("NIP"), QStringLiteral("RODZAJ_DOKUMENTU"),
-                  QStringLiteral("FORMA_PRAWNA"), QStringLiteral("FORMA_PRAWNA_SZCZEGOLOWA"), QStringLiteral("FORMA_WLASNOSCI"),
-                  QStringLiteral("FORMA_ORGANIZACYJNA"), QStringLiteral("STATUS_PRACODAWCY"), QStringLiteral("PKD_1"),
-                  QStringLiteral("SPOSOB_ROZLICZENIA_ZUS"), QStringLiteral("STATUS_PRACY_CHRONIONEJ"),
-                  QStringLiteral("LICZBA_PRACUJACYCH"), QStringLiteral("ULICA"), QStringLiteral("KOD_POCZTOWY"),
-                  QStringLiteral("MIEJSCOWOSC"), QStringLiteral("NUMER"), QStringLiteral("GMINA"), QStringLiteral("POWIAT"),
-                  QStringLiteral("WOJEWODZTWO"), QStringLiteral("TELEFON"), QStringLiteral("ID_SAD_PRACY"),
-                  QStringLiteral("ID_PROKURATURA_REJONOWA"), QStringLiteral("ID_PANSTW_INSP_PRACY"), QStringLiteral("ID_ZUS"),
+                 {QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                  QStringLiteral("NAZWA"),
+                  QStringLiteral("NAZWA_SKROCONA"),
+                  QStringLiteral("REGON"),
+                  QStringLiteral("NIP"),
+                  QStringLiteral("RODZAJ_DOKUMENTU"),
+                  QStringLiteral("FORMA_PRAWNA"),
+                  QStringLiteral("FORMA_PRAWNA_SZCZEGOLOWA"),
+                  QStringLiteral("FORMA_WLASNOSCI"),
+                  QStringLiteral("FORMA_ORGANIZACYJNA"),
+                  QStringLiteral("STATUS_PRACODAWCY"),
+                  QStringLiteral("PKD_1"),
+                  QStringLiteral("SPOSOB_ROZLICZENIA_ZUS"),
+                  QStringLiteral("STATUS_PRACY_CHRONIONEJ"),
+                  QStringLiteral("LICZBA_PRACUJACYCH"),
+                  QStringLiteral("ULICA"),
+                  QStringLiteral("KOD_POCZTOWY"),
+                  QStringLiteral("MIEJSCOWOSC"),
+                  QStringLiteral("NUMER"),
+                  QStringLiteral("GMINA"),
+                  QStringLiteral("POWIAT"),
+                  QStringLiteral("WOJEWODZTWO"),
+                  QStringLiteral("TELEFON"),
+                  QStringLiteral("ID_SAD_PRACY"),
+                  QStringLiteral("ID_PROKURATURA_REJONOWA"),
+                  QStringLiteral("ID_PANSTW_INSP_PRACY"),
+                  QStringLiteral("ID_ZUS"),
                   QStringLiteral("ID_URZAD_STATYSTYCZNY")});
     const int n = itemCount(kEntities);
     int id = reserveKeys(QStringLiteral("PODMIOT_GOSPODARCZY"), n);
@@ -272,11 +330,34 @@ void Generator::entities()
         const Entity &e = kEntities[i];
         const Town &t = kTowns[i];
         const int workers = m_options.employees / n + (i < m_options.employees % n ? 1 : 0);
-        ins.insert({id, text(e.name), text(e.shortName), makeRegon(i + 1, 1000 + i * 37), makeNip(t.taxOffice, 100000 + i * 4711),
-                    0, text(e.legalForm), text(e.legalDetail), text(e.ownership), 1, 2, text(e.pkd),
-                    QStringLiteral("imienny"), 0, workers, text(m_random.pick(kStreets)), postCode(t), text(t.name),
-                    QString::number(m_random.between(1, 200)), text(t.name), text(t.county), text(t.voivodeship), phone(),
-                    m_authorityIds[0][i], m_authorityIds[1][i], m_authorityIds[2][i], m_authorityIds[3][i], m_authorityIds[4][i]});
+        ins.insert({id,
+                    text(e.name),
+                    text(e.shortName),
+                    makeRegon(i + 1, 1000 + i * 37),
+                    makeNip(t.taxOffice, 100000 + i * 4711),
+                    0,
+                    text(e.legalForm),
+                    text(e.legalDetail),
+                    text(e.ownership),
+                    1,
+                    2,
+                    text(e.pkd),
+                    QStringLiteral("imienny"),
+                    0,
+                    workers,
+                    text(m_random.pick(kStreets)),
+                    postCode(t),
+                    text(t.name),
+                    QString::number(m_random.between(1, 200)),
+                    text(t.name),
+                    text(t.county),
+                    text(t.voivodeship),
+                    phone(),
+                    m_authorityIds[0][i],
+                    m_authorityIds[1][i],
+                    m_authorityIds[2][i],
+                    m_authorityIds[3][i],
+                    m_authorityIds[4][i]});
         m_entityIds.push_back(id);
     }
     count(ins);
@@ -284,21 +365,29 @@ void Generator::entities()
 
 void Generator::structure()
 {
-    Inserter dept(m_db, QStringLiteral("WYDZIAL"), {QStringLiteral("ID_WYDZIAL"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
-                                                     QStringLiteral("NAZWA_SKROCONA"), QStringLiteral("NAZWA")});
+    Inserter dept(m_db, QStringLiteral("WYDZIAL"),
+                  {QStringLiteral("ID_WYDZIAL"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                   QStringLiteral("NAZWA_SKROCONA"), QStringLiteral("NAZWA")});
     Inserter pos(m_db, QStringLiteral("STANOWISKO"),
-                 {QStringLiteral("ID_STANOWISKO"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"), QStringLiteral("NAZWA_KROTKA"),
-                  QStringLiteral("NAZWA"), QStringLiteral("KOD"), QStringLiteral("KOMORKA_ORGANIZACYJNA"),
-                  QStringLiteral("OGRANICZ_KOBIET_W_CIAZY"), QStringLiteral("OGRANICZ_KOBIET"), QStringLiteral("OGRANICZ_NIEPELNOSPRAW"),
-                  QStringLiteral("OGRANICZ_MLODOCIAN"), QStringLiteral("NASTEPNE_SZKOLENIE"), QStringLiteral("PIERWSZE_SZKOLENIE"),
-                  QStringLiteral("INSTR_STANOWISKOWY"), QStringLiteral("INSTR_OGOLNY"), QStringLiteral("LOKALIZ_STANOW_WYDZIAL"),
+                 {QStringLiteral("ID_STANOWISKO"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                  QStringLiteral("NAZWA_KROTKA"), QStringLiteral("NAZWA"), QStringLiteral("KOD"),
+                  QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("OGRANICZ_KOBIET_W_CIAZY"),
+                  QStringLiteral("OGRANICZ_KOBIET"), QStringLiteral("OGRANICZ_NIEPELNOSPRAW"),
+                  QStringLiteral("OGRANICZ_MLODOCIAN"), QStringLiteral("NASTEPNE_SZKOLENIE"),
+                  QStringLiteral("PIERWSZE_SZKOLENIE"), QStringLiteral("INSTR_STANOWISKOWY"),
+                  QStringLiteral("INSTR_OGOLNY"), QStringLiteral("LOKALIZ_STANOW_WYDZIAL"),
                   QStringLiteral("STANOWISKO_PODLEGA")});
-    Inserter doc(m_db, QStringLiteral("STANOWISKO_DOKUMENT"), {QStringLiteral("ID_STANOWISKO"), QStringLiteral("DATA")});
-    Inserter exam(m_db, QStringLiteral("BADANIA_SPEC_STANOW"), {QStringLiteral("ID_STANOWISKA"), QStringLiteral("BADANIA_SPEC"), QStringLiteral("CZESTOSC")});
-    Inserter ppe(m_db, QStringLiteral("BHP_SRODKI_STANOW"), {QStringLiteral("ID_STANOWISKA"), QStringLiteral("ID_BHP_RODZAJ")});
-    Inserter program(m_db, QStringLiteral("PROGRAM_SZKOLEN"), {QStringLiteral("ID_STANOWISKO"), QStringLiteral("TYTUL_PROGRAMU")});
+    Inserter doc(m_db, QStringLiteral("STANOWISKO_DOKUMENT"),
+                 {QStringLiteral("ID_STANOWISKO"), QStringLiteral("DATA")});
+    Inserter exam(m_db, QStringLiteral("BADANIA_SPEC_STANOW"),
+                  {QStringLiteral("ID_STANOWISKA"), QStringLiteral("BADANIA_SPEC"), QStringLiteral("CZESTOSC")});
+    Inserter ppe(m_db, QStringLiteral("BHP_SRODKI_STANOW"),
+                 {QStringLiteral("ID_STANOWISKA"), QStringLiteral("ID_BHP_RODZAJ")});
+    Inserter program(m_db, QStringLiteral("PROGRAM_SZKOLEN"),
+                     {QStringLiteral("ID_STANOWISKO"), QStringLiteral("TYTUL_PROGRAMU")});
 
-    QSqlQuery items = execSql(m_connection, QStringLiteral("SELECT ID_BHP_RODZAJ FROM BHP_RODZAJ ORDER BY ID_BHP_RODZAJ"));
+    QSqlQuery items =
+        execSql(m_connection, QStringLiteral("SELECT ID_BHP_RODZAJ FROM BHP_RODZAJ ORDER BY ID_BHP_RODZAJ"));
     while (items.next())
         m_rodzajIds.push_back(items.value(0).toInt());
 
@@ -314,9 +403,10 @@ void Generator::structure()
         for (int i = 0; i < np; ++i, ++id) {
             const Position &p = kPositions[i];
             const int flag = p.office ? 0 : -1;
-            pos.insert({id, entity, text(p.shortName), text(p.name), QStringLiteral("S-%1").arg(i + 1, 2, 10, QLatin1Char('0')),
-                        text(p.unit), flag, 0, flag, flag, p.office ? QStringLiteral("6 lat") : QStringLiteral("3 lata"),
-                        QStringLiteral("12 miesięcy"), 0, 0, text(p.unit), i == 0 ? QVariant() : QVariant(text(kPositions[0].name))});
+            pos.insert({id, entity, text(p.shortName), text(p.name),
+                        QStringLiteral("S-%1").arg(i + 1, 2, 10, QLatin1Char('0')), text(p.unit), flag, 0, flag, flag,
+                        p.office ? QStringLiteral("6 lat") : QStringLiteral("3 lata"), QStringLiteral("12 miesięcy"), 0,
+                        0, text(p.unit), i == 0 ? QVariant() : QVariant(text(kPositions[0].name))});
             doc.insert({id, day(-m_random.between(30, 900))});
             if (!p.office) {
                 exam.insert({id, QStringLiteral("Psychologiczne"), QStringLiteral("5 lat")});
@@ -329,41 +419,83 @@ void Generator::structure()
         m_departmentIds.push_back(depts);
         m_positionIds.push_back(positions);
     }
-    count(dept); count(pos); count(doc); count(exam); count(ppe); count(program);
+    count(dept);
+    count(pos);
+    count(doc);
+    count(exam);
+    count(ppe);
+    count(program);
 }
 
 void Generator::employees()
 {
     Inserter emp(m_db, QStringLiteral("PRACOWNIK"),
-                 {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"), QStringLiteral("IMIE"), QStringLiteral("IMIE_2"),
-                  QStringLiteral("NAZWISKO"), QStringLiteral("NAZWISKO_RODOWE"), QStringLiteral("IMIE_OJCA"), QStringLiteral("IMIE_MATKI"),
-                  QStringLiteral("DATA_URODZENIA"), QStringLiteral("MIEJSCE_URODZENIA"), QStringLiteral("WOJEWODZTWO_URODZENIA"),
-                  QStringLiteral("STAN_CYWILNY"), QStringLiteral("MIEJSCOWOSC_ZAMELD"), QStringLiteral("ULICA_ZAMELD"),
-                  QStringLiteral("KOD_POCZTOWY_ZAMELD"), QStringLiteral("NUMER_DOMU_ZAMELD"), QStringLiteral("NUMER_MIESZK_ZAMELD"),
-                  QStringLiteral("GMINA_ZAMELD"), QStringLiteral("POWIAT_ZAMELD"), QStringLiteral("WOJEWODZTWO_ZAMELD"),
-                  QStringLiteral("TELEFON_ZAMELD"), QStringLiteral("MIEJSCOWOSC_KORESP"), QStringLiteral("ULICA_KORESP"),
-                  QStringLiteral("KOD_POCZTOWY_KORESP"), QStringLiteral("NUMER_DOMU_KORESP"), QStringLiteral("NUMER_MIESZK_KORESP"),
-                  QStringLiteral("DOWOD_OSOBISTY"), QStringLiteral("PESEL"), QStringLiteral("NIP"), QStringLiteral("OBYWATELSTWO"),
-                  QStringLiteral("PLEC"), QStringLiteral("ZGODNOSC_Z_DOKUMENTEM"), QStringLiteral("ID_STANOWISKO_PRACY"),
-                  QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("DATA_ZATRUDNIENIA"), QStringLiteral("WYMIAR_CZASU_PRACY"),
-                  QStringLiteral("RODZAJ_UMOWY_O_PRACE"), QStringLiteral("STAZ_PRACY"), QStringLiteral("ID_UBEZP_PODM_PODST"),
-                  QStringLiteral("ID_UBEZP_PRAWO"), QStringLiteral("ID_UBEZP_STOPIEN"), QStringLiteral("ID_WYKSZTALCENIA"),
-                  QStringLiteral("DATA_ROZWIAZANIA"), QStringLiteral("ID_WYDZIAL")});
-    Inserter history(m_db, QStringLiteral("HISTORIA_ZATRUDNIENIA"), {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("NAZWA_ZAKLADU"),
-                                                                     QStringLiteral("STANOWISKO"), QStringLiteral("ZATRUDN_OD"), QStringLiteral("ZATRUDN_DO")});
-    Inserter prof(m_db, QStringLiteral("BADANIA_PROFILAKTYCZNE"), {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("RODZAJ_BADAN"),
-                                                                   QStringLiteral("DATA_BADANIA"), QStringLiteral("DATA_KOLEJNEGO_BADANIA")});
-    Inserter spec(m_db, QStringLiteral("BADANIA_SPEC_WYKONANE"), {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("BADANIA_SPEC"),
-                                                                  QStringLiteral("DATA_BADANIA"), QStringLiteral("DATA_BADANIA_KOLEJNEGO")});
-    Inserter vacc(m_db, QStringLiteral("REJESTR_SZCZEPIEN"), {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("DATA_SZCZEPIENIA"),
-                                                              QStringLiteral("DATA_WAZNOSCI"), QStringLiteral("RODZAJ_SZCZEPIEN")});
-    Inserter issued(m_db, QStringLiteral("BHP_WYDANE_SRODKI"), {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("ID_BHP_RODZAJ"),
-                                                                QStringLiteral("DATA_WYDANIA"), QStringLiteral("PRINT")});
+                 {QStringLiteral("ID_PRACOWNIK"),
+                  QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                  QStringLiteral("IMIE"),
+                  QStringLiteral("IMIE_2"),
+                  QStringLiteral("NAZWISKO"),
+                  QStringLiteral("NAZWISKO_RODOWE"),
+                  QStringLiteral("IMIE_OJCA"),
+                  QStringLiteral("IMIE_MATKI"),
+                  QStringLiteral("DATA_URODZENIA"),
+                  QStringLiteral("MIEJSCE_URODZENIA"),
+                  QStringLiteral("WOJEWODZTWO_URODZENIA"),
+                  QStringLiteral("STAN_CYWILNY"),
+                  QStringLiteral("MIEJSCOWOSC_ZAMELD"),
+                  QStringLiteral("ULICA_ZAMELD"),
+                  QStringLiteral("KOD_POCZTOWY_ZAMELD"),
+                  QStringLiteral("NUMER_DOMU_ZAMELD"),
+                  QStringLiteral("NUMER_MIESZK_ZAMELD"),
+                  QStringLiteral("GMINA_ZAMELD"),
+                  QStringLiteral("POWIAT_ZAMELD"),
+                  QStringLiteral("WOJEWODZTWO_ZAMELD"),
+                  QStringLiteral("TELEFON_ZAMELD"),
+                  QStringLiteral("MIEJSCOWOSC_KORESP"),
+                  QStringLiteral("ULICA_KORESP"),
+                  QStringLiteral("KOD_POCZTOWY_KORESP"),
+                  QStringLiteral("NUMER_DOMU_KORESP"),
+                  QStringLiteral("NUMER_MIESZK_KORESP"),
+                  QStringLiteral("DOWOD_OSOBISTY"),
+                  QStringLiteral("PESEL"),
+                  QStringLiteral("NIP"),
+                  QStringLiteral("OBYWATELSTWO"),
+                  QStringLiteral("PLEC"),
+                  QStringLiteral("ZGODNOSC_Z_DOKUMENTEM"),
+                  QStringLiteral("ID_STANOWISKO_PRACY"),
+                  QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                  QStringLiteral("DATA_ZATRUDNIENIA"),
+                  QStringLiteral("WYMIAR_CZASU_PRACY"),
+                  QStringLiteral("RODZAJ_UMOWY_O_PRACE"),
+                  QStringLiteral("STAZ_PRACY"),
+                  QStringLiteral("ID_UBEZP_PODM_PODST"),
+                  QStringLiteral("ID_UBEZP_PRAWO"),
+                  QStringLiteral("ID_UBEZP_STOPIEN"),
+                  QStringLiteral("ID_WYKSZTALCENIA"),
+                  QStringLiteral("DATA_ROZWIAZANIA"),
+                  QStringLiteral("ID_WYDZIAL")});
+    Inserter history(m_db, QStringLiteral("HISTORIA_ZATRUDNIENIA"),
+                     {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("NAZWA_ZAKLADU"), QStringLiteral("STANOWISKO"),
+                      QStringLiteral("ZATRUDN_OD"), QStringLiteral("ZATRUDN_DO")});
+    Inserter prof(m_db, QStringLiteral("BADANIA_PROFILAKTYCZNE"),
+                  {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("RODZAJ_BADAN"), QStringLiteral("DATA_BADANIA"),
+                   QStringLiteral("DATA_KOLEJNEGO_BADANIA")});
+    Inserter spec(m_db, QStringLiteral("BADANIA_SPEC_WYKONANE"),
+                  {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("BADANIA_SPEC"), QStringLiteral("DATA_BADANIA"),
+                   QStringLiteral("DATA_BADANIA_KOLEJNEGO")});
+    Inserter vacc(m_db, QStringLiteral("REJESTR_SZCZEPIEN"),
+                  {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("DATA_SZCZEPIENIA"), QStringLiteral("DATA_WAZNOSCI"),
+                   QStringLiteral("RODZAJ_SZCZEPIEN")});
+    Inserter issued(m_db, QStringLiteral("BHP_WYDANE_SRODKI"),
+                    {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("ID_BHP_RODZAJ"), QStringLiteral("DATA_WYDANIA"),
+                     QStringLiteral("PRINT")});
     Inserter doc(m_db, QStringLiteral("PRACOWNIK_DOKUMENT"), {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("DATA")});
-    Inserter trained(m_db, QStringLiteral("SZKOLENIA_BHP"), {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("RODZAJ"),
-                                                             QStringLiteral("DATA"), QStringLiteral("DATA_NASTEPNEGO")});
-    Inserter qualif(m_db, QStringLiteral("REJESTR_SZKOLENIA_KWALIF"), {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("ID_SZKOLENIA_BADAN_SPEC"),
-                                                                        QStringLiteral("DATA_SZKOLENIA"), QStringLiteral("DATA_WAZNOSCI")});
+    Inserter trained(m_db, QStringLiteral("SZKOLENIA_BHP"),
+                     {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("RODZAJ"), QStringLiteral("DATA"),
+                      QStringLiteral("DATA_NASTEPNEGO")});
+    Inserter qualif(m_db, QStringLiteral("REJESTR_SZKOLENIA_KWALIF"),
+                    {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("ID_SZKOLENIA_BADAN_SPEC"),
+                     QStringLiteral("DATA_SZKOLENIA"), QStringLiteral("DATA_WAZNOSCI")});
 
     auto ids = [this](const QString &sql) {
         std::vector<int> v;
@@ -372,11 +504,14 @@ void Generator::employees()
             v.push_back(q.value(0).toInt());
         return v;
     };
-    const std::vector<int> titles = ids(QStringLiteral("SELECT ID_UBEZP_PODM_PODST FROM UBEZP_PODM_PODST WHERE KOD IN ('0110', '0411') ORDER BY KOD"));
+    const std::vector<int> titles = ids(
+        QStringLiteral("SELECT ID_UBEZP_PODM_PODST FROM UBEZP_PODM_PODST WHERE KOD IN ('0110', '0411') ORDER BY KOD"));
     const std::vector<int> rights = ids(QStringLiteral("SELECT ID_UBEZP_PRAWO FROM UBEZP_PRAWO ORDER BY KOD"));
     const std::vector<int> degrees = ids(QStringLiteral("SELECT ID_UBEZP_STOPIEN FROM UBEZP_STOPIEN ORDER BY KOD"));
-    const std::vector<int> education = ids(QStringLiteral("SELECT ID_WYKSZTALCENIE FROM WYKSZTALCENIE ORDER BY ID_WYKSZTALCENIE"));
-    const std::vector<int> qualifications = ids(QStringLiteral("SELECT ID_SZKOLENIA_BADAN_SPEC FROM SZKOLENIA_BADAN_SPEC ORDER BY ID_SZKOLENIA_BADAN_SPEC"));
+    const std::vector<int> education =
+        ids(QStringLiteral("SELECT ID_WYKSZTALCENIE FROM WYKSZTALCENIE ORDER BY ID_WYKSZTALCENIE"));
+    const std::vector<int> qualifications = ids(
+        QStringLiteral("SELECT ID_SZKOLENIA_BADAN_SPEC FROM SZKOLENIA_BADAN_SPEC ORDER BY ID_SZKOLENIA_BADAN_SPEC"));
     if (titles.size() < 2 || rights.empty() || degrees.empty() || education.empty() || qualifications.empty())
         throw DatabaseError(QStringLiteral("Brak słowników potrzebnych do danych demonstracyjnych."));
 
@@ -401,32 +536,72 @@ void Generator::employees()
         const QString house = QString::number(m_random.between(1, 150));
         const QString flat = m_random.chance(60) ? QString::number(m_random.between(1, 80)) : QString();
         const QString code = postCode(home);
-        const int department = posIndex < 2 ? 0 : posIndex < 5 ? (posIndex == 3 ? 2 : 1) : posIndex < 10 ? 3 : posIndex < 12 ? 4 : 5;
+        const int department = posIndex < 2 ? 0
+            : posIndex < 5                  ? (posIndex == 3 ? 2 : 1)
+            : posIndex < 10                 ? 3
+            : posIndex < 12                 ? 4
+                                            : 5;
         const QString idCard = QStringLiteral("%1%2%3%4")
-                                   .arg(QChar(u'A' + m_random.below(26))).arg(QChar(u'A' + m_random.below(26)))
-                                   .arg(QChar(u'A' + m_random.below(26))).arg(m_random.below(1000000), 6, 10, QLatin1Char('0'));
-        emp.insert({id, m_entityIds[std::size_t(e)], first, m_random.chance(30) ? QVariant(text(female ? m_random.pick(kFemaleNames) : m_random.pick(kMaleNames))) : QVariant(),
-                    last, female && m_random.chance(50) ? QVariant(surname(true)) : QVariant(last),
-                    text(m_random.pick(kMaleNames)), text(m_random.pick(kFemaleNames)),
-                    birth, text(born.name), text(born.voivodeship),
+                                   .arg(QChar(u'A' + m_random.below(26)))
+                                   .arg(QChar(u'A' + m_random.below(26)))
+                                   .arg(QChar(u'A' + m_random.below(26)))
+                                   .arg(m_random.below(1000000), 6, 10, QLatin1Char('0'));
+        emp.insert({id,
+                    m_entityIds[std::size_t(e)],
+                    first,
+                    m_random.chance(30)
+                        ? QVariant(text(female ? m_random.pick(kFemaleNames) : m_random.pick(kMaleNames)))
+                        : QVariant(),
+                    last,
+                    female && m_random.chance(50) ? QVariant(surname(true)) : QVariant(last),
+                    text(m_random.pick(kMaleNames)),
+                    text(m_random.pick(kFemaleNames)),
+                    birth,
+                    text(born.name),
+                    text(born.voivodeship),
                     female ? (m_random.chance(60) ? QStringLiteral("mężatka") : QStringLiteral("panna"))
                            : (m_random.chance(60) ? QStringLiteral("żonaty") : QStringLiteral("kawaler")),
-                    text(home.name), street, code, house, flat.isEmpty() ? QVariant() : QVariant(flat),
-                    text(home.name), text(home.county), text(home.voivodeship), phone(),
-                    text(home.name), street, code, house, flat.isEmpty() ? QVariant() : QVariant(flat),
-                    idCard, makePesel(birth, female, m_random.below(5000)), m_random.chance(70) ? QVariant(makeNip(home.taxOffice, m_random.below(1000000))) : QVariant(),
-                    QStringLiteral("polskie"), female ? 1 : 0, 1, m_positionIds[std::size_t(e)][std::size_t(posIndex)], text(p.unit),
-                    hired, m_random.chance(90) ? QStringLiteral("1/1") : QStringLiteral("1/2"),
-                    text(kContracts[m_random.chance(75) ? 0 : 1 + m_random.below(3)]), QString::number(m_random.below(25)),
-                    titles[0], rights[0], degrees[std::size_t(m_random.chance(95) ? 0 : 1 + m_random.below(int(degrees.size()) - 1))],
+                    text(home.name),
+                    street,
+                    code,
+                    house,
+                    flat.isEmpty() ? QVariant() : QVariant(flat),
+                    text(home.name),
+                    text(home.county),
+                    text(home.voivodeship),
+                    phone(),
+                    text(home.name),
+                    street,
+                    code,
+                    house,
+                    flat.isEmpty() ? QVariant() : QVariant(flat),
+                    idCard,
+                    makePesel(birth, female, m_random.below(5000)),
+                    m_random.chance(70) ? QVariant(makeNip(home.taxOffice, m_random.below(1000000))) : QVariant(),
+                    QStringLiteral("polskie"),
+                    female ? 1 : 0,
+                    1,
+                    m_positionIds[std::size_t(e)][std::size_t(posIndex)],
+                    text(p.unit),
+                    hired,
+                    m_random.chance(90) ? QStringLiteral("1/1") : QStringLiteral("1/2"),
+                    text(kContracts[m_random.chance(75) ? 0 : 1 + m_random.below(3)]),
+                    QString::number(m_random.below(25)),
+                    titles[0],
+                    rights[0],
+                    degrees[std::size_t(m_random.chance(95) ? 0 : 1 + m_random.below(int(degrees.size()) - 1))],
                     education[std::size_t(m_random.below(int(education.size())))],
-                    left.isValid() ? QVariant(left) : QVariant(), m_departmentIds[std::size_t(e)][std::size_t(department)]});
+                    left.isValid() ? QVariant(left) : QVariant(),
+                    m_departmentIds[std::size_t(e)][std::size_t(department)]});
         m_employees.push_back({id, e, posIndex, first, last, birth, text(born.name)});
 
         if (m_random.chance(50)) {
             const QDate to = hired.addDays(-m_random.between(1, 90));
-            history.insert({id, QStringLiteral("Przedsiębiorstwo ") + text(m_random.pick(kSurnames)) + QStringLiteral(" i Wspólnicy"),
-                            text(kPositions[6 + m_random.below(itemCount(kPositions) - 6)].name), to.addDays(-m_random.between(200, 3000)), to});
+            history.insert(
+                {id,
+                 QStringLiteral("Przedsiębiorstwo ") + text(m_random.pick(kSurnames)) + QStringLiteral(" i Wspólnicy"),
+                 text(kPositions[6 + m_random.below(itemCount(kPositions) - 6)].name),
+                 to.addDays(-m_random.between(200, 3000)), to});
         }
         // Deadlines are spread from two months overdue to two years ahead.
         const QDate next = day(m_random.between(-60, 730));
@@ -440,16 +615,26 @@ void Generator::employees()
             vacc.insert({id, valid.addYears(-5), valid, text(m_random.pick(kVaccines))});
         }
         if (!p.office && m_random.chance(60))
-            issued.insert({id, m_rodzajIds[std::size_t(m_random.below(int(m_rodzajIds.size())))], day(-m_random.between(0, 700)), 1});
+            issued.insert({id, m_rodzajIds[std::size_t(m_random.below(int(m_rodzajIds.size())))],
+                           day(-m_random.between(0, 700)), 1});
         doc.insert({id, hired});
         const QDate nextTraining = day(m_random.between(-45, p.office ? 6 * 365 : 3 * 365));
         trained.insert({id, QStringLiteral("Okresowe"), nextTraining.addYears(p.office ? -6 : -3), nextTraining});
         if (!p.office && m_random.chance(10)) {
             const QDate valid = day(m_random.between(-30, 1800));
-            qualif.insert({id, qualifications[std::size_t(m_random.below(int(qualifications.size())))], valid.addYears(-5), valid});
+            qualif.insert({id, qualifications[std::size_t(m_random.below(int(qualifications.size())))],
+                           valid.addYears(-5), valid});
         }
     }
-    count(emp); count(history); count(prof); count(spec); count(vacc); count(issued); count(doc); count(trained); count(qualif);
+    count(emp);
+    count(history);
+    count(prof);
+    count(spec);
+    count(vacc);
+    count(issued);
+    count(doc);
+    count(trained);
+    count(qualif);
 }
 
 void Generator::registers()
@@ -460,8 +645,9 @@ void Generator::registers()
                              "Pomiary skuteczności ochrony przeciwporażeniowej, wyniki pozytywne.",
                              "Pomiary rezystancji uziemień instalacji odgromowej, wyniki pozytywne."};
     for (int t = 0; t < 3; ++t) {
-        Inserter ins(m_db, text(tables[t]), {QStringLiteral("ID_PODMIOT_GOSPODARCZY"), QStringLiteral("DATA_POMIARU"),
-                                             QStringLiteral("TERMIN_NAST_POM"), QStringLiteral("UWAGI")});
+        Inserter ins(m_db, text(tables[t]),
+                     {QStringLiteral("ID_PODMIOT_GOSPODARCZY"), QStringLiteral("DATA_POMIARU"),
+                      QStringLiteral("TERMIN_NAST_POM"), QStringLiteral("UWAGI")});
         for (int entity : m_entityIds) {
             QDate next = day(m_random.between(-20, 200));
             for (int k = 0; k < 4; ++k) {
@@ -475,30 +661,41 @@ void Generator::registers()
 
 void Generator::trainings()
 {
-    Inserter person(m_db, QStringLiteral("BHP_OSOBY"), {QStringLiteral("ID_BHP_OSOBY"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"), QStringLiteral("STANOWISKO")});
+    Inserter person(m_db, QStringLiteral("BHP_OSOBY"),
+                    {QStringLiteral("ID_BHP_OSOBY"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"),
+                     QStringLiteral("STANOWISKO")});
     int pid = reserveKeys(QStringLiteral("BHP_OSOBY"), 4);
     for (int i = 0; i < 4; ++i, ++pid) {
         const bool female = i % 2 == 1;
-        person.insert({pid, text(female ? m_random.pick(kFemaleNames) : m_random.pick(kMaleNames)), surname(female),
-                       i == 0 ? QStringLiteral("Starszy specjalista do spraw bhp") : QStringLiteral("Specjalista do spraw bhp")});
+        person.insert(
+            {pid, text(female ? m_random.pick(kFemaleNames) : m_random.pick(kMaleNames)), surname(female),
+             i == 0 ? QStringLiteral("Starszy specjalista do spraw bhp") : QStringLiteral("Specjalista do spraw bhp")});
         m_personIds.push_back(pid);
     }
     count(person);
 
     Inserter training(m_db, QStringLiteral("BHP_SZKOLENIA"),
-                      {QStringLiteral("ID_BHP_SZKOLENIA"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"), QStringLiteral("RODZAJ_SZKOLENIA"),
-                       QStringLiteral("FORMA_SZKOLEN"), QStringLiteral("ORGANIZATOR"), QStringLiteral("DATA_SZKOLENIA_OD"),
-                       QStringLiteral("DATA_SZKOLENIA_DO"), QStringLiteral("DATA_EGZAMINU"), QStringLiteral("NAST_SZKOLENIE"),
-                       QStringLiteral("MIEJSCOWOSC"), QStringLiteral("DATA"), QStringLiteral("ID_PROWADZACY"), QStringLiteral("DATA_WPROWADZENIA")});
+                      {QStringLiteral("ID_BHP_SZKOLENIA"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                       QStringLiteral("RODZAJ_SZKOLENIA"), QStringLiteral("FORMA_SZKOLEN"),
+                       QStringLiteral("ORGANIZATOR"), QStringLiteral("DATA_SZKOLENIA_OD"),
+                       QStringLiteral("DATA_SZKOLENIA_DO"), QStringLiteral("DATA_EGZAMINU"),
+                       QStringLiteral("NAST_SZKOLENIE"), QStringLiteral("MIEJSCOWOSC"), QStringLiteral("DATA"),
+                       QStringLiteral("ID_PROWADZACY"), QStringLiteral("DATA_WPROWADZENIA")});
     Inserter lecture(m_db, QStringLiteral("BHP_SZKOLENIA_WYKLAD"),
-                     {QStringLiteral("ID_BHP_SZKOLENIA"), QStringLiteral("DATA"), QStringLiteral("ILOSC_GODZIN"), QStringLiteral("GODZINY_TEORETYCZNE"),
-                      QStringLiteral("GODZINY_PRAKTYCZNE"), QStringLiteral("ID_BHP_OSOBY"), QStringLiteral("PROWADZACY_IMIE"), QStringLiteral("PROWADZACY_NAZWISKO")});
-    Inserter member(m_db, QStringLiteral("BHP_SZKOLENIA_EGZAMINAT"), {QStringLiteral("ID_BHP_SZKOLENIA"), QStringLiteral("ID_BHP_OSOBY"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO")});
+                     {QStringLiteral("ID_BHP_SZKOLENIA"), QStringLiteral("DATA"), QStringLiteral("ILOSC_GODZIN"),
+                      QStringLiteral("GODZINY_TEORETYCZNE"), QStringLiteral("GODZINY_PRAKTYCZNE"),
+                      QStringLiteral("ID_BHP_OSOBY"), QStringLiteral("PROWADZACY_IMIE"),
+                      QStringLiteral("PROWADZACY_NAZWISKO")});
+    Inserter member(m_db, QStringLiteral("BHP_SZKOLENIA_EGZAMINAT"),
+                    {QStringLiteral("ID_BHP_SZKOLENIA"), QStringLiteral("ID_BHP_OSOBY"), QStringLiteral("IMIE"),
+                     QStringLiteral("NAZWISKO")});
     Inserter participant(m_db, QStringLiteral("BHP_SZKOLENIA_UCZESTN"),
-                         {QStringLiteral("ID_BHP_SZKOLENIA"), QStringLiteral("NR_SWIADECTWA"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"),
-                          QStringLiteral("DATA_URODZENIA"), QStringLiteral("MIEJSCE_URODZENIA"), QStringLiteral("STANOWISKO"),
-                          QStringLiteral("KOMORKA"), QStringLiteral("OCENA"), QStringLiteral("DATA_NAST_SZKOLENIA")});
-    QSqlQuery names = execSql(m_connection, QStringLiteral("SELECT IMIE, NAZWISKO FROM BHP_OSOBY ORDER BY ID_BHP_OSOBY"));
+                         {QStringLiteral("ID_BHP_SZKOLENIA"), QStringLiteral("NR_SWIADECTWA"), QStringLiteral("IMIE"),
+                          QStringLiteral("NAZWISKO"), QStringLiteral("DATA_URODZENIA"),
+                          QStringLiteral("MIEJSCE_URODZENIA"), QStringLiteral("STANOWISKO"), QStringLiteral("KOMORKA"),
+                          QStringLiteral("OCENA"), QStringLiteral("DATA_NAST_SZKOLENIA")});
+    QSqlQuery names =
+        execSql(m_connection, QStringLiteral("SELECT IMIE, NAZWISKO FROM BHP_OSOBY ORDER BY ID_BHP_OSOBY"));
     QStringList personFirst, personLast;
     while (names.next())
         personFirst << names.value(0).toString(), personLast << names.value(1).toString();
@@ -522,19 +719,23 @@ void Generator::trainings()
                              text(kTowns[e].name), from.addDays(1), leader, from});
             for (int l = 0; l < 2; ++l) {
                 const int k = (t + l) % int(m_personIds.size());
-                lecture.insert({tid, from.addDays(l), 4, 3, 1, m_personIds[std::size_t(k)], personFirst[k], personLast[k]});
+                lecture.insert(
+                    {tid, from.addDays(l), 4, 3, 1, m_personIds[std::size_t(k)], personFirst[k], personLast[k]});
             }
             for (int m = 0; m < 3; ++m)
                 member.insert({tid, m_personIds[std::size_t(m)], personFirst[m], personLast[m]});
             for (int k = 0; k < 10 && !staff.empty(); ++k) {
                 const Employee &emp = *staff[std::size_t(m_random.below(int(staff.size())))];
-                participant.insert({tid, QStringLiteral("%1/%2").arg(t * 10 + k + 1).arg(from.addDays(1).year()), emp.first, emp.last,
-                                    emp.birth, emp.birthPlace, text(kPositions[emp.position].name), text(kPositions[emp.position].unit),
-                                    QStringLiteral("Zaliczono"), next});
+                participant.insert({tid, QStringLiteral("%1/%2").arg(t * 10 + k + 1).arg(from.addDays(1).year()),
+                                    emp.first, emp.last, emp.birth, emp.birthPlace, text(kPositions[emp.position].name),
+                                    text(kPositions[emp.position].unit), QStringLiteral("Zaliczono"), next});
             }
         }
     }
-    count(training); count(lecture); count(member); count(participant);
+    count(training);
+    count(lecture);
+    count(member);
+    count(participant);
 }
 
 void Generator::calendar()
@@ -544,16 +745,23 @@ void Generator::calendar()
     const QVariant user = q.value(0);
     if (user.isNull())
         return;
-    Inserter ins(m_db, QStringLiteral("KALENDARZ"), {QStringLiteral("IDENT"), QStringLiteral("ID_UZYTKOWNIKA"), QStringLiteral("EVENT_DATE"),
-                                                     QStringLiteral("START_TIME"), QStringLiteral("STOP_TIME"), QStringLiteral("MESSAGE"), QStringLiteral("ALARM")});
-    const char *messages[] = {"Przegląd stanowisk pracy w dziale produkcji", "Posiedzenie komisji bhp",
-                              "Odbiór wyników pomiarów hałasu", "Szkolenie wstępne nowych pracowników",
-                              "Kontrola apteczek pierwszej pomocy", "Aktualizacja oceny ryzyka zawodowego",
-                              "Przegląd środków ochrony indywidualnej w magazynie", "Spotkanie z lekarzem medycyny pracy"};
+    Inserter ins(m_db, QStringLiteral("KALENDARZ"),
+                 {QStringLiteral("IDENT"), QStringLiteral("ID_UZYTKOWNIKA"), QStringLiteral("EVENT_DATE"),
+                  QStringLiteral("START_TIME"), QStringLiteral("STOP_TIME"), QStringLiteral("MESSAGE"),
+                  QStringLiteral("ALARM")});
+    const char *messages[] = {"Przegląd stanowisk pracy w dziale produkcji",
+                              "Posiedzenie komisji bhp",
+                              "Odbiór wyników pomiarów hałasu",
+                              "Szkolenie wstępne nowych pracowników",
+                              "Kontrola apteczek pierwszej pomocy",
+                              "Aktualizacja oceny ryzyka zawodowego",
+                              "Przegląd środków ochrony indywidualnej w magazynie",
+                              "Spotkanie z lekarzem medycyny pracy"};
     for (int i = 0; i < 30; ++i) {
         const int hour = m_random.between(7, 14);
-        ins.insert({QStringLiteral("demo-%1-%2").arg(m_options.seed).arg(i, 3, 10, QLatin1Char('0')), user, day(m_random.between(-20, 40)),
-                    QTime(hour, 0), QTime(hour + 1, 30), text(m_random.pick(messages)), m_random.chance(25) ? 1 : 0});
+        ins.insert({QStringLiteral("demo-%1-%2").arg(m_options.seed).arg(i, 3, 10, QLatin1Char('0')), user,
+                    day(m_random.between(-20, 40)), QTime(hour, 0), QTime(hour + 1, 30), text(m_random.pick(messages)),
+                    m_random.chance(25) ? 1 : 0});
     }
     count(ins);
 }
@@ -561,27 +769,35 @@ void Generator::calendar()
 void Generator::risk()
 {
     Inserter assessment(m_db, QStringLiteral("ZAW_RYZYKO"),
-                        {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"), QStringLiteral("NAZWA_OCENY"),
-                         QStringLiteral("NUMER_KARTY"), QStringLiteral("DATA_OCENY"), QStringLiteral("DATA_NAST_OCENY"),
-                         QStringLiteral("PRZEWODNICZACY"), QStringLiteral("ID_STANOWISKO"), QStringLiteral("METODA"), QStringLiteral("PODLEGA_SZ_OK")});
-    Inserter team(m_db, QStringLiteral("ZAW_RYZYKO_ZESPOL"), {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("CZLONEK")});
-    Inserter worker(m_db, QStringLiteral("ZAW_RYZYKO_WORKER"), {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO")});
-    Inserter hazard(m_db, QStringLiteral("ZAW_RYZYKO_ANALIZA"), {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("CZYNNIK"), QStringLiteral("SKUTKI"),
-                                                                 QStringLiteral("EKSPOZYCJA"), QStringLiteral("PRAWDOPODOBIENSTWO"), QStringLiteral("RYZYKO"),
-                                                                 QStringLiteral("RYZYKO_REDUKCJA")});
-    Inserter action(m_db, QStringLiteral("ZAW_RYZYKO_DZIALANIE"), {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("CZYNNIK"), QStringLiteral("TERMIN"),
-                                                                   QStringLiteral("ODPOWIEDZIALNY")});
-    const char *hazards[] = {"Hałas", "Upadek na tym samym poziomie (poślizgnięcie, potknięcie)", "Pochwycenie przez ruchome elementy maszyn",
-                             "Ręczne przemieszczanie ciężarów", "Porażenie prądem elektrycznym"};
+                        {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                         QStringLiteral("NAZWA_OCENY"), QStringLiteral("NUMER_KARTY"), QStringLiteral("DATA_OCENY"),
+                         QStringLiteral("DATA_NAST_OCENY"), QStringLiteral("PRZEWODNICZACY"),
+                         QStringLiteral("ID_STANOWISKO"), QStringLiteral("METODA"), QStringLiteral("PODLEGA_SZ_OK")});
+    Inserter team(m_db, QStringLiteral("ZAW_RYZYKO_ZESPOL"),
+                  {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("CZLONEK")});
+    Inserter worker(m_db, QStringLiteral("ZAW_RYZYKO_WORKER"),
+                    {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO")});
+    Inserter hazard(m_db, QStringLiteral("ZAW_RYZYKO_ANALIZA"),
+                    {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("CZYNNIK"), QStringLiteral("SKUTKI"),
+                     QStringLiteral("EKSPOZYCJA"), QStringLiteral("PRAWDOPODOBIENSTWO"), QStringLiteral("RYZYKO"),
+                     QStringLiteral("RYZYKO_REDUKCJA")});
+    Inserter action(m_db, QStringLiteral("ZAW_RYZYKO_DZIALANIE"),
+                    {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("CZYNNIK"), QStringLiteral("TERMIN"),
+                     QStringLiteral("ODPOWIEDZIALNY")});
+    const char *hazards[] = {"Hałas", "Upadek na tym samym poziomie (poślizgnięcie, potknięcie)",
+                             "Pochwycenie przez ruchome elementy maszyn", "Ręczne przemieszczanie ciężarów",
+                             "Porażenie prądem elektrycznym"};
     const int perEntity = 3;
     int id = reserveKeys(QStringLiteral("ZAW_RYZYKO"), perEntity * int(m_entityIds.size()));
     for (std::size_t e = 0; e < m_entityIds.size(); ++e) {
         for (int k = 0; k < perEntity; ++k, ++id) {
             const int posIndex = 7 + k;
             const QDate when = day(-m_random.between(30, 900));
-            assessment.insert({id, m_entityIds[e], QStringLiteral("Ocena ryzyka zawodowego - ") + text(kPositions[posIndex].name),
+            assessment.insert({id, m_entityIds[e],
+                               QStringLiteral("Ocena ryzyka zawodowego - ") + text(kPositions[posIndex].name),
                                QStringLiteral("ORZ/%1/%2").arg(k + 1).arg(when.year()), when, when.addYears(2),
-                               text(m_random.pick(kMaleNames)) + QLatin1Char(' ') + surname(false), m_positionIds[e][std::size_t(posIndex)], 0, -1});
+                               text(m_random.pick(kMaleNames)) + QLatin1Char(' ') + surname(false),
+                               m_positionIds[e][std::size_t(posIndex)], 0, -1});
             team.insert({id, text(m_random.pick(kFemaleNames)) + QLatin1Char(' ') + surname(true)});
             team.insert({id, text(m_random.pick(kMaleNames)) + QLatin1Char(' ') + surname(false)});
             int workers = 0;
@@ -594,48 +810,73 @@ void Generator::risk()
             }
             for (int h = 0; h < 3; ++h) {
                 const int risk = m_random.below(4);
-                hazard.insert({id, text(hazards[(k + h) % itemCount(hazards)]), m_random.below(6), m_random.below(6), m_random.below(7), risk, risk > 0 ? risk - 1 : 0});
+                hazard.insert({id, text(hazards[(k + h) % itemCount(hazards)]), m_random.below(6), m_random.below(6),
+                               m_random.below(7), risk, risk > 0 ? risk - 1 : 0});
             }
-            action.insert({id, text(hazards[k % itemCount(hazards)]), day(m_random.between(10, 180)), QStringLiteral("Kierownik produkcji")});
+            action.insert({id, text(hazards[k % itemCount(hazards)]), day(m_random.between(10, 180)),
+                           QStringLiteral("Kierownik produkcji")});
         }
     }
-    count(assessment); count(team); count(worker); count(hazard); count(action);
+    count(assessment);
+    count(team);
+    count(worker);
+    count(hazard);
+    count(action);
 }
 
 void Generator::accidents()
 {
     Inserter accident(m_db, QStringLiteral("WYPADKI_PRZY_PRACY"),
-                      {QStringLiteral("ID_WYPADKI_PRZY_PRACY"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"), QStringLiteral("DATA_WPROWADZENIA"),
-                       QStringLiteral("NR_AKT_DOCHODZENIA"), QStringLiteral("DATA_ZAJSCIA"), QStringLiteral("GODZINA_WYPADKU"),
-                       QStringLiteral("RODZAJ_WYPADKU_2"), QStringLiteral("RODZAJ_WYPADKU"), QStringLiteral("LICZBA_POSZKODOWANYCH"),
-                       QStringLiteral("ZGLOSIL"), QStringLiteral("DATA_ZAGLOSZENIA"), QStringLiteral("SPOSOB_ZGLOSZENIA")});
-    Inserter injured(m_db, QStringLiteral("WYPADKI_PP_POSZKOD"), {QStringLiteral("ID_WYPADKI_PP_POSZKOD"), QStringLiteral("ID_WYPADKI_PRZY_PRACY"),
-                                                                  QStringLiteral("ID_PRACOWNIK"), QStringLiteral("RODZAJ_WYPADKU"), QStringLiteral("DNI_NIEZDOLN_DO_PRACY")});
-    Inserter team(m_db, QStringLiteral("WYPADKI_PP_ZESPOL"), {QStringLiteral("ID_WYPADKI_PRZY_PRACY"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"),
-                                                              QStringLiteral("FUNKCJA"), QStringLiteral("MIASTO"), QStringLiteral("MIASTO_DATA"), QStringLiteral("DATA")});
-    Inserter site(m_db, QStringLiteral("WYPADKI_PP_PROTOKOL"), {QStringLiteral("ID_WYPADKU_PRZY_PRACY"), QStringLiteral("DATA_PRZEPROWADZENIA"), QStringLiteral("GODZINA")});
-    Inserter protocol(m_db, QStringLiteral("WYPADKI_PP_PROT_POWYP"), {QStringLiteral("ID_WYPADKI_PP_POSZKOD"), QStringLiteral("NR_PROTOKOL"),
-                                                                      QStringLiteral("DZIEN_OD"), QStringLiteral("DZIEN_DO"), QStringLiteral("CZY_JEST"),
-                                                                      QStringLiteral("WYPADEK_PRZY_PRACY"), QStringLiteral("TRAKTOWANIE"), QStringLiteral("DATA_SPORZADZENIA")});
-    Inserter card(m_db, QStringLiteral("WYPADKI_PP_KARTA_STAT"), {QStringLiteral("ID_WYPADKI_PP_POSZKOD"), QStringLiteral("KOD_OBYWATELSTWO"),
-                                                                  QStringLiteral("OPIS_OBYWATELSTWO"), QStringLiteral("KOD_RODZAJ_URAZU"), QStringLiteral("OPIS_RODZAJ_URAZU"),
-                                                                  QStringLiteral("SKUTKI_WYPADKU"), QStringLiteral("RODZAJ_KARTY_WYPADKU"), QStringLiteral("NR_KARTY"),
-                                                                  QStringLiteral("LICZBA_DNI_NIEZDOLNOSCI")});
-    Inserter commute(m_db, QStringLiteral("WYPADKI_W_DRODZE"), {QStringLiteral("ID_WYPADKI_W_DRODZE"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
-                                                                QStringLiteral("DATA_WPROWADZENIA"), QStringLiteral("DATA_ZAJSCIA"), QStringLiteral("GODZINA_WYPADKU"),
-                                                                QStringLiteral("RODZAJ_WYPADKU"), QStringLiteral("NR_AKT_DOCHODZENIA")});
-    Inserter commuter(m_db, QStringLiteral("WYPADKI_WD_POSZKOD"), {QStringLiteral("ID_WYPADKI_W_DRODZE"), QStringLiteral("ID_PRACOWNIK")});
-    Inserter disease(m_db, QStringLiteral("WYPADKI_CHOROBY"), {QStringLiteral("ID_WYPADKI_CHOROBY"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
-                                                               QStringLiteral("NAZWA"), QStringLiteral("DATA_WPROWADZENIA")});
-    Inserter patient(m_db, QStringLiteral("WYPADKI_CH_POSZK"), {QStringLiteral("ID_WYPADKI_CHOROBY"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"),
-                                                                QStringLiteral("DATA_URODZENIA"), QStringLiteral("MIEJSCE_URODZENIA")});
-    Inserter notice(m_db, QStringLiteral("WYPADKI_CH_ZGLOSZ"), {QStringLiteral("ID_WYPADKI_CHOROBY"), QStringLiteral("DATA"), QStringLiteral("ID_CHOROBY"),
-                                                                QStringLiteral("RODZAJ_PRACOWNIKA")});
+                      {QStringLiteral("ID_WYPADKI_PRZY_PRACY"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                       QStringLiteral("DATA_WPROWADZENIA"), QStringLiteral("NR_AKT_DOCHODZENIA"),
+                       QStringLiteral("DATA_ZAJSCIA"), QStringLiteral("GODZINA_WYPADKU"),
+                       QStringLiteral("RODZAJ_WYPADKU_2"), QStringLiteral("RODZAJ_WYPADKU"),
+                       QStringLiteral("LICZBA_POSZKODOWANYCH"), QStringLiteral("ZGLOSIL"),
+                       QStringLiteral("DATA_ZAGLOSZENIA"), QStringLiteral("SPOSOB_ZGLOSZENIA")});
+    Inserter injured(m_db, QStringLiteral("WYPADKI_PP_POSZKOD"),
+                     {QStringLiteral("ID_WYPADKI_PP_POSZKOD"), QStringLiteral("ID_WYPADKI_PRZY_PRACY"),
+                      QStringLiteral("ID_PRACOWNIK"), QStringLiteral("RODZAJ_WYPADKU"),
+                      QStringLiteral("DNI_NIEZDOLN_DO_PRACY")});
+    Inserter team(m_db, QStringLiteral("WYPADKI_PP_ZESPOL"),
+                  {QStringLiteral("ID_WYPADKI_PRZY_PRACY"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"),
+                   QStringLiteral("FUNKCJA"), QStringLiteral("MIASTO"), QStringLiteral("MIASTO_DATA"),
+                   QStringLiteral("DATA")});
+    Inserter site(
+        m_db, QStringLiteral("WYPADKI_PP_PROTOKOL"),
+        {QStringLiteral("ID_WYPADKU_PRZY_PRACY"), QStringLiteral("DATA_PRZEPROWADZENIA"), QStringLiteral("GODZINA")});
+    Inserter protocol(m_db, QStringLiteral("WYPADKI_PP_PROT_POWYP"),
+                      {QStringLiteral("ID_WYPADKI_PP_POSZKOD"), QStringLiteral("NR_PROTOKOL"),
+                       QStringLiteral("DZIEN_OD"), QStringLiteral("DZIEN_DO"), QStringLiteral("CZY_JEST"),
+                       QStringLiteral("WYPADEK_PRZY_PRACY"), QStringLiteral("TRAKTOWANIE"),
+                       QStringLiteral("DATA_SPORZADZENIA")});
+    Inserter card(m_db, QStringLiteral("WYPADKI_PP_KARTA_STAT"),
+                  {QStringLiteral("ID_WYPADKI_PP_POSZKOD"), QStringLiteral("KOD_OBYWATELSTWO"),
+                   QStringLiteral("OPIS_OBYWATELSTWO"), QStringLiteral("KOD_RODZAJ_URAZU"),
+                   QStringLiteral("OPIS_RODZAJ_URAZU"), QStringLiteral("SKUTKI_WYPADKU"),
+                   QStringLiteral("RODZAJ_KARTY_WYPADKU"), QStringLiteral("NR_KARTY"),
+                   QStringLiteral("LICZBA_DNI_NIEZDOLNOSCI")});
+    Inserter commute(m_db, QStringLiteral("WYPADKI_W_DRODZE"),
+                     {QStringLiteral("ID_WYPADKI_W_DRODZE"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                      QStringLiteral("DATA_WPROWADZENIA"), QStringLiteral("DATA_ZAJSCIA"),
+                      QStringLiteral("GODZINA_WYPADKU"), QStringLiteral("RODZAJ_WYPADKU"),
+                      QStringLiteral("NR_AKT_DOCHODZENIA")});
+    Inserter commuter(m_db, QStringLiteral("WYPADKI_WD_POSZKOD"),
+                      {QStringLiteral("ID_WYPADKI_W_DRODZE"), QStringLiteral("ID_PRACOWNIK")});
+    Inserter disease(m_db, QStringLiteral("WYPADKI_CHOROBY"),
+                     {QStringLiteral("ID_WYPADKI_CHOROBY"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                      QStringLiteral("NAZWA"), QStringLiteral("DATA_WPROWADZENIA")});
+    Inserter patient(m_db, QStringLiteral("WYPADKI_CH_POSZK"),
+                     {QStringLiteral("ID_WYPADKI_CHOROBY"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"),
+                      QStringLiteral("DATA_URODZENIA"), QStringLiteral("MIEJSCE_URODZENIA")});
+    Inserter notice(m_db, QStringLiteral("WYPADKI_CH_ZGLOSZ"),
+                    {QStringLiteral("ID_WYPADKI_CHOROBY"), QStringLiteral("DATA"), QStringLiteral("ID_CHOROBY"),
+                     QStringLiteral("RODZAJ_PRACOWNIKA")});
     QSqlQuery nq = execSql(m_connection, QStringLiteral("SELECT MIN(ID_CHOROBY) FROM CHOROBY WHERE NUMER = '21'"));
     nq.next();
     const QVariant hearingLoss = nq.value(0);
 
-    const char *severities[] = {"Powodujący czasową niezdolność do pracy", "Powodujący czasową niezdolność do pracy", "Ciężki"};
+    const char *severities[] = {"Powodujący czasową niezdolność do pracy", "Powodujący czasową niezdolność do pracy",
+                                "Ciężki"};
     for (std::size_t e = 0; e < m_entityIds.size(); ++e) {
         std::vector<const Employee *> staff;
         for (const Employee &emp : m_employees)
@@ -648,23 +889,31 @@ void Generator::accidents()
             const QDate when = day(-m_random.between(10, 700));
             const QString severity = text(severities[m_random.below(itemCount(severities))]);
             accident.insert({aid, m_entityIds[e], when, QStringLiteral("WP/%1/%2").arg(k + 1).arg(when.year()), when,
-                             QStringLiteral("%1:%2").arg(m_random.between(6, 20)).arg(m_random.below(4) * 15, 2, 10, QLatin1Char('0')),
-                             severity, QStringLiteral("Indywidualny"), 1, text(m_random.pick(kMaleNames)) + QLatin1Char(' ') + surname(false),
-                             when, QStringLiteral("Osobiście")});
+                             QStringLiteral("%1:%2")
+                                 .arg(m_random.between(6, 20))
+                                 .arg(m_random.below(4) * 15, 2, 10, QLatin1Char('0')),
+                             severity, QStringLiteral("Indywidualny"), 1,
+                             text(m_random.pick(kMaleNames)) + QLatin1Char(' ') + surname(false), when,
+                             QStringLiteral("Osobiście")});
             const Employee &victim = *staff[std::size_t(m_random.below(int(staff.size())))];
             const int pid = reserveKeys(QStringLiteral("WYPADKI_PP_POSZKOD"), 1);
             const int days = m_random.between(3, 60);
             injured.insert({pid, aid, victim.id, severity, days});
-            team.insert({aid, text(m_random.pick(kMaleNames)), surname(false), QStringLiteral("Przewodniczący"), text(kTowns[e].name), when.addDays(1), when.addDays(1)});
-            team.insert({aid, text(m_random.pick(kFemaleNames)), surname(true), QStringLiteral("Członek"), text(kTowns[e].name), when.addDays(1), when.addDays(1)});
+            team.insert({aid, text(m_random.pick(kMaleNames)), surname(false), QStringLiteral("Przewodniczący"),
+                         text(kTowns[e].name), when.addDays(1), when.addDays(1)});
+            team.insert({aid, text(m_random.pick(kFemaleNames)), surname(true), QStringLiteral("Członek"),
+                         text(kTowns[e].name), when.addDays(1), when.addDays(1)});
             site.insert({aid, when.addDays(1), QStringLiteral("10:00")});
-            protocol.insert({pid, QStringLiteral("%1/%2").arg(k + 1).arg(when.year()), when.addDays(1), when.addDays(10), 1, -1, 0, when.addDays(12)});
-            card.insert({pid, QStringLiteral("1"), QStringLiteral("Obywatel kraju, w którym wypadek miał miejsce"), QStringLiteral("020"),
-                         QStringLiteral("Rany i urazy powierzchowne"), 3, 0, QString::number(k + 1), QString::number(days)});
+            protocol.insert({pid, QStringLiteral("%1/%2").arg(k + 1).arg(when.year()), when.addDays(1),
+                             when.addDays(10), 1, -1, 0, when.addDays(12)});
+            card.insert({pid, QStringLiteral("1"), QStringLiteral("Obywatel kraju, w którym wypadek miał miejsce"),
+                         QStringLiteral("020"), QStringLiteral("Rany i urazy powierzchowne"), 3, 0,
+                         QString::number(k + 1), QString::number(days)});
         }
         const int cid = reserveKeys(QStringLiteral("WYPADKI_W_DRODZE"), 1);
         const QDate when = day(-m_random.between(10, 700));
-        commute.insert({cid, m_entityIds[e], when, when, QStringLiteral("7:15"), QStringLiteral("W drodze do pracy"), QStringLiteral("WD/1/%1").arg(when.year())});
+        commute.insert({cid, m_entityIds[e], when, when, QStringLiteral("7:15"), QStringLiteral("W drodze do pracy"),
+                        QStringLiteral("WD/1/%1").arg(when.year())});
         commuter.insert({cid, staff[std::size_t(m_random.below(int(staff.size())))]->id});
 
         const int did = reserveKeys(QStringLiteral("WYPADKI_CHOROBY"), 1);
@@ -673,8 +922,17 @@ void Generator::accidents()
         patient.insert({did, sick.first, sick.last, sick.birth, sick.birthPlace});
         notice.insert({did, day(-m_random.between(10, 700)), hearingLoss, QStringLiteral("Pracownik")});
     }
-    count(accident); count(injured); count(team); count(site); count(protocol); count(card);
-    count(commute); count(commuter); count(disease); count(patient); count(notice);
+    count(accident);
+    count(injured);
+    count(team);
+    count(site);
+    count(protocol);
+    count(card);
+    count(commute);
+    count(commuter);
+    count(disease);
+    count(patient);
+    count(notice);
 }
 
 DemoCounts Generator::run()
@@ -721,7 +979,9 @@ QString makePesel(const QDate &birth, bool female, int serial)
 QString makeNip(int taxOffice, int serial)
 {
     for (int attempt = 0;; ++attempt) {
-        const QString s = QStringLiteral("%1%2").arg(taxOffice % 1000, 3, 10, QLatin1Char('0')).arg((serial + attempt) % 1000000, 6, 10, QLatin1Char('0'));
+        const QString s = QStringLiteral("%1%2")
+                              .arg(taxOffice % 1000, 3, 10, QLatin1Char('0'))
+                              .arg((serial + attempt) % 1000000, 6, 10, QLatin1Char('0'));
         const int check = checkDigit(s, {6, 5, 7, 2, 3, 4, 5, 6, 7}, 11);
         if (check != 10)
             return s + QString::number(check);
@@ -730,7 +990,9 @@ QString makeNip(int taxOffice, int serial)
 
 QString makeRegon(int voivodeship, int serial)
 {
-    const QString s = QStringLiteral("%1%2").arg((voivodeship * 2 - 1) % 100, 2, 10, QLatin1Char('0')).arg(serial % 1000000, 6, 10, QLatin1Char('0'));
+    const QString s = QStringLiteral("%1%2")
+                          .arg((voivodeship * 2 - 1) % 100, 2, 10, QLatin1Char('0'))
+                          .arg(serial % 1000000, 6, 10, QLatin1Char('0'));
     const int check = checkDigit(s, {8, 9, 2, 3, 4, 5, 6, 7}, 11) % 10;
     return s + QString::number(check);
 }

@@ -16,9 +16,9 @@ namespace Ochronix::Db {
 
 struct DemoOptions
 {
-    int employees = 200;                   ///< employees in all, spread over the entities
-    quint32 seed = 20240514;               ///< the same seed and day give the same data
-    QDate today = QDate::currentDate();    ///< deadlines are spread around this day
+    int employees = 200; ///< employees in all, spread over the entities
+    quint32 seed = 20240514; ///< the same seed and day give the same data
+    QDate today = QDate::currentDate(); ///< deadlines are spread around this day
 };
 
 /// Rows inserted per table.

@@ -25,9 +25,13 @@ int main(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("plik bazy danych lub serwer:ścieżka"));
     parser.addOption({QStringLiteral("admin-password"), QStringLiteral("hasło konta admin"), QStringLiteral("P")});
     parser.addOption({QStringLiteral("force"), QStringLiteral("zastąp istniejący plik")});
-    parser.addOption({QStringLiteral("user"), QStringLiteral("użytkownik serwera bazy danych (hasło: OCHRONIX_DB_PASSWORD)"), QStringLiteral("U")});
+    parser.addOption({QStringLiteral("user"),
+                      QStringLiteral("użytkownik serwera bazy danych (hasło: OCHRONIX_DB_PASSWORD)"),
+                      QStringLiteral("U")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("dodaj dane demonstracyjne")});
-    parser.addOption({QStringLiteral("employees"), QStringLiteral("liczba pracowników danych demonstracyjnych (domyślnie 200)"), QStringLiteral("N"), QStringLiteral("200")});
+    parser.addOption({QStringLiteral("employees"),
+                      QStringLiteral("liczba pracowników danych demonstracyjnych (domyślnie 200)"), QStringLiteral("N"),
+                      QStringLiteral("200")});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1) {

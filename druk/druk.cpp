@@ -96,7 +96,7 @@ int32_t runJob(const DrukDatabase *database, const char16_t *templateName, std::
 
 } // namespace
 
-DRUK_EXPORT void WydrukInitialize() {}
+DRUK_EXPORT void WydrukInitialize() { }
 
 DRUK_EXPORT int32_t WydrukTablicaId(TWydruk *list, int32_t capacity, const char16_t *windowName)
 {
@@ -116,7 +116,8 @@ DRUK_EXPORT int32_t WydrukTablicaId(TWydruk *list, int32_t capacity, const char1
 
 DRUK_EXPORT int32_t WydrukProjektant(const DrukDatabase *)
 {
-    messages().information(dialogParent(), QStringLiteral("Projektant wydruków nie jest jeszcze dostępny w tej wersji programu."),
+    messages().information(dialogParent(),
+                           QStringLiteral("Projektant wydruków nie jest jeszcze dostępny w tej wersji programu."),
                            QStringLiteral("Projektant wydruków"));
     return DrukCancelled;
 }
@@ -126,12 +127,14 @@ DRUK_EXPORT int32_t Wydruk(const DrukDatabase *database, const char16_t *templat
     return runJob(database, templateName, key, nullptr, dialogMode, Output::Printer);
 }
 
-DRUK_EXPORT int32_t WydrukSqlQuery(const DrukDatabase *database, const char16_t *templateName, const char *sql, int32_t dialogMode)
+DRUK_EXPORT int32_t WydrukSqlQuery(const DrukDatabase *database, const char16_t *templateName, const char *sql,
+                                   int32_t dialogMode)
 {
     return runJob(database, templateName, std::nullopt, sql, dialogMode, Output::Printer);
 }
 
-DRUK_EXPORT int32_t WydrukPreview(const DrukDatabase *database, const char16_t *templateName, int32_t key, int32_t dialogMode)
+DRUK_EXPORT int32_t WydrukPreview(const DrukDatabase *database, const char16_t *templateName, int32_t key,
+                                  int32_t dialogMode)
 {
     return runJob(database, templateName, key, nullptr, dialogMode, Output::Preview);
 }

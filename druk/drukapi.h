@@ -20,16 +20,16 @@ extern "C" {
 struct DrukDatabase
 {
     const char16_t *databaseName; ///< "host:path" or a plain path
-    const char16_t *params;       ///< parameter lines "name=value" separated by '\n'
+    const char16_t *params; ///< parameter lines "name=value" separated by '\n'
     int32_t dialect;
 };
 
 /// One template offered for a window.
 struct TWydruk
 {
-    char16_t NazwaPliku[260];   ///< template file name
+    char16_t NazwaPliku[260]; ///< template file name
     char16_t NazwaWydruku[256]; ///< display name
-    char16_t Hint[512];         ///< tool tip
+    char16_t Hint[512]; ///< tool tip
 };
 
 /// Result of the print functions.
@@ -39,7 +39,9 @@ typedef void (*WydrukInitializeProc)();
 /// Fills at most `capacity` entries and returns how many templates match in all.
 typedef int32_t (*WydrukTablicaIdProc)(TWydruk *list, int32_t capacity, const char16_t *windowName);
 typedef int32_t (*WydrukProjektantProc)(const DrukDatabase *database);
-typedef int32_t (*WydrukProc)(const DrukDatabase *database, const char16_t *templateName, int32_t key, int32_t dialogMode);
-typedef int32_t (*WydrukSqlQueryProc)(const DrukDatabase *database, const char16_t *templateName, const char *sql, int32_t dialogMode);
+typedef int32_t (*WydrukProc)(const DrukDatabase *database, const char16_t *templateName, int32_t key,
+                              int32_t dialogMode);
+typedef int32_t (*WydrukSqlQueryProc)(const DrukDatabase *database, const char16_t *templateName, const char *sql,
+                                      int32_t dialogMode);
 
 } // extern "C"

@@ -48,7 +48,7 @@ public:
 };
 
 /// A delegate whose cell editor is an editor window of the given class.
-template <class Editor>
+template<class Editor>
 class CellEditorDelegate : public QStyledItemDelegate
 {
 public:

@@ -103,7 +103,8 @@ bool ChoosingField::Choose()
     return true;
 }
 
-ChoosingField::Lookup ChoosingField::QueryLookup(Connection &connection, const QString &sql, const QByteArray &parameter)
+ChoosingField::Lookup ChoosingField::QueryLookup(Connection &connection, const QString &sql,
+                                                 const QByteArray &parameter)
 {
     return [&connection, sql, parameter](const QVariant &key) {
         QList<QVariant> values;

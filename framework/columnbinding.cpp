@@ -201,8 +201,8 @@ void load(QWidget *control, const QVariant &value, const ColumnInfo &column)
         break;
     case Kind::Check:
         if (!null)
-            static_cast<QCheckBox *>(control)->setChecked(
-                value.typeId() == QMetaType::Bool ? value.toBool() : value.toLongLong() != 0);
+            static_cast<QCheckBox *>(control)->setChecked(value.typeId() == QMetaType::Bool ? value.toBool()
+                                                                                            : value.toLongLong() != 0);
         break;
     case Kind::UserProperty:
         control->metaObject()->userProperty().write(control, value);
@@ -349,4 +349,4 @@ QLabel *labelFor(QWidget *control)
     return nullptr;
 }
 
-} // namespace Binding
+} // namespace Ochronix::Binding

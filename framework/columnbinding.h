@@ -50,7 +50,7 @@ void bind(QWidget *control, const QString &column, bool required = false);
 /// before the parent go to the control's constructor (a check box's caption):
 ///     edNazwa = Binding::create<QLineEdit>(page, "edNazwa", "NAZWA");
 ///     cbAktywny = Binding::create<QCheckBox>(page, "cbAktywny", "AKTYWNY", QStringLiteral("Aktywny"));
-template <class Control, class... Args>
+template<class Control, class... Args>
 Control *create(QWidget *parent, const char *objectName, const char *column, Args &&...args)
 {
     auto *control = new Control(std::forward<Args>(args)..., parent);

@@ -13,7 +13,8 @@ DateEdit::DateEdit(QWidget *parent)
 {
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./-]{0,10}")), this));
     setPlaceholderText(QStringLiteral("dd.mm.rrrr"));
-    QAction *calendar = addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::TrailingPosition);
+    QAction *calendar =
+        addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::TrailingPosition);
     calendar->setObjectName(QStringLiteral("actCalendar"));
     calendar->setToolTip(QStringLiteral("Kalendarz"));
     connect(calendar, &QAction::triggered, this, &DateEdit::showCalendar);

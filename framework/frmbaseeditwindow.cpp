@@ -212,7 +212,11 @@ void TfrmBaseEditWindow::LoadData()
     struct LoadingFlag
     {
         bool &flag;
-        explicit LoadingFlag(bool &f) : flag(f) { flag = true; }
+        explicit LoadingFlag(bool &f)
+            : flag(f)
+        {
+            flag = true;
+        }
         ~LoadingFlag() { flag = false; }
     } loading(m_isLoading);
 
@@ -228,7 +232,8 @@ void TfrmBaseEditWindow::LoadData()
     for (const QString &extra : std::as_const(m_extraFields)) {
         const QVariant value = q.value(i++);
         const ColumnInfo &column = info.column(extra);
-        SetExtraFieldValue(extra, column.type == ColumnInfo::Type::TextBlob && !value.isNull() ? QVariant(blobText(value)) : value);
+        SetExtraFieldValue(
+            extra, column.type == ColumnInfo::Type::TextBlob && !value.isNull() ? QVariant(blobText(value)) : value);
     }
 }
 
@@ -332,9 +337,7 @@ QVariant TfrmBaseEditWindow::GetExtraFieldValue(const QString &column)
     return {};
 }
 
-void TfrmBaseEditWindow::SetExtraFieldValue(const QString &, const QVariant &)
-{
-}
+void TfrmBaseEditWindow::SetExtraFieldValue(const QString &, const QVariant &) { }
 
 void TfrmBaseEditWindow::btnOKClick()
 {
@@ -369,8 +372,9 @@ QUrl TfrmBaseEditWindow::HelpPageUrl(const QString &page)
 void TfrmBaseEditWindow::InitHelpLinks()
 {
     m_helpMenu->clear();
-    QSqlQuery q = execSql(Database(), QStringLiteral("SELECT NAME, CAPTION, HINT FROM HELPLINKS WHERE CLASSNAME=:CLASSNAME"),
-                          {{"CLASSNAME", plainClassName(this)}});
+    QSqlQuery q =
+        execSql(Database(), QStringLiteral("SELECT NAME, CAPTION, HINT FROM HELPLINKS WHERE CLASSNAME=:CLASSNAME"),
+                {{"CLASSNAME", plainClassName(this)}});
     while (q.next()) {
         QAction *item = m_helpMenu->addAction(q.value(1).toString());
         item->setObjectName(q.value(0).toString());

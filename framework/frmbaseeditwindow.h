@@ -88,7 +88,7 @@ public:
     /// Stores the key of the row to edit (0: a new row) and enables "OK".
     virtual void SetIndexID(int id);
     /// Presets the fields of a new row; run by LoadData instead of loading when IndexID is 0.
-    virtual void NewRecord() {}
+    virtual void NewRecord() { }
     /// Loads the row into the bound controls and the extra fields.
     virtual void LoadData();
     /// Saves the row; false (messages shown, window stays open) when it failed.
@@ -96,7 +96,7 @@ public:
     /// Run by "OK" before the window closes; the base saves. False keeps the window open.
     virtual bool Accept();
     /// Run by "Anuluj" (and Escape, the close box) before the window closes.
-    virtual void CancelEdit() {}
+    virtual void CancelEdit() { }
     /// Shows the save-failure message.
     virtual void SaveFailed();
     /// The value to save for an extra field: ForeignKeyValue for ForeignKeyName, else NULL.

@@ -81,7 +81,8 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     : TfrmBaseToolbarWindow(database, userID, parent)
     , m_mode(mode)
 {
-    actAdd = CreateAction("actAdd", QStringLiteral("Dodaj"), QStringLiteral("Nowy element"), QKeySequence(Qt::Key_Insert));
+    actAdd =
+        CreateAction("actAdd", QStringLiteral("Dodaj"), QStringLiteral("Nowy element"), QKeySequence(Qt::Key_Insert));
     actEdit = CreateAction("actEdit", QStringLiteral("Popraw"), QStringLiteral("Popraw zaznaczoną pozycję"),
                            QKeySequence(Qt::CTRL | Qt::Key_E));
     actDelete = CreateAction("actDelete", QStringLiteral("Usuń"), QStringLiteral("Usuwa zaznaczonę pozycję"),
@@ -89,10 +90,10 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     actSelect = CreateAction("actSelect", QStringLiteral("Wybierz"), QStringLiteral("Wybierz pozycję"));
     actRefresh = CreateAction("actRefresh", QStringLiteral("Odśwież"), QStringLiteral("Odświeża zawartość listy"),
                               QKeySequence(Qt::Key_F5));
-    actCopyRow = CreateAction("actCopyRow", QStringLiteral("Wiersz do schowka"), QStringLiteral("Copy selected row to clipboard"),
-                              QKeySequence(Qt::CTRL | Qt::Key_C));
-    actCopyAll = CreateAction("actCopyAll", QStringLiteral("Wszystko do schowka"), QStringLiteral("Copy all to clipboard"),
-                              QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    actCopyRow = CreateAction("actCopyRow", QStringLiteral("Wiersz do schowka"),
+                              QStringLiteral("Copy selected row to clipboard"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    actCopyAll = CreateAction("actCopyAll", QStringLiteral("Wszystko do schowka"),
+                              QStringLiteral("Copy all to clipboard"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     connect(actAdd, &QAction::triggered, this, [this] { RunGuarded([this] { actAddExecute(); }); });
     connect(actEdit, &QAction::triggered, this, [this] { RunGuarded([this] { actEditExecute(); }); });
     connect(actDelete, &QAction::triggered, this, [this] { RunGuarded([this] { actDeleteExecute(); }); });
@@ -680,7 +681,8 @@ bool TfrmBaseGridWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == grid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter)
+            && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
             RunGuarded([this] { gridDblClick(); });
             return true;
         }

@@ -80,7 +80,7 @@ public:
     /// A shown column: field of the query and its caption, in the order of the grid.
     void AddColumn(const QString &field, const QString &caption);
     /// The edit window "Dodaj" and "Popraw" open, for the given table.
-    template <class EditWindow>
+    template<class EditWindow>
     void SetEditWindow(const QString &table)
     {
         m_editTable = table;
@@ -146,11 +146,11 @@ public:
     virtual void RefreshData();
     /// Run before every run of the list query (opening and refreshing): a window with a filter
     /// bar rebuilds its query and parameters from the filter here. Empty in the base.
-    virtual void BuildListQuery() {}
+    virtual void BuildListQuery() { }
     /// Run before a report fed by a query text (SqlQueryWydrukBool) is printed and whenever the
     /// report menu opens: a window whose printouts follow its search sets SqlQueryWydrukText
     /// here. Empty in the base.
-    virtual void BuildReportQuery() {}
+    virtual void BuildReportQuery() { }
     /// Builds the report menu from the print library (WydrukTablicaId with the object name).
     void EnumReports();
     /// Prints a report for the current row (or SqlQueryWydrukText).

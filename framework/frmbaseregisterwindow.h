@@ -71,7 +71,7 @@ public:
 private:
     struct Condition
     {
-        QString text;                  // with the placeholder :param
+        QString text; // with the placeholder :param
         QString param;
         std::function<QVariant()> value; // an invalid QVariant: the condition is left out
     };

@@ -39,7 +39,8 @@ bool isSingleLineField(const QWidget *w)
 // A text browser (a page viewer) is no field to edit.
 bool isMultiLineField(const QWidget *w)
 {
-    return qobject_cast<const QPlainTextEdit *>(w) || (qobject_cast<const QTextEdit *>(w) && !qobject_cast<const QTextBrowser *>(w));
+    return qobject_cast<const QPlainTextEdit *>(w)
+        || (qobject_cast<const QTextEdit *>(w) && !qobject_cast<const QTextBrowser *>(w));
 }
 } // namespace
 
@@ -143,9 +144,9 @@ void TfrmBaseWindow::DrawComponents()
     setAutoFillBackground(true);
     for (QToolBar *bar : findChildren<QToolBar *>())
         bar->setStyleSheet(Look::gradientStyleSheet("QToolBar"));
-    const QString menuSheet = QStringLiteral(
-        "QMenu::item:selected { color: black; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); }")
-        .arg(Look::windowColor().name(), Look::gradientEndColor().name());
+    const QString menuSheet = QStringLiteral("QMenu::item:selected { color: black; background: qlineargradient(x1:0, "
+                                             "y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); }")
+                                  .arg(Look::windowColor().name(), Look::gradientEndColor().name());
     for (QMenu *menu : findChildren<QMenu *>())
         menu->setStyleSheet(menuSheet);
     for (QTabWidget *tabs : findChildren<QTabWidget *>())

@@ -45,7 +45,7 @@ public:
     QString Code() const;
     QString Value() const;
 
-    void LoadData() override {}
+    void LoadData() override { }
     bool SaveData() override { return true; }
     bool Accept() override;
 

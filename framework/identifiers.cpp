@@ -29,7 +29,7 @@ int digit(const QString &text, int i)
     return text.at(i).unicode() - '0';
 }
 
-template <std::size_t N>
+template<std::size_t N>
 int weightedSum(const QString &digits, const std::array<int, N> &weights)
 {
     int sum = 0;
@@ -58,7 +58,8 @@ QDate peselDate(const QString &pesel)
     int month = digit(pesel, 2) * 10 + digit(pesel, 3);
     const int day = digit(pesel, 4) * 10 + digit(pesel, 5);
     // The month carries the century: +80 for the 1800s, +0 for the 1900s, +20, +40, +60 after.
-    static const std::array<std::pair<int, int>, 5> centuries{{{80, 1800}, {0, 1900}, {20, 2000}, {40, 2100}, {60, 2200}}};
+    static const std::array<std::pair<int, int>, 5> centuries{
+        {{80, 1800}, {0, 1900}, {20, 2000}, {40, 2100}, {60, 2200}}};
     for (const auto &[offset, century] : centuries)
         if (month > offset && month <= offset + 12)
             return QDate(century + yy, month - offset, day);
@@ -171,7 +172,8 @@ void attachIdentifierCheck(QLineEdit *field, IdentifierKind kind)
 {
     if (field->findChild<QAction *>(QLatin1String(warningActionName), Qt::FindDirectChildrenOnly))
         return;
-    QAction *mark = field->addAction(field->style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
+    QAction *mark =
+        field->addAction(field->style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
     mark->setObjectName(QLatin1String(warningActionName));
     mark->setVisible(false);
     QObject::connect(field, &QLineEdit::textChanged, mark, [field, mark, kind] { showWarning(field, mark, kind); });

@@ -22,18 +22,18 @@ namespace Ochronix {
 
 enum class KeyFilter {
     None,
-    NumericOnly,         ///< EditKeyPressNumericOnly: telephone numbers, counts
-    NumericInteger,      ///< EditKeyPressNumericInteger: whole numbers
-    NumericNIP,          ///< EditKeyPressNumericNIP: tax numbers
-    NumericREGONPESEL,   ///< EditKeyPressNumericREGONPESEL: REGON, PESEL
-    NumericFloat,        ///< EditKeyPressNumericFloat: decimal values
-    NumericTime,         ///< EditKeyPressNumericTime: times of day
-    CharsOnly,           ///< EditKeyPressCharsOnly: first and last names
-    NameStreetChars,     ///< EditKeyPressNameStreetChars: street names
-    CharsAll,            ///< EditKeyPressCharsAll: no filter
-    PostCode,            ///< EditKeyPressPostCode: five digits, completed on leaving
+    NumericOnly, ///< EditKeyPressNumericOnly: telephone numbers, counts
+    NumericInteger, ///< EditKeyPressNumericInteger: whole numbers
+    NumericNIP, ///< EditKeyPressNumericNIP: tax numbers
+    NumericREGONPESEL, ///< EditKeyPressNumericREGONPESEL: REGON, PESEL
+    NumericFloat, ///< EditKeyPressNumericFloat: decimal values
+    NumericTime, ///< EditKeyPressNumericTime: times of day
+    CharsOnly, ///< EditKeyPressCharsOnly: first and last names
+    NameStreetChars, ///< EditKeyPressNameStreetChars: street names
+    CharsAll, ///< EditKeyPressCharsAll: no filter
+    PostCode, ///< EditKeyPressPostCode: five digits, completed on leaving
     NumericOnlyPostCode, ///< EditKeyPressNumericOnlyPostCode: postal code with automatic dash
-    DecimalColumn,       ///< the binding's filter for decimal columns: digits, ",", "."
+    DecimalColumn, ///< the binding's filter for decimal columns: digits, ",", "."
 };
 
 /// The filter of a name: "EditKeyPressNumericNIP" or just "NumericNIP"; None when unknown.

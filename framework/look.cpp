@@ -44,8 +44,7 @@ namespace Ochronix {
 GradientPanel::GradientPanel(QWidget *parent, Look::TGradientStyle style)
     : QWidget(parent)
     , m_style(style)
-{
-}
+{ }
 
 void GradientPanel::paintEvent(QPaintEvent *)
 {

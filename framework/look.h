@@ -10,11 +10,20 @@ class QPainter;
 namespace Ochronix::Look {
 
 /// Window background (BGR value 12628144).
-inline QColor windowColor() { return QColor(176, 176, 192); }
+inline QColor windowColor()
+{
+    return QColor(176, 176, 192);
+}
 /// End colour of tool-bar, header-panel and background gradients (BGR value 15793151).
-inline QColor gradientEndColor() { return QColor(255, 251, 240); }
+inline QColor gradientEndColor()
+{
+    return QColor(255, 251, 240);
+}
 /// The entry highlight of the field being edited (BGR value 10155263).
-inline QColor entryHighlightColor() { return QColor(255, 244, 154); }
+inline QColor entryHighlightColor()
+{
+    return QColor(255, 244, 154);
+}
 
 enum class TGradientStyle { gsHorizontal, gsVertical, gsDiagonalLeftRight, gsDiagonalRightLeft, gsElipsa };
 
@@ -33,8 +42,7 @@ class GradientPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit GradientPanel(QWidget *parent = nullptr,
-                           Look::TGradientStyle style = Look::TGradientStyle::gsVertical);
+    explicit GradientPanel(QWidget *parent = nullptr, Look::TGradientStyle style = Look::TGradientStyle::gsVertical);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

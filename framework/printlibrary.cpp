@@ -32,7 +32,7 @@ public:
         if (m_library.isLoaded())
             m_library.unload();
     }
-    template <typename Proc>
+    template<typename Proc>
     Proc function(const char *name)
     {
         return m_library.isLoaded() ? reinterpret_cast<Proc>(m_library.resolve(name)) : nullptr;
@@ -67,7 +67,7 @@ const char16_t *text(const QString &s)
     return reinterpret_cast<const char16_t *>(s.utf16());
 }
 
-template <size_t N>
+template<size_t N>
 QString fromArray(const char16_t (&array)[N])
 {
     size_t length = 0;
@@ -141,4 +141,4 @@ bool openDesigner(const Connection &connection)
     return true;
 }
 
-} // namespace PrintLibrary
+} // namespace Ochronix::PrintLibrary

@@ -15,7 +15,7 @@ namespace PrintLibrary {
 /// One report template offered for a window (TWydruk).
 struct Report
 {
-    QString NazwaPliku;   ///< template file name
+    QString NazwaPliku; ///< template file name
     QString NazwaWydruku; ///< caption shown in the report menu
     QString Hint;
 };

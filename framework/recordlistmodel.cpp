@@ -20,24 +20,20 @@ struct RecordListModel::Column
     Kind kind = Kind::Other;
     QString name;
     QString caption;
-    std::vector<qint64> ints;      // Integer; Date: Julian day; DateTime: ms since epoch; Time: ms of day
-    std::vector<double> doubles;   // Double
-    std::vector<quint32> offsets;  // Text: start of each row's text in chars, one more at the end
-    QString chars;                 // Text
-    std::vector<QVariant> others;  // Other
+    std::vector<qint64> ints; // Integer; Date: Julian day; DateTime: ms since epoch; Time: ms of day
+    std::vector<double> doubles; // Double
+    std::vector<quint32> offsets; // Text: start of each row's text in chars, one more at the end
+    QString chars; // Text
+    std::vector<QVariant> others; // Other
     std::vector<bool> nulls;
 
     bool numeric() const { return kind == Kind::Integer || kind == Kind::Double; }
-    QStringView textAt(int row) const
-    {
-        return QStringView(chars).mid(offsets[row], offsets[row + 1] - offsets[row]);
-    }
+    QStringView textAt(int row) const { return QStringView(chars).mid(offsets[row], offsets[row + 1] - offsets[row]); }
 };
 
 RecordListModel::RecordListModel(QObject *parent)
     : QAbstractTableModel(parent)
-{
-}
+{ }
 
 RecordListModel::~RecordListModel() = default;
 
@@ -62,18 +58,35 @@ void RecordListModel::load(QSqlQuery &query)
         if (c < int(m_columns.size()) && m_columns[c].name == col.name)
             col.caption = m_columns[c].caption;
         switch (record.field(c).metaType().id()) {
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Bool:
             col.kind = Column::Kind::Integer;
             break;
-        case QMetaType::Double: case QMetaType::Float:
+        case QMetaType::Double:
+        case QMetaType::Float:
             col.kind = Column::Kind::Double;
             break;
-        case QMetaType::QDate: col.kind = Column::Kind::Date; break;
-        case QMetaType::QDateTime: col.kind = Column::Kind::DateTime; break;
-        case QMetaType::QTime: col.kind = Column::Kind::Time; break;
-        case QMetaType::QString: case QMetaType::QByteArray: col.kind = Column::Kind::Text; break;
-        default: col.kind = Column::Kind::Other; break;
+        case QMetaType::QDate:
+            col.kind = Column::Kind::Date;
+            break;
+        case QMetaType::QDateTime:
+            col.kind = Column::Kind::DateTime;
+            break;
+        case QMetaType::QTime:
+            col.kind = Column::Kind::Time;
+            break;
+        case QMetaType::QString:
+        case QMetaType::QByteArray:
+            col.kind = Column::Kind::Text;
+            break;
+        default:
+            col.kind = Column::Kind::Other;
+            break;
         }
         if (col.kind == Column::Kind::Text)
             col.offsets.push_back(0);
@@ -86,17 +99,29 @@ void RecordListModel::load(QSqlQuery &query)
             const bool null = v.isNull();
             col.nulls.push_back(null);
             switch (col.kind) {
-            case Column::Kind::Integer: col.ints.push_back(null ? 0 : v.toLongLong()); break;
-            case Column::Kind::Double: col.doubles.push_back(null ? 0.0 : v.toDouble()); break;
-            case Column::Kind::Date: col.ints.push_back(null ? 0 : v.toDate().toJulianDay()); break;
-            case Column::Kind::DateTime: col.ints.push_back(null ? 0 : v.toDateTime().toMSecsSinceEpoch()); break;
-            case Column::Kind::Time: col.ints.push_back(null ? 0 : v.toTime().msecsSinceStartOfDay()); break;
+            case Column::Kind::Integer:
+                col.ints.push_back(null ? 0 : v.toLongLong());
+                break;
+            case Column::Kind::Double:
+                col.doubles.push_back(null ? 0.0 : v.toDouble());
+                break;
+            case Column::Kind::Date:
+                col.ints.push_back(null ? 0 : v.toDate().toJulianDay());
+                break;
+            case Column::Kind::DateTime:
+                col.ints.push_back(null ? 0 : v.toDateTime().toMSecsSinceEpoch());
+                break;
+            case Column::Kind::Time:
+                col.ints.push_back(null ? 0 : v.toTime().msecsSinceStartOfDay());
+                break;
             case Column::Kind::Text:
                 if (!null)
                     col.chars += v.typeId() == QMetaType::QByteArray ? blobText(v) : v.toString();
                 col.offsets.push_back(quint32(col.chars.size()));
                 break;
-            case Column::Kind::Other: col.others.push_back(v); break;
+            case Column::Kind::Other:
+                col.others.push_back(v);
+                break;
             }
         }
         ++rows;
@@ -131,13 +156,20 @@ QString RecordListModel::cellText(const Column &col, int r) const
     if (col.nulls[r])
         return {};
     switch (col.kind) {
-    case Column::Kind::Integer: return QString::number(col.ints[r]);
-    case Column::Kind::Double: return Format::numberText(col.doubles[r]);
-    case Column::Kind::Date: return Format::dateText(QDate::fromJulianDay(col.ints[r]));
-    case Column::Kind::DateTime: return Format::dateTimeText(QDateTime::fromMSecsSinceEpoch(col.ints[r]));
-    case Column::Kind::Time: return QTime::fromMSecsSinceStartOfDay(int(col.ints[r])).toString(QStringLiteral("hh:mm:ss"));
-    case Column::Kind::Text: return col.textAt(r).toString();
-    case Column::Kind::Other: return Format::valueText(col.others[r]);
+    case Column::Kind::Integer:
+        return QString::number(col.ints[r]);
+    case Column::Kind::Double:
+        return Format::numberText(col.doubles[r]);
+    case Column::Kind::Date:
+        return Format::dateText(QDate::fromJulianDay(col.ints[r]));
+    case Column::Kind::DateTime:
+        return Format::dateTimeText(QDateTime::fromMSecsSinceEpoch(col.ints[r]));
+    case Column::Kind::Time:
+        return QTime::fromMSecsSinceStartOfDay(int(col.ints[r])).toString(QStringLiteral("hh:mm:ss"));
+    case Column::Kind::Text:
+        return col.textAt(r).toString();
+    case Column::Kind::Other:
+        return Format::valueText(col.others[r]);
     }
     return {};
 }
@@ -147,13 +179,20 @@ QVariant RecordListModel::cellValue(const Column &col, int r) const
     if (col.nulls[r])
         return {};
     switch (col.kind) {
-    case Column::Kind::Integer: return col.ints[r];
-    case Column::Kind::Double: return col.doubles[r];
-    case Column::Kind::Date: return QDate::fromJulianDay(col.ints[r]);
-    case Column::Kind::DateTime: return QDateTime::fromMSecsSinceEpoch(col.ints[r]);
-    case Column::Kind::Time: return QTime::fromMSecsSinceStartOfDay(int(col.ints[r]));
-    case Column::Kind::Text: return col.textAt(r).toString();
-    case Column::Kind::Other: return col.others[r];
+    case Column::Kind::Integer:
+        return col.ints[r];
+    case Column::Kind::Double:
+        return col.doubles[r];
+    case Column::Kind::Date:
+        return QDate::fromJulianDay(col.ints[r]);
+    case Column::Kind::DateTime:
+        return QDateTime::fromMSecsSinceEpoch(col.ints[r]);
+    case Column::Kind::Time:
+        return QTime::fromMSecsSinceStartOfDay(int(col.ints[r]));
+    case Column::Kind::Text:
+        return col.textAt(r).toString();
+    case Column::Kind::Other:
+        return col.others[r];
     }
     return {};
 }
@@ -239,13 +278,13 @@ int RecordListModel::find(int column, const QVariant &value) const
     bool ok = false;
     switch (col.kind) {
     case Column::Kind::Integer: {
-        const qint64 wanted = value.typeId() == QMetaType::QString ? value.toString().trimmed().toLongLong(&ok)
-                                                                   : value.toLongLong(&ok);
+        const qint64 wanted =
+            value.typeId() == QMetaType::QString ? value.toString().trimmed().toLongLong(&ok) : value.toLongLong(&ok);
         return ok ? search([&](int r) { return col.ints[r] == wanted; }) : -1;
     }
     case Column::Kind::Double: {
-        const double wanted = value.typeId() == QMetaType::QString ? Format::parseNumber(value.toString(), &ok)
-                                                                   : value.toDouble(&ok);
+        const double wanted =
+            value.typeId() == QMetaType::QString ? Format::parseNumber(value.toString(), &ok) : value.toDouble(&ok);
         return ok ? search([&](int r) { return col.doubles[r] == wanted; }) : -1;
     }
     case Column::Kind::Date: {
@@ -326,7 +365,8 @@ void RecordListModel::rebuildOrder()
         std::vector<QCollatorSortKey> keys;
         keys.reserve(m_rows);
         for (int r = 0; r < m_rows; ++r)
-            keys.push_back(collator.sortKey(col.kind == Column::Kind::Text ? col.textAt(r).toString() : cellText(col, r)));
+            keys.push_back(
+                collator.sortKey(col.kind == Column::Kind::Text ? col.textAt(r).toString() : cellText(col, r)));
         ordered([&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
         break;
     }

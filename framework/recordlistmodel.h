@@ -74,7 +74,7 @@ private:
     std::vector<Column> m_columns;
     int m_rows = 0;
     std::vector<int> m_order; // source rows in sort order
-    std::vector<int> m_view;  // the shown rows: m_order narrowed by the filter
+    std::vector<int> m_view; // the shown rows: m_order narrowed by the filter
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QString m_filterText;

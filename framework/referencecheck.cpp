@@ -23,15 +23,18 @@ struct ForeignKey
 
 QList<ForeignKey> foreignKeysTo(const Connection &connection, const QString &table)
 {
-    QSqlQuery q = execSql(connection, QStringLiteral(
-        "SELECT TRIM(D.RDB$RELATION_NAME), TRIM(DS.RDB$FIELD_NAME), TRIM(MS.RDB$FIELD_NAME), TRIM(R.RDB$DELETE_RULE) "
-        "FROM RDB$RELATION_CONSTRAINTS M "
-        "JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONST_NAME_UQ = M.RDB$CONSTRAINT_NAME "
-        "JOIN RDB$RELATION_CONSTRAINTS D ON D.RDB$CONSTRAINT_NAME = R.RDB$CONSTRAINT_NAME "
-        "JOIN RDB$INDEX_SEGMENTS DS ON DS.RDB$INDEX_NAME = D.RDB$INDEX_NAME "
-        "JOIN RDB$INDEX_SEGMENTS MS ON MS.RDB$INDEX_NAME = M.RDB$INDEX_NAME AND MS.RDB$FIELD_POSITION = DS.RDB$FIELD_POSITION "
-        "WHERE M.RDB$RELATION_NAME = :RELATION AND M.RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE') "
-        "ORDER BY 1, 2"),
+    QSqlQuery q = execSql(
+        connection,
+        QStringLiteral("SELECT TRIM(D.RDB$RELATION_NAME), TRIM(DS.RDB$FIELD_NAME), TRIM(MS.RDB$FIELD_NAME), "
+                       "TRIM(R.RDB$DELETE_RULE) "
+                       "FROM RDB$RELATION_CONSTRAINTS M "
+                       "JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONST_NAME_UQ = M.RDB$CONSTRAINT_NAME "
+                       "JOIN RDB$RELATION_CONSTRAINTS D ON D.RDB$CONSTRAINT_NAME = R.RDB$CONSTRAINT_NAME "
+                       "JOIN RDB$INDEX_SEGMENTS DS ON DS.RDB$INDEX_NAME = D.RDB$INDEX_NAME "
+                       "JOIN RDB$INDEX_SEGMENTS MS ON MS.RDB$INDEX_NAME = M.RDB$INDEX_NAME AND MS.RDB$FIELD_POSITION = "
+                       "DS.RDB$FIELD_POSITION "
+                       "WHERE M.RDB$RELATION_NAME = :RELATION AND M.RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE') "
+                       "ORDER BY 1, 2"),
         {{"RELATION", table.toUpper()}});
     QList<ForeignKey> keys;
     while (q.next())
@@ -88,8 +91,10 @@ const QHash<QString, QString> &descriptions()
         {QStringLiteral("BHP_WYDANE_SRODKI"), QStringLiteral("wydane środki BHP")},
         {QStringLiteral("INFORMACJE_CZYNN_BIOLOG"), QStringLiteral("informacje o czynnikach biologicznych")},
         {QStringLiteral("INFORMACJE_CZYNN_RAKOTW"), QStringLiteral("informacje o czynnikach rakotwórczych")},
-        {QStringLiteral("INFORMACJE_CZYNN_STANOW"), QStringLiteral("stanowiska w informacjach o czynnikach rakotwórczych")},
-        {QStringLiteral("INFORMACJE_CZYNN_SUBST"), QStringLiteral("substancje w informacjach o czynnikach rakotwórczych")},
+        {QStringLiteral("INFORMACJE_CZYNN_STANOW"),
+         QStringLiteral("stanowiska w informacjach o czynnikach rakotwórczych")},
+        {QStringLiteral("INFORMACJE_CZYNN_SUBST"),
+         QStringLiteral("substancje w informacjach o czynnikach rakotwórczych")},
         {QStringLiteral("PODMIOT_GOSPODARCZY"), QStringLiteral("zakłady (podmioty gospodarcze)")},
         {QStringLiteral("PRACOWNIK"), QStringLiteral("pracownicy")},
         {QStringLiteral("REJESTR_CZYNNIKOW"), QStringLiteral("rejestry czynników szkodliwych")},
@@ -106,7 +111,8 @@ const QHash<QString, QString> &descriptions()
         {QStringLiteral("REJESTR_SZKOLENIA_KWALIF"), QStringLiteral("rejestr szkoleń specjalistycznych")},
         {QStringLiteral("REJESTR_WYP_UCZNIOW"), QStringLiteral("rejestr wypadków uczniów")},
         {QStringLiteral("STANOWISKO"), QStringLiteral("stanowiska pracy")},
-        {QStringLiteral("SZKOLENIA_KWALIF_STANOW"), QStringLiteral("szkolenia specjalistyczne wymagane na stanowiskach")},
+        {QStringLiteral("SZKOLENIA_KWALIF_STANOW"),
+         QStringLiteral("szkolenia specjalistyczne wymagane na stanowiskach")},
         {QStringLiteral("WYDATEK_ENERG"), QStringLiteral("oceny wydatku energetycznego")},
         {QStringLiteral("WYDZIAL"), QStringLiteral("wydziały")},
         {QStringLiteral("WYPADKI_CHOROBY"), QStringLiteral("choroby zawodowe")},
@@ -139,8 +145,9 @@ QList<ReferringRows> referringRows(const Connection &connection, const QString &
     QList<ReferringRows> result;
     for (const Refusal &r : std::as_const(refusals)) {
         // A row that refers through several columns or paths is counted once.
-        QSqlQuery q = execSql(connection, QStringLiteral("SELECT COUNT(*) FROM ") + r.table + QStringLiteral(" WHERE (")
-                                              + r.conditions.join(QStringLiteral(") OR (")) + QLatin1Char(')'),
+        QSqlQuery q = execSql(connection,
+                              QStringLiteral("SELECT COUNT(*) FROM ") + r.table + QStringLiteral(" WHERE (")
+                                  + r.conditions.join(QStringLiteral(") OR (")) + QLatin1Char(')'),
                               {{"KEY", key}});
         const int rows = q.next() ? q.value(0).toInt() : 0;
         if (rows > 0)

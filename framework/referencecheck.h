@@ -23,9 +23,9 @@ class Connection;
 
 struct ReferringRows
 {
-    QString table;  ///< the referring table
+    QString table; ///< the referring table
     QString column; ///< its column that holds the key
-    int rows = 0;   ///< how many of its rows refer to the deleted row (directly or through cascades)
+    int rows = 0; ///< how many of its rows refer to the deleted row (directly or through cascades)
 };
 
 /// The tables whose rows keep the row of table with keyColumn = key from being deleted,

@@ -25,12 +25,13 @@ void checkIdentifier(const QString &name)
 TableInfo TableInfo::read(const Connection &connection, const QString &table)
 {
     checkIdentifier(table);
-    QSqlQuery q = execSql(connection, QStringLiteral(
-        "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SUB_TYPE, 0), "
-        "COALESCE(F.RDB$CHARACTER_LENGTH, 0), COALESCE(F.RDB$FIELD_SCALE, 0), "
-        "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) "
-        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-        "WHERE RF.RDB$RELATION_NAME = :RELATION ORDER BY RF.RDB$FIELD_POSITION"),
+    QSqlQuery q = execSql(
+        connection,
+        QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SUB_TYPE, 0), "
+                       "COALESCE(F.RDB$CHARACTER_LENGTH, 0), COALESCE(F.RDB$FIELD_SCALE, 0), "
+                       "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) "
+                       "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                       "WHERE RF.RDB$RELATION_NAME = :RELATION ORDER BY RF.RDB$FIELD_POSITION"),
         {{"RELATION", table.toUpper()}});
     TableInfo info;
     info.m_table = table;
@@ -43,17 +44,37 @@ TableInfo TableInfo::read(const Connection &connection, const QString &table)
         c.scale = -q.value(4).toInt();
         c.notNull = q.value(5).toInt() != 0;
         switch (type) {
-        case 7: case 8: case 16: // SMALLINT, INTEGER, BIGINT; NUMERIC/DECIMAL when scaled
+        case 7:
+        case 8:
+        case 16: // SMALLINT, INTEGER, BIGINT; NUMERIC/DECIMAL when scaled
             c.type = c.scale > 0 ? ColumnInfo::Type::Decimal : ColumnInfo::Type::Integer;
             break;
-        case 10: case 27: c.type = ColumnInfo::Type::Float; break;
-        case 12: c.type = ColumnInfo::Type::Date; break;
-        case 13: c.type = ColumnInfo::Type::Time; break;
-        case 35: c.type = ColumnInfo::Type::Timestamp; break;
-        case 14: case 37: c.type = ColumnInfo::Type::Text; break;
-        case 261: c.type = subType == 1 ? ColumnInfo::Type::TextBlob : ColumnInfo::Type::BinaryBlob; break;
-        case 23: c.type = ColumnInfo::Type::Boolean; break;
-        default: c.type = ColumnInfo::Type::Other; break;
+        case 10:
+        case 27:
+            c.type = ColumnInfo::Type::Float;
+            break;
+        case 12:
+            c.type = ColumnInfo::Type::Date;
+            break;
+        case 13:
+            c.type = ColumnInfo::Type::Time;
+            break;
+        case 35:
+            c.type = ColumnInfo::Type::Timestamp;
+            break;
+        case 14:
+        case 37:
+            c.type = ColumnInfo::Type::Text;
+            break;
+        case 261:
+            c.type = subType == 1 ? ColumnInfo::Type::TextBlob : ColumnInfo::Type::BinaryBlob;
+            break;
+        case 23:
+            c.type = ColumnInfo::Type::Boolean;
+            break;
+        default:
+            c.type = ColumnInfo::Type::Other;
+            break;
         }
         info.m_columns.append(c);
     }

@@ -17,7 +17,7 @@ struct ColumnInfo
     QString name;
     Type type = Type::Other;
     int length = 0; ///< characters of a CHAR/VARCHAR column
-    int scale = 0;  ///< digits after the decimal point of a NUMERIC/DECIMAL column
+    int scale = 0; ///< digits after the decimal point of a NUMERIC/DECIMAL column
     bool notNull = false;
 
     /// A floating-point or fixed-point decimal column.

@@ -15,12 +15,12 @@ namespace {
 constexpr int ExitUsage = 2;
 constexpr int ExitFailure = 1;
 
-const QString Usage = QStringLiteral(
-    "Użycie:\n"
-    "  OchronixImport --mdb PLIK --list\n"
-    "  OchronixImport --mdb PLIK --payer KLUCZ --entity KLUCZ [--db BAZA [--user UŻYTKOWNIK]]\n"
-    "Bez --db połączenie z bazą Ochronix pochodzi z ustawień programu Ochronix.\n"
-    "Hasło bazy serwera podaje zmienna środowiskowa OCHRONIX_DB_PASSWORD.");
+const QString Usage =
+    QStringLiteral("Użycie:\n"
+                   "  OchronixImport --mdb PLIK --list\n"
+                   "  OchronixImport --mdb PLIK --payer KLUCZ --entity KLUCZ [--db BAZA [--user UŻYTKOWNIK]]\n"
+                   "Bez --db połączenie z bazą Ochronix pochodzi z ustawień programu Ochronix.\n"
+                   "Hasło bazy serwera podaje zmienna środowiskowa OCHRONIX_DB_PASSWORD.");
 
 int usageError(QTextStream &err, const QString &reason)
 {
@@ -76,7 +76,8 @@ int runBatchImport(const QStringList &arguments, QTextStream &out, QTextStream &
     int entityId = 0;
     if (!listing) {
         if (!parser.isSet(payer) || !keyValue(parser, payer.names().first(), &payerId))
-            return usageError(err, QStringLiteral("Podaj klucz płatnika liczbą: --payer KLUCZ (klucze pokazuje --list)."));
+            return usageError(err,
+                              QStringLiteral("Podaj klucz płatnika liczbą: --payer KLUCZ (klucze pokazuje --list)."));
         if (!parser.isSet(entity) || !keyValue(parser, entity.names().first(), &entityId))
             return usageError(err, QStringLiteral("Podaj klucz zakładu liczbą: --entity KLUCZ."));
         if (parser.isSet(user) && !parser.isSet(database))
@@ -99,7 +100,8 @@ int runBatchImport(const QStringList &arguments, QTextStream &out, QTextStream &
         Connection connection(QStringLiteral("ochronix_import"));
         if (parser.isSet(database)) {
             connection.setDatabaseName(parser.value(database));
-            connection.setParams(buildConnectionParams(parser.value(user), qEnvironmentVariable("OCHRONIX_DB_PASSWORD")));
+            connection.setParams(
+                buildConnectionParams(parser.value(user), qEnvironmentVariable("OCHRONIX_DB_PASSWORD")));
         } else {
             configureFromProgramSettings(connection);
         }

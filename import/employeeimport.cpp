@@ -70,8 +70,9 @@ void openOchronix(Connection &connection)
 
 QList<Entity> readEntities(const Connection &connection)
 {
-    QSqlQuery q = execSql(connection, QStringLiteral("SELECT ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA "
-                                                     "FROM PODMIOT_GOSPODARCZY ORDER BY NAZWA_SKROCONA"));
+    QSqlQuery q = execSql(connection,
+                          QStringLiteral("SELECT ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA "
+                                         "FROM PODMIOT_GOSPODARCZY ORDER BY NAZWA_SKROCONA"));
     QList<Entity> entities;
     while (q.next())
         entities.append({q.value(0).toInt(), q.value(1).toString()});
@@ -93,10 +94,11 @@ ImportCounts importEmployees(Connection &connection, int entityId, const Insured
         throw ImportError(QStringLiteral("W bazie danych Ochronix nie ma zakładu o kluczu %1.").arg(entityId));
 
     QSet<QString> present;
-    QSqlQuery pesels = execSql(connection,
-                               QStringLiteral("SELECT PESEL FROM PRACOWNIK "
-                                              "WHERE ID_PODMIOT_GOSPODARCZY=:ID_PODMIOT_GOSPODARCZY AND PESEL IS NOT NULL"),
-                               {{"ID_PODMIOT_GOSPODARCZY", entityId}});
+    QSqlQuery pesels =
+        execSql(connection,
+                QStringLiteral("SELECT PESEL FROM PRACOWNIK "
+                               "WHERE ID_PODMIOT_GOSPODARCZY=:ID_PODMIOT_GOSPODARCZY AND PESEL IS NOT NULL"),
+                {{"ID_PODMIOT_GOSPODARCZY", entityId}});
     while (pesels.next())
         present.insert(pesels.value(0).toString());
     DuplicateFilter duplicates(std::move(present));

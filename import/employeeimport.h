@@ -20,7 +20,7 @@ struct Entity
 struct ImportCounts
 {
     int added = 0;
-    int existing = 0;       // an employee of the entity has the PESEL already
+    int existing = 0; // an employee of the entity has the PESEL already
     int withoutAddress = 0; // no current registered or correspondence address
     int withoutIdentity = 0; // no current identification row
 };

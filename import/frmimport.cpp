@@ -85,7 +85,7 @@ TfrmImport::TfrmImport(QWidget *parent)
 
 TfrmImport::~TfrmImport() = default;
 
-template <typename Fn>
+template<typename Fn>
 bool TfrmImport::guarded(Fn &&fn)
 {
     try {
@@ -103,8 +103,8 @@ bool TfrmImport::guarded(Fn &&fn)
 
 void TfrmImport::btnSciezkaClick()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QString(), edSciezka->text(),
-                                                      QStringLiteral("Pliki mdb (*.mdb)"));
+    const QString file =
+        QFileDialog::getOpenFileName(this, QString(), edSciezka->text(), QStringLiteral("Pliki mdb (*.mdb)"));
     if (!file.isEmpty())
         edSciezka->setText(QDir::toNativeSeparators(file));
 }
@@ -140,16 +140,18 @@ void TfrmImport::btnImportClick()
         return;
     }
     if (cbPlatnik->currentIndex() < 0) {
-        messages().warning(this, cbPlatnik->count() == 0
-                                     ? QStringLiteral("W bazie danych płatnika nie ma żadnego płatnika.")
-                                     : QStringLiteral("Wybierz płatnika, którego ubezpieczonych chcesz zaimportować."));
+        messages().warning(this,
+                           cbPlatnik->count() == 0
+                               ? QStringLiteral("W bazie danych płatnika nie ma żadnego płatnika.")
+                               : QStringLiteral("Wybierz płatnika, którego ubezpieczonych chcesz zaimportować."));
         return;
     }
     if (cbZaklad->currentIndex() < 0) {
-        messages().warning(this, cbZaklad->count() == 0
-                                     ? QStringLiteral("W bazie danych Ochronix nie ma żadnego zakładu. "
-                                                      "Dodaj zakład w programie Ochronix.")
-                                     : QStringLiteral("Wybierz zakład, do którego mają trafić pracownicy."));
+        messages().warning(this,
+                           cbZaklad->count() == 0
+                               ? QStringLiteral("W bazie danych Ochronix nie ma żadnego zakładu. "
+                                                "Dodaj zakład w programie Ochronix.")
+                               : QStringLiteral("Wybierz zakład, do którego mają trafić pracownicy."));
         return;
     }
     const int payerId = cbPlatnik->currentData(KeyRole).toInt();

@@ -34,7 +34,7 @@ public Q_SLOTS:
 
 private:
     /// Shows the failure of an operation; true when fn ran without one.
-    template <typename Fn>
+    template<typename Fn>
     bool guarded(Fn &&fn);
 
     QLineEdit *edSciezka;

@@ -55,8 +55,7 @@ InsuredSelection selectInsured(const QList<int> &insuredIds, const QList<Payroll
 
 DuplicateFilter::DuplicateFilter(QSet<QString> existingPesels)
     : m_present(std::move(existingPesels))
-{
-}
+{ }
 
 bool DuplicateFilter::accept(const QString &pesel)
 {

@@ -36,7 +36,7 @@ struct PayrollIdentity
 struct PayrollAddressRow
 {
     int insuredId = 0;
-    QString type;   // 'Z' registered, 'K' correspondence
+    QString type; // 'Z' registered, 'K' correspondence
     QString status; // 'K' marks the current row
     PayrollAddress address;
 };
@@ -50,7 +50,7 @@ struct InsuredPerson
     QString nazwisko;
     QString imie;
     QDate dataUrodzenia;
-    PayrollAddress zameldowania;  // registered address
+    PayrollAddress zameldowania; // registered address
     PayrollAddress korespondencji; // correspondence address
 };
 

@@ -13,8 +13,7 @@ namespace Ochronix {
 
 ImportError::ImportError(const QString &message)
     : std::runtime_error(message.toStdString())
-{
-}
+{ }
 
 QString ImportError::message() const
 {
@@ -79,15 +78,16 @@ MdbReader::MdbReader(const QString &path)
     if (!info.exists())
         throw ImportError(QStringLiteral("Nie znaleziono pliku bazy danych płatnika:\n%1").arg(shown(path)));
     if (!info.isFile())
-        throw ImportError(QStringLiteral("Wskazana ścieżka nie jest plikiem bazy danych płatnika:\n%1").arg(shown(path)));
+        throw ImportError(
+            QStringLiteral("Wskazana ścieżka nie jest plikiem bazy danych płatnika:\n%1").arg(shown(path)));
 
     QString readError;
     switch (accessSignature(path, &readError)) {
     case Signature::Access:
         break;
     case Signature::Unreadable:
-        throw ImportError(QStringLiteral("Nie można odczytać pliku bazy danych płatnika:\n%1\n\n%2")
-                              .arg(shown(path), readError));
+        throw ImportError(
+            QStringLiteral("Nie można odczytać pliku bazy danych płatnika:\n%1\n\n%2").arg(shown(path), readError));
     case Signature::NotAccess:
         throw ImportError(QStringLiteral("Wskazany plik nie jest bazą danych MS Access (mdb):\n%1").arg(shown(path)));
     case Signature::Truncated:

@@ -10,8 +10,7 @@ namespace Ochronix {
 
 PlatnikDatabase::PlatnikDatabase(const QString &path)
     : m_reader(path)
-{
-}
+{ }
 
 QList<Payer> PlatnikDatabase::payers()
 {
@@ -20,9 +19,8 @@ QList<Payer> PlatnikDatabase::payers()
         result.append({row.integer(0), row.text(1)});
     });
     QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
-    std::stable_sort(result.begin(), result.end(), [&](const Payer &a, const Payer &b) {
-        return collator.compare(a.shortName, b.shortName) < 0;
-    });
+    std::stable_sort(result.begin(), result.end(),
+                     [&](const Payer &a, const Payer &b) { return collator.compare(a.shortName, b.shortName) < 0; });
     return result;
 }
 
@@ -39,14 +37,13 @@ InsuredSelection PlatnikDatabase::insured(int payerId)
     });
 
     QList<PayrollIdentity> identities;
-    m_reader.forEachRow("UBEZP_IDENT",
-                        {"ID_UBEZPIECZONY", "status_dane", "PESEL", "NIP", "NAZWISKO", "IMIEPIERW", "DATAURODZ"},
-                        [&](const MdbReader::Row &row) {
-                            const int id = row.integer(0);
-                            if (ofPayer.contains(id))
-                                identities.append({id, row.text(1), row.text(2), row.text(3), row.text(4),
-                                                   row.text(5), row.date(6)});
-                        });
+    m_reader.forEachRow(
+        "UBEZP_IDENT", {"ID_UBEZPIECZONY", "status_dane", "PESEL", "NIP", "NAZWISKO", "IMIEPIERW", "DATAURODZ"},
+        [&](const MdbReader::Row &row) {
+            const int id = row.integer(0);
+            if (ofPayer.contains(id))
+                identities.append({id, row.text(1), row.text(2), row.text(3), row.text(4), row.text(5), row.date(6)});
+        });
 
     QList<PayrollAddressRow> addresses;
     m_reader.forEachRow("UBEZP_ADRES",
@@ -55,7 +52,9 @@ InsuredSelection PlatnikDatabase::insured(int payerId)
                         [&](const MdbReader::Row &row) {
                             const int id = row.integer(0);
                             if (ofPayer.contains(id))
-                                addresses.append({id, row.text(1), row.text(2),
+                                addresses.append({id,
+                                                  row.text(1),
+                                                  row.text(2),
                                                   {row.text(3), row.text(4), row.text(5), row.text(6), row.text(7),
                                                    row.text(8), row.text(9)}});
                         });

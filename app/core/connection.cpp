@@ -9,8 +9,7 @@ namespace Ochronix {
 
 DatabaseError::DatabaseError(const QString &message)
     : std::runtime_error(message.toStdString())
-{
-}
+{ }
 
 QString DatabaseError::message() const
 {
@@ -72,8 +71,8 @@ void Connection::configureFromSettings()
 {
     setParams(buildConnectionParams(SettingsStore::string(Settings::DBUserName),
                                     SettingsStore::string(Settings::DBPassword)));
-    setDatabaseName(buildDatabaseName(SettingsStore::string(Settings::DBServer),
-                                      SettingsStore::string(Settings::DBPath)));
+    setDatabaseName(
+        buildDatabaseName(SettingsStore::string(Settings::DBServer), SettingsStore::string(Settings::DBPath)));
 }
 
 bool Connection::open()
@@ -85,7 +84,8 @@ bool Connection::open()
     db.setUserName(param(QStringLiteral("user_name")));
     db.setPassword(param(QStringLiteral("password")));
     const QString charset = param(QStringLiteral("lc_ctype"));
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=") + (charset.isEmpty() ? QStringLiteral("WIN1250") : charset.toUpper()));
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=")
+                         + (charset.isEmpty() ? QStringLiteral("WIN1250") : charset.toUpper()));
     if (!db.open()) {
         m_lastError = errorText(db.lastError());
         // The driver keeps the password; do not leave it behind in a closed connection.
@@ -116,8 +116,10 @@ QSqlDatabase Connection::database() const
 
 QStringList Connection::attachedUsers() const
 {
-    QSqlQuery q = execSql(*this, QStringLiteral(
-        "SELECT TRIM(MON$USER) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 ORDER BY MON$ATTACHMENT_ID"));
+    QSqlQuery q =
+        execSql(*this,
+                QStringLiteral(
+                    "SELECT TRIM(MON$USER) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 ORDER BY MON$ATTACHMENT_ID"));
     QStringList users;
     while (q.next())
         users << q.value(0).toString();
@@ -190,8 +192,9 @@ QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const N
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,
                      const QString &keyColumn, const QVariant &value)
 {
-    QSqlQuery q = execSql(connection, QStringLiteral("SELECT %1 FROM %2 WHERE %3=:FIELD_VALUE").arg(column, table, keyColumn),
-                          {{"FIELD_VALUE", value}});
+    QSqlQuery q =
+        execSql(connection, QStringLiteral("SELECT %1 FROM %2 WHERE %3=:FIELD_VALUE").arg(column, table, keyColumn),
+                {{"FIELD_VALUE", value}});
     return q.next() ? q.value(0) : QVariant();
 }
 
@@ -244,7 +247,8 @@ void Transaction::commit()
     QSqlDatabase db = m_connection.database();
     if (m_connection.m_rollbackOnly) {
         db.rollback();
-        throw DatabaseError(QStringLiteral("Transakcja została wycofana, ponieważ jedna z jej części nie powiodła się."));
+        throw DatabaseError(
+            QStringLiteral("Transakcja została wycofana, ponieważ jedna z jej części nie powiodła się."));
     }
     if (!db.commit()) {
         const QString message = errorText(db.lastError());

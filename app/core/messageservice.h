@@ -36,7 +36,10 @@ public:
 };
 
 /// Shorthand for MessageService::instance().
-inline MessageService &messages() { return MessageService::instance(); }
+inline MessageService &messages()
+{
+    return MessageService::instance();
+}
 
 /// The real service, showing QMessageBox dialogs.
 class MessageBoxService : public MessageService

@@ -21,7 +21,8 @@ inline constexpr char MachineKey[] = "regKey";
 
 enum class Type { String, Integer, Boolean };
 
-struct Value {
+struct Value
+{
     const char *name;
     Type type;
     QVariant defaultValue;

@@ -12,8 +12,7 @@ namespace Ochronix {
 
 SettingsError::SettingsError(const QString &message)
     : std::runtime_error(message.toStdString())
-{
-}
+{ }
 
 QString SettingsError::message() const
 {
@@ -120,8 +119,8 @@ int SettingsStore::readInteger(const QString &key, const QString &name, int def)
     bool ok = false;
     const int value = v.toString().trimmed().toInt(&ok);
     if (!ok)
-        throw SettingsError(QStringLiteral("Wartość %1 nie jest liczbą całkowitą: \"%2\".")
-                                .arg(describe(key, name), v.toString()));
+        throw SettingsError(
+            QStringLiteral("Wartość %1 nie jest liczbą całkowitą: \"%2\".").arg(describe(key, name), v.toString()));
     return value;
 }
 
@@ -139,8 +138,8 @@ bool SettingsStore::readBoolean(const QString &key, const QString &name, bool de
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok)
-        throw SettingsError(QStringLiteral("Wartość %1 nie jest wartością logiczną: \"%2\".")
-                                .arg(describe(key, name), text));
+        throw SettingsError(
+            QStringLiteral("Wartość %1 nie jest wartością logiczną: \"%2\".").arg(describe(key, name), text));
     return value != 0;
 }
 
@@ -241,10 +240,11 @@ QString SettingsStore::placementKey(const QString &objectName)
 QString SettingsStore::backupDir()
 {
 #ifdef Q_OS_WIN
-    QSettings machine(QStringLiteral("HKEY_LOCAL_MACHINE\\") + QLatin1String(Settings::MachineKey), QSettings::NativeFormat);
+    QSettings machine(QStringLiteral("HKEY_LOCAL_MACHINE\\") + QLatin1String(Settings::MachineKey),
+                      QSettings::NativeFormat);
 #else
-    QSettings machine(QSettings::IniFormat, QSettings::SystemScope,
-                      QLatin1String(Settings::Organisation), QLatin1String(Settings::Application));
+    QSettings machine(QSettings::IniFormat, QSettings::SystemScope, QLatin1String(Settings::Organisation),
+                      QLatin1String(Settings::Application));
     machine.beginGroup(QLatin1String(Settings::MachineKey));
 #endif
     return machine.value(QLatin1String(Settings::BackupDir)).toString();

@@ -34,11 +34,20 @@ QString sqlLiteral(const QVariant &value)
     switch (value.typeId()) {
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
         return value.toString();
-    case QMetaType::Double: case QMetaType::Float: {
+    case QMetaType::Double:
+    case QMetaType::Float: {
         const double d = value.toDouble();
         if (!std::isfinite(d))
             throw DatabaseError(QStringLiteral("Wartości %1 nie można zapisać w zapytaniu.").arg(value.toString()));
@@ -66,7 +75,8 @@ QString sqlLiteral(const QVariant &value)
     }
 }
 
-QString replacePlaceholders(const QString &sql, const std::function<std::optional<QString>(const QString &name)> &replacement)
+QString replacePlaceholders(const QString &sql,
+                            const std::function<std::optional<QString>(const QString &name)> &replacement)
 {
     QString out;
     out.reserve(sql.size());

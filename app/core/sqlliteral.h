@@ -29,6 +29,7 @@ QString inlineParameters(const QString &sql, const NamedParams &params);
 
 /// Walks the placeholders of a statement (":NAME" outside '...' literals, "..." names and
 /// comments) and replaces each for which the function returns a text.
-QString replacePlaceholders(const QString &sql, const std::function<std::optional<QString>(const QString &name)> &replacement);
+QString replacePlaceholders(const QString &sql,
+                            const std::function<std::optional<QString>(const QString &name)> &replacement);
 
 } // namespace Ochronix

@@ -140,10 +140,11 @@ void TDesktopKalendarz::LoadKalendarzEntries(const Connection &connection, int u
 {
     Batch batch(*this);
     const QDate today = QDate::currentDate();
-    QSqlQuery q = execSql(connection,
-                          QStringLiteral("SELECT EVENT_DATE, MESSAGE FROM KALENDARZ WHERE ID_UZYTKOWNIKA = :ID_UZYTKOWNIKA "
-                                         "and EVENT_DATE >=:BEGIN_DATE AND EVENT_DATE <=:END_DATE ORDER BY EVENT_DATE"),
-                          {{"ID_UZYTKOWNIKA", userID}, {"BEGIN_DATE", today.addDays(-ABefore)}, {"END_DATE", today.addDays(AAfter)}});
+    QSqlQuery q = execSql(
+        connection,
+        QStringLiteral("SELECT EVENT_DATE, MESSAGE FROM KALENDARZ WHERE ID_UZYTKOWNIKA = :ID_UZYTKOWNIKA "
+                       "and EVENT_DATE >=:BEGIN_DATE AND EVENT_DATE <=:END_DATE ORDER BY EVENT_DATE"),
+        {{"ID_UZYTKOWNIKA", userID}, {"BEGIN_DATE", today.addDays(-ABefore)}, {"END_DATE", today.addDays(AAfter)}});
     while (q.next()) {
         addLabel("entryDate", Format::dateText(q.value(0).toDate()), 0, true);
         addLabel("entryMessage", q.value(1).toString(), 0, false);

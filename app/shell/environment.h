@@ -29,8 +29,8 @@ int execModal(QDialog &dialog);
 /// Installs a handler (an empty one restores QDialog::exec).
 void setModalHandler(ModalHandler handler);
 
-using FileChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &folder,
-                                          const QString &filter)>;
+using FileChooser =
+    std::function<QString(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)>;
 /// Asks the user for an existing file; empty when nothing was chosen.
 QString chooseOpenFile(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
 void setFileChooser(FileChooser chooser);

@@ -82,14 +82,12 @@ FirebirdService::FirebirdService(const ServiceTarget &target, const QString &use
     : m_target(target)
     , m_userName(userName)
     , m_password(password)
-{
-}
+{ }
 
 FirebirdService::FirebirdService(const Connection &connection)
     : FirebirdService(ServiceTarget::fromDatabaseName(connection.databaseName()),
                       connection.param(QStringLiteral("user_name")), connection.param(QStringLiteral("password")))
-{
-}
+{ }
 
 void FirebirdService::backup(const QString &databasePath, const QString &backupFile, const LineHandler &lines) const
 {
@@ -156,7 +154,8 @@ void FirebirdService::run(const std::string &request, const LineHandler &lines) 
         // The output has ended; make sure the service has too before anything relies on its result.
         const char running[] = {isc_info_svc_running};
         while (error.isEmpty()) {
-            if (isc_service_query(status, &handle, nullptr, 0, nullptr, sizeof running, running, sizeof buffer, buffer)) {
+            if (isc_service_query(status, &handle, nullptr, 0, nullptr, sizeof running, running, sizeof buffer,
+                                  buffer)) {
                 error = statusText(status);
                 break;
             }

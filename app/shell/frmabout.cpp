@@ -80,7 +80,8 @@ Contact parseContact(const QStringList &lines)
 QUrl mapUrl(const QStringList &postal)
 {
     QUrl url(QStringLiteral("https://www.openstreetmap.org/search"));
-    url.setQuery(QStringLiteral("query=") + QString::fromLatin1(QUrl::toPercentEncoding(postal.join(QStringLiteral(", ")))));
+    url.setQuery(QStringLiteral("query=")
+                 + QString::fromLatin1(QUrl::toPercentEncoding(postal.join(QStringLiteral(", ")))));
     return url;
 }
 

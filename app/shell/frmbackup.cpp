@@ -86,7 +86,8 @@ QString TfrmBackup::BackupFolder()
 QString TfrmBackup::BackupFileName(const QString &databasePath, const QDateTime &when)
 {
     // The path may be one of the server's machine: split at either separator.
-    QString name = databasePath.mid(qMax(databasePath.lastIndexOf(QLatin1Char('/')), databasePath.lastIndexOf(QLatin1Char('\\'))) + 1);
+    QString name = databasePath.mid(
+        qMax(databasePath.lastIndexOf(QLatin1Char('/')), databasePath.lastIndexOf(QLatin1Char('\\'))) + 1);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0)
         name.truncate(dot);
@@ -136,7 +137,8 @@ void TfrmBackup::RunService(const ServiceWork &work)
     QPointer<TfrmBackup> self(this);
     auto lines = [self](const QString &line) {
         QMetaObject::invokeMethod(
-            qApp, [self, line] {
+            qApp,
+            [self, line] {
                 if (self)
                     self->AddLine(line);
             },
@@ -171,7 +173,8 @@ QString TfrmBackup::DoBackup(const QString &folder, const QString &fileName, boo
         const QDateTime now = QDateTime::currentDateTime();
         name = BackupFileName(service.target().databasePath, now);
         for (int n = 2; QFileInfo::exists(targetFolder + name); ++n)
-            name = BackupFileName(service.target().databasePath, now).replace(QStringLiteral(".fbk"), QStringLiteral("_%1.fbk").arg(n));
+            name = BackupFileName(service.target().databasePath, now)
+                       .replace(QStringLiteral(".fbk"), QStringLiteral("_%1.fbk").arg(n));
     }
     const QString target = targetFolder + name;
 
@@ -191,12 +194,14 @@ bool TfrmBackup::DoRestore(const QString &fileName)
 {
     QString file = fileName;
     if (file.isEmpty())
-        file = Environment::chooseOpenFile(this, QStringLiteral("Wybierz kopię bezpieczeństwa do odtworzenia"), BackupFolder(),
+        file = Environment::chooseOpenFile(this, QStringLiteral("Wybierz kopię bezpieczeństwa do odtworzenia"),
+                                           BackupFolder(),
                                            QStringLiteral("Kopia bezpieczeństwa (*.fbk);;Wszystkie pliki (*)"));
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        messages().show(this, QStringLiteral("Niewłaściwa nazwa pliku"),
-                        QStringLiteral("Plik \"%1\" nie istnieje. Nie można odtworzyć bazy z kopii bezieczeństwa").arg(file),
-                        MessageService::Icon::Warning);
+        messages().show(
+            this, QStringLiteral("Niewłaściwa nazwa pliku"),
+            QStringLiteral("Plik \"%1\" nie istnieje. Nie można odtworzyć bazy z kopii bezieczeństwa").arg(file),
+            MessageService::Icon::Warning);
         close();
         return false;
     }
@@ -205,9 +210,11 @@ bool TfrmBackup::DoRestore(const QString &fileName)
     const QString temporary = RestoreTemporaryPath(service.target().databasePath);
     try {
         if (Database().attachedUsers().size() >= 2) {
-            messages().show(this, QStringLiteral("Baza danych jest używana"),
-                            QStringLiteral("Baza danych jest obecnie używana. Odłącz użytkowników od bazy, aby można było ją odtworzyć."),
-                            MessageService::Icon::Warning);
+            messages().show(
+                this, QStringLiteral("Baza danych jest używana"),
+                QStringLiteral(
+                    "Baza danych jest obecnie używana. Odłącz użytkowników od bazy, aby można było ją odtworzyć."),
+                MessageService::Icon::Warning);
             close();
             return false;
         }
@@ -242,11 +249,13 @@ void TfrmBackup::SwapInRestored(const FirebirdService &service, const QString &b
     if (!service.target().remote()) {
         // One rename: the current file stays whole until the restored one replaces it.
         std::error_code error;
-        std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(current).toStdString(), error);
+        std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(current).toStdString(),
+                                error);
         if (error) {
             QFile::remove(temporary);
-            throw DatabaseError(QStringLiteral("Nie można zastąpić pliku bazy danych \"%1\": %2\r\n\r\n%3")
-                                    .arg(current, QString::fromLocal8Bit(error.message().c_str()), QString::fromUtf8(unchangedNote)));
+            throw DatabaseError(
+                QStringLiteral("Nie można zastąpić pliku bazy danych \"%1\": %2\r\n\r\n%3")
+                    .arg(current, QString::fromLocal8Bit(error.message().c_str()), QString::fromUtf8(unchangedNote)));
         }
         return;
     }
@@ -254,8 +263,10 @@ void TfrmBackup::SwapInRestored(const FirebirdService &service, const QString &b
     try {
         RunService([&](const auto &lines) { service.restore(backupFile, current, true, lines); });
     } catch (const DatabaseError &e) {
-        throw DatabaseError(e.message() + QStringLiteral("\r\n\r\nOdtwarzanie nie powiodło się w czasie zastępowania bazy "
-                                                         "danych. Kopia bezpieczeństwa bazy sprzed odtwarzania: ") + m_safetyBackup);
+        throw DatabaseError(e.message()
+                            + QStringLiteral("\r\n\r\nOdtwarzanie nie powiodło się w czasie zastępowania bazy "
+                                             "danych. Kopia bezpieczeństwa bazy sprzed odtwarzania: ")
+                            + m_safetyBackup);
     }
     try {
         service.dropDatabase(temporary);

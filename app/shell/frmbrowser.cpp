@@ -41,7 +41,8 @@ TfrmBrowser::TfrmBrowser(Connection &database, int userID, QWidget *parent)
     if (QFileInfo::exists(StartPage()))
         GoUrl(QUrl::fromLocalFile(StartPage()));
     else
-        wbBrowser->setHtml(QStringLiteral("<p>Nie znaleziono strony startowej „%1”.</p>").arg(StartPage().toHtmlEscaped()));
+        wbBrowser->setHtml(
+            QStringLiteral("<p>Nie znaleziono strony startowej „%1”.</p>").arg(StartPage().toHtmlEscaped()));
 }
 
 QString TfrmBrowser::StartPage()

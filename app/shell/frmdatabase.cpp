@@ -21,7 +21,8 @@ TfrmDatabase::TfrmDatabase(Connection &connection, QWidget *parent)
     setObjectName(QStringLiteral("frmDatabase"));
     setWindowTitle(QStringLiteral("Baza danych"));
 
-    auto *info = new QLabel(QStringLiteral("Wprowadź parametry bazy danych niezbędne do poprawnej pracy aplikacji."), pnlContent);
+    auto *info = new QLabel(QStringLiteral("Wprowadź parametry bazy danych niezbędne do poprawnej pracy aplikacji."),
+                            pnlContent);
     info->setWordWrap(true);
 
     auto makeEdit = [this](const char *name, int maxLength) {
@@ -76,7 +77,10 @@ void TfrmDatabase::btnOKClick()
     SettingsStore::setString(Settings::DBPassword, edPassword->text());
     SettingsStore::setString(Settings::DBPath, edDBServerPath->text());
     if (Database().isConnected()) {
-        messages().information(this, QStringLiteral("Parametry połączenia z bazą danych zostaną zastosowane przy ponownym uruchomieniu programu."));
+        messages().information(
+            this,
+            QStringLiteral(
+                "Parametry połączenia z bazą danych zostaną zastosowane przy ponownym uruchomieniu programu."));
     } else {
         Database().setParams(buildConnectionParams(edUserName->text(), edPassword->text()));
         Database().setDatabaseName(buildDatabaseName(edDBServer->text(), edDBServerPath->text()));

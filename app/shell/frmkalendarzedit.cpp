@@ -82,14 +82,16 @@ bool TfrmKalendarzEdit::SaveData()
     const QTime start = dtCzasOd->time();
     const QTime stop = dtCzasDo->time();
     if (!start.isValid() || !stop.isValid() || stop <= start) {
-        messages().show(this, QStringLiteral("Błąd"), QStringLiteral("Błędny zakres czasu"), MessageService::Icon::Warning);
+        messages().show(this, QStringLiteral("Błąd"), QStringLiteral("Błędny zakres czasu"),
+                        MessageService::Icon::Warning);
         dtCzasDo->setFocus();
         return false;
     }
     const QString text = memOpis->toPlainText();
     const int limit = TableInfo::read(Database(), QStringLiteral("KALENDARZ")).column(QStringLiteral("MESSAGE")).length;
     if (limit > 0 && text.size() > limit) {
-        messages().show(this, QStringLiteral("Błąd"), QStringLiteral("Opis może mieć najwyżej %1 znaków (wpisano %2).").arg(limit).arg(text.size()),
+        messages().show(this, QStringLiteral("Błąd"),
+                        QStringLiteral("Opis może mieć najwyżej %1 znaków (wpisano %2).").arg(limit).arg(text.size()),
                         MessageService::Icon::Warning);
         memOpis->setFocus();
         return false;

@@ -106,7 +106,8 @@ int TfrmLogin::CheckLogin(const Connection &database, const QString &login, cons
 void TfrmLogin::btnOKClick()
 {
     if (!Database().open()) {
-        messages().warning(this, QStringLiteral("Połączenie z bazą danych nie powiodło się.\r\n") + Database().lastError(),
+        messages().warning(this,
+                           QStringLiteral("Połączenie z bazą danych nie powiodło się.\r\n") + Database().lastError(),
                            QLatin1String(programTitle));
         return;
     }

@@ -70,32 +70,41 @@ const MenuItem menuItems[] = {
     {MenuItem::Window, "frmWypadkiPracownicze", "Moduły", "Wypadki i choroby zawodowe", "Ctrl+W", 3, true},
     {MenuItem::Window, "frmRyzykoZawodowe", "Moduły", "Ryzyko zawodowe", "Ctrl+R", 8, true},
     {MenuItem::Window, "frmSzkolenia", "Moduły", "Szkolenia", "Ctrl+S", 17, true},
-    {MenuItem::Window, "frmRejestrWypadkiPrzyPracy", "Moduły/Rejestry", "Rejestr wypadków przy pracy", "Ctrl+Alt+1", -1, true},
+    {MenuItem::Window, "frmRejestrWypadkiPrzyPracy", "Moduły/Rejestry", "Rejestr wypadków przy pracy", "Ctrl+Alt+1", -1,
+     true},
     {MenuItem::Window, "frmRejestrWypadkiUczniow", "Moduły/Rejestry",
      "Rejestr wypadków w publicznych i niepublicznych szkołach i placówkach", "Ctrl+Alt+2", -1, true},
-    {MenuItem::Window, "frmRejestrBadanPracownikow", "Moduły/Rejestry", "Rejestr badań lekarskich pracowników", "Ctrl+Alt+3", -1, true},
+    {MenuItem::Window, "frmRejestrBadanPracownikow", "Moduły/Rejestry", "Rejestr badań lekarskich pracowników",
+     "Ctrl+Alt+3", -1, true},
     {MenuItem::Window, "frmRejestrSzczepien", "Moduły/Rejestry", "Rejestr szczepień", "Ctrl+Alt+4", -1, true},
-    {MenuItem::Window, "frmRejestrSzkolenBHP", "Moduły/Rejestry", "Rejestr szkoleń w dziedzinie BHP", "Ctrl+Alt+5", -1, true},
+    {MenuItem::Window, "frmRejestrSzkolenBHP", "Moduły/Rejestry", "Rejestr szkoleń w dziedzinie BHP", "Ctrl+Alt+5", -1,
+     true},
     {MenuItem::Window, "frmRejestrSzkoleniaBHPOkresowe", "Moduły/Rejestry",
      "Rejestr wydanych zaświadczeń ze szkoleń okresowych", "Ctrl+Alt+6", -1, false},
-    {MenuItem::Window, "frmRejestrChorobZawod", "Moduły/Rejestry", "Rejestr zachorowań na choroby zawodowe", "Ctrl+Alt+7", -1, true},
+    {MenuItem::Window, "frmRejestrChorobZawod", "Moduły/Rejestry", "Rejestr zachorowań na choroby zawodowe",
+     "Ctrl+Alt+7", -1, true},
     {MenuItem::Window, "frmRejestrCzynnRakotw", "Moduły/Rejestry", "Rejestr pracowników narażonych na czynniki rakotw.",
      "Ctrl+Alt+8", -1, true},
     {MenuItem::Window, "frmRejestrCzynnBiolog", "Moduły/Rejestry", "Rejestr pracowników narażonych na czynniki biolog.",
      "Ctrl+Alt+9", -1, true},
-    {MenuItem::Window, "frmRejestrSzkolenKwalif", "Moduły/Rejestry", "Rejestr szkoleń kwalifikacyjnych", "Ctrl+Alt+A", -1, true},
-    {MenuItem::Window, "frmRejestrInstalacjiOdgrom", "Moduły/Rejestry", "Rejestr pomiarów instalacji odgromowej", "Ctrl+Alt+B", -1, true},
-    {MenuItem::Window, "frmRejestrOchrPozar", "Moduły/Rejestry", "Rejestr pomiarów ochrony przeciwporażeniowej", "Ctrl+Alt+C", -1, true},
-    {MenuItem::Window, "frmRejestrPrzeglGasnic", "Moduły/Rejestry", "Rejestr przeglądów gaśnic", "Ctrl+Alt+D", -1, true},
-    {MenuItem::Window, "frmRejestrWydanychSrodkowBHP", "Moduły/Rejestry", "Rejestr wydanych środków BHP", "Ctrl+Alt+E", -1, false},
+    {MenuItem::Window, "frmRejestrSzkolenKwalif", "Moduły/Rejestry", "Rejestr szkoleń kwalifikacyjnych", "Ctrl+Alt+A",
+     -1, true},
+    {MenuItem::Window, "frmRejestrInstalacjiOdgrom", "Moduły/Rejestry", "Rejestr pomiarów instalacji odgromowej",
+     "Ctrl+Alt+B", -1, true},
+    {MenuItem::Window, "frmRejestrOchrPozar", "Moduły/Rejestry", "Rejestr pomiarów ochrony przeciwporażeniowej",
+     "Ctrl+Alt+C", -1, true},
+    {MenuItem::Window, "frmRejestrPrzeglGasnic", "Moduły/Rejestry", "Rejestr przeglądów gaśnic", "Ctrl+Alt+D", -1,
+     true},
+    {MenuItem::Window, "frmRejestrWydanychSrodkowBHP", "Moduły/Rejestry", "Rejestr wydanych środków BHP", "Ctrl+Alt+E",
+     -1, false},
     {MenuItem::Templates, "mnWzory", "Moduły", "Wzory dokumentów w pdf"},
     {MenuItem::Separator, "", "Moduły"},
     {MenuItem::Command, "actZakoncz", "Moduły", "Zakończ", "Ctrl+X", -1, false, &TfrmMain::actZakonczExecute},
     {MenuItem::Window, "frmKalendarz", "Narzędzia", "Kalendarz", "Ctrl+K", 0, true},
     {MenuItem::Window, "frmBrowser", "Narzędzia", "Lexnova", "Ctrl+B", 5, false, nullptr, "Serwis branżowy"},
     {MenuItem::Separator, "", "Narzędzia"},
-    {MenuItem::Command, "actBackup", "Narzędzia", "Utwórz kopię bezpieczeństwa", "", -1, false, &TfrmMain::actBackupExecute,
-     "Utwórz kopię bezieczeństwa bazy danych"},
+    {MenuItem::Command, "actBackup", "Narzędzia", "Utwórz kopię bezpieczeństwa", "", -1, false,
+     &TfrmMain::actBackupExecute, "Utwórz kopię bezieczeństwa bazy danych"},
     {MenuItem::Command, "actRestore", "Narzędzia", "Odzyskaj z kopii bezpieczeństwa", "", -1, false,
      &TfrmMain::actRestoreExecute, "Odtwórz bazę danych z kopii bezpieczeństwa"},
     {MenuItem::Window, "frmTerminarz", nullptr, "Terminarz", "", 1, true},
@@ -129,8 +138,9 @@ QString captionText(const QString &text)
 
 QString displayName(const QSqlQuery &q)
 {
-    const QString name = (q.value(QStringLiteral("IMIE")).toString() + QLatin1Char(' ') +
-                          q.value(QStringLiteral("NAZWISKO")).toString()).trimmed();
+    const QString name =
+        (q.value(QStringLiteral("IMIE")).toString() + QLatin1Char(' ') + q.value(QStringLiteral("NAZWISKO")).toString())
+            .trimmed();
     return name.isEmpty() ? q.value(QStringLiteral("LOGIN")).toString() : name;
 }
 
@@ -156,8 +166,8 @@ TfrmMain::TfrmMain(Connection &connection, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QLatin1String(programTitle));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
     SetMaximizeOnDefault(true);
     setMinimumSize(800, 550);
     setMaximumSize(1928, 1174);
@@ -266,7 +276,8 @@ TfrmMain::~TfrmMain()
     delete splDesktop;
 }
 
-QAction *TfrmMain::createAction(const QString &name, const QString &caption, const QKeySequence &shortcut, const QIcon &icon)
+QAction *TfrmMain::createAction(const QString &name, const QString &caption, const QKeySequence &shortcut,
+                                const QIcon &icon)
 {
     auto *action = new QAction(icon, caption, this);
     action->setObjectName(name.startsWith(QLatin1String("frm")) ? QStringLiteral("act") + name.mid(3) : name);
@@ -318,15 +329,17 @@ void TfrmMain::buildMenus()
             break;
         case MenuItem::Window:
         case MenuItem::Command: {
-            QAction *action = createAction(name, QString::fromUtf8(item.caption), QKeySequence(QString::fromUtf8(item.shortcut)),
-                                           pictureOf(name));
+            QAction *action = createAction(name, QString::fromUtf8(item.caption),
+                                           QKeySequence(QString::fromUtf8(item.shortcut)), pictureOf(name));
             if (*item.hint)
                 action->setStatusTip(QString::fromUtf8(item.hint));
             if (item.type == MenuItem::Command) {
                 auto command = item.command;
-                connect(action, &QAction::triggered, this, [this, command] { RunGuarded([this, command] { (this->*command)(); }); });
+                connect(action, &QAction::triggered, this,
+                        [this, command] { RunGuarded([this, command] { (this->*command)(); }); });
             } else {
-                connect(action, &QAction::triggered, this, [this, name] { RunGuarded([this, name] { OpenModule(name); }); });
+                connect(action, &QAction::triggered, this,
+                        [this, name] { RunGuarded([this, name] { OpenModule(name); }); });
             }
             if (menu)
                 menu->addAction(action);
@@ -359,7 +372,8 @@ void TfrmMain::buildMenus()
 
     // Tool bars.
     tbModuly = createToolBar(this, "tbModuly", QStringLiteral("Moduły"));
-    for (const char *name : {"frmStrukturaZakladu", "frmDokumenty", "frmWypadkiPracownicze", "frmRyzykoZawodowe", "frmSzkolenia"})
+    for (const char *name :
+         {"frmStrukturaZakladu", "frmDokumenty", "frmWypadkiPracownicze", "frmRyzykoZawodowe", "frmSzkolenia"})
         tbModuly->addAction(m_actions.value(QLatin1String(name)));
     auto menuButton = [this](const char *name, const QString &caption, QMenu *menu, QStyle::StandardPixmap icon) {
         auto *button = new QToolButton(tbModuly);
@@ -410,7 +424,8 @@ void TfrmMain::UpdateActions()
         const ModuleEntry *entry = registry.find(it.key());
         const bool available = entry && entry->create;
         it.value()->setEnabled(available && (!needsEntity(it.key()) || m_entityChosen));
-        it.value()->setToolTip(available ? it.value()->text().remove(QLatin1Char('&')) : QString::fromUtf8(notAvailable));
+        it.value()->setToolTip(available ? it.value()->text().remove(QLatin1Char('&'))
+                                         : QString::fromUtf8(notAvailable));
     }
     mnRejestry->menuAction()->setEnabled(m_entityChosen);
     btnRejestry->setEnabled(m_entityChosen);
@@ -487,8 +502,9 @@ void TfrmMain::keyPressEvent(QKeyEvent *event)
 void TfrmMain::SetUserID(int userID)
 {
     TfrmBaseWindow::SetUserID(userID);
-    QSqlQuery q = execSql(m_connection, QStringLiteral("SELECT * FROM UZYTKOWNICY WHERE ID_UZYTKOWNICY=:ID_UZYTKOWNICY"),
-                          {{"ID_UZYTKOWNICY", userID}});
+    QSqlQuery q =
+        execSql(m_connection, QStringLiteral("SELECT * FROM UZYTKOWNICY WHERE ID_UZYTKOWNICY=:ID_UZYTKOWNICY"),
+                {{"ID_UZYTKOWNICY", userID}});
     if (q.next())
         btnUser->setText(captionText(displayName(q)));
 }
@@ -522,9 +538,10 @@ void TfrmMain::SwitchUser(int userID)
 void TfrmMain::SetPodmiotGospodarczy(int key)
 {
     m_podmiotGospodarczy = key;
-    QSqlQuery q = execSql(m_connection,
-                          QStringLiteral("SELECT * FROM PODMIOT_GOSPODARCZY WHERE ID_PODMIOT_GOSPODARCZY=:ID_PODMIOT_GOSPODARCZY"),
-                          {{"ID_PODMIOT_GOSPODARCZY", key}});
+    QSqlQuery q = execSql(
+        m_connection,
+        QStringLiteral("SELECT * FROM PODMIOT_GOSPODARCZY WHERE ID_PODMIOT_GOSPODARCZY=:ID_PODMIOT_GOSPODARCZY"),
+        {{"ID_PODMIOT_GOSPODARCZY", key}});
     if (!q.next()) {
         btnPodmiot->setText(QStringLiteral("Wybierz zakład"));
         return;
@@ -715,8 +732,9 @@ void TfrmMain::actBackupExecute()
 
 void TfrmMain::actRestoreExecute()
 {
-    if (!messages().question(this, windowTitle(),
-                             QStringLiteral("Zostaną zamknięte wszystkie dokumenty i odłączona baza danych. Kontynuować?")))
+    if (!messages().question(
+            this, windowTitle(),
+            QStringLiteral("Zostaną zamknięte wszystkie dokumenty i odłączona baza danych. Kontynuować?")))
         return;
     // The restored database replaces everything the open windows show: close them all.
     mdiDesktop->closeAllSubWindows();
@@ -729,7 +747,8 @@ void TfrmMain::actRestoreExecute()
     TfrmBackup window(m_connection, UserID(), this);
     const bool restored = window.DoRestore(QString());
     if (!m_connection.open()) {
-        messages().warning(this, QStringLiteral("Połączenie z bazą danych nie powiodło się.\r\n") + m_connection.lastError(),
+        messages().warning(this,
+                           QStringLiteral("Połączenie z bazą danych nie powiodło się.\r\n") + m_connection.lastError(),
                            QLatin1String(programTitle));
         return;
     }
@@ -787,13 +806,15 @@ void TfrmMain::actOProgramieExecute()
 
 void TfrmMain::actWczytajTloExecute()
 {
-    const QString file = Environment::chooseOpenFile(this, QStringLiteral("Wczytaj tło"), QString(),
-                                                     QStringLiteral("Obrazy (*.jpg *.jpeg *.png *.bmp *.gif);;Wszystkie pliki (*)"));
+    const QString file =
+        Environment::chooseOpenFile(this, QStringLiteral("Wczytaj tło"), QString(),
+                                    QStringLiteral("Obrazy (*.jpg *.jpeg *.png *.bmp *.gif);;Wszystkie pliki (*)"));
     if (file.isEmpty())
         return;
     const QPixmap picture(file);
     if (picture.isNull()) {
-        messages().warning(this, QStringLiteral("Plik \"%1\" nie jest obrazem, który program potrafi wyświetlić.").arg(file));
+        messages().warning(this,
+                           QStringLiteral("Plik \"%1\" nie jest obrazem, który program potrafi wyświetlić.").arg(file));
         return;
     }
     // The copy keeps the picture's own format under the name logo.jpg; it is read by content.

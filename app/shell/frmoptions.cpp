@@ -57,9 +57,10 @@ TfrmOptions::TfrmOptions(Connection &database, int userID, QWidget *parent)
 
     gbPlacement = new QGroupBox(QStringLiteral("Automatyczne zapisywanie pozycji okien i kontrolek"), tsInterfejs);
     gbPlacement->setObjectName(QStringLiteral("gbPlacement"));
-    auto *placementText = new QLabel(QStringLiteral("Pozycja okien, pasków narzędzi, szerokości i kolejności kolumn w listach "
-                                                    "jest automatycznie zapisywana i odtwarzana."),
-                                     gbPlacement);
+    auto *placementText =
+        new QLabel(QStringLiteral("Pozycja okien, pasków narzędzi, szerokości i kolejności kolumn w listach "
+                                  "jest automatycznie zapisywana i odtwarzana."),
+                   gbPlacement);
     placementText->setWordWrap(true);
     btnWyczysc = new QPushButton(QStringLiteral("Wyczyść"), gbPlacement);
     btnWyczysc->setObjectName(QStringLiteral("btnWyczysc"));
@@ -180,8 +181,9 @@ void TfrmOptions::btnZastosujClick()
 void TfrmOptions::btnWyczyscClick()
 {
     SettingsStore::deleteKey(QLatin1String(Settings::PlacementKey));
-    messages().information(this, QStringLiteral("Ustawienia formularzy zostały wyczyszczone. Okna i listy otrzymają "
-                                                 "położenie i układ domyślny przy następnym otwarciu."));
+    messages().information(this,
+                           QStringLiteral("Ustawienia formularzy zostały wyczyszczone. Okna i listy otrzymają "
+                                          "położenie i układ domyślny przy następnym otwarciu."));
 }
 
 void TfrmOptions::cbShowKalendarzChange()

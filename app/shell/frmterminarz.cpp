@@ -17,8 +17,8 @@ TfrmTerminarz::TfrmTerminarz(Connection &database, int userID, int entityID, QWi
     pcMain->setObjectName(QStringLiteral("pcMain"));
     tsTerminarz = new QWidget;
     tsTerminarz->setObjectName(QStringLiteral("tsTerminarz"));
-    frmTerminarzDokumentacjaPracownicza
-        = new TfrmTerminarzDokumentacjaPracownicza(database, userID, entityID, TModeType::mtFrame, tsTerminarz);
+    frmTerminarzDokumentacjaPracownicza =
+        new TfrmTerminarzDokumentacjaPracownicza(database, userID, entityID, TModeType::mtFrame, tsTerminarz);
     pcMain->addTab(tsTerminarz, QStringLiteral("Terminarz"));
     connect(pcMain, &QTabWidget::currentChanged, this, [this] {
         if (pcMain->currentWidget() == tsTerminarz && frmTerminarzDokumentacjaPracownicza->IsOpen())

@@ -32,8 +32,9 @@ QVariant paramValue(const NamedParams &params, const char *name)
 }
 } // namespace
 
-TfrmTerminarzDokumentacjaPracownicza::TfrmTerminarzDokumentacjaPracownicza(Connection &database, int userID, int entityID,
-                                                                           TModeType mode, QWidget *parent)
+TfrmTerminarzDokumentacjaPracownicza::TfrmTerminarzDokumentacjaPracownicza(Connection &database, int userID,
+                                                                           int entityID, TModeType mode,
+                                                                           QWidget *parent)
     : TfrmBaseGridWindow(database, userID, mode, parent)
     , m_entityID(entityID)
 {
@@ -69,8 +70,8 @@ TfrmTerminarzDokumentacjaPracownicza::TfrmTerminarzDokumentacjaPracownicza(Conne
     connect(btnPokaz, &QPushButton::clicked, this, [this] { RunGuarded([this] { Pokaz(); }); });
 
     QAction *first = tbMain->actions().isEmpty() ? nullptr : tbMain->actions().first();
-    for (QWidget *w : {static_cast<QWidget *>(cbRodzaj), static_cast<QWidget *>(lblTermin), static_cast<QWidget *>(edDni),
-                       static_cast<QWidget *>(lblDni), static_cast<QWidget *>(btnPokaz)})
+    for (QWidget *w : {static_cast<QWidget *>(cbRodzaj), static_cast<QWidget *>(lblTermin),
+                       static_cast<QWidget *>(edDni), static_cast<QWidget *>(lblDni), static_cast<QWidget *>(btnPokaz)})
         tbMain->insertWidget(first, w);
     tbMain->insertSeparator(first);
 
@@ -129,8 +130,9 @@ void TfrmTerminarzDokumentacjaPracownicza::runListQuery()
     try {
         TfrmBaseGridWindow::runListQuery();
     } catch (const DatabaseError &e) {
-        messages().error(this, QStringLiteral("Niepowodzenie wykonania zapytania. Komunikat: \r\n") + e.message()
-                                   + QStringLiteral("\r\nZapytanie:\r\n") + ListQuery());
+        messages().error(this,
+                         QStringLiteral("Niepowodzenie wykonania zapytania. Komunikat: \r\n") + e.message()
+                             + QStringLiteral("\r\nZapytanie:\r\n") + ListQuery());
         // The list stays as it was, and so does the query it shows.
         if (!m_shownQuery.isEmpty())
             setQuery(m_shownQuery, m_shownParams);
@@ -158,18 +160,21 @@ bool TfrmTerminarzDokumentacjaPracownicza::ExportIcs(const QString &fileName)
         e.date = Model()->value(row, date).toDate();
         if (!e.date.isValid())
             continue;
-        const QByteArray key = QStringLiteral("%1|%2|%3|%4").arg(m_entityID).arg(who, what, e.date.toString(Qt::ISODate)).toUtf8();
+        const QByteArray key =
+            QStringLiteral("%1|%2|%3|%4").arg(m_entityID).arg(who, what, e.date.toString(Qt::ISODate)).toUtf8();
         e.uid = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(32))
             + QStringLiteral("@terminarz.ochronix");
         e.summary = who.isEmpty() || who == QLatin1String("-") ? what : what + QStringLiteral(" – ") + who;
-        e.description = QStringLiteral("Pracownik: %1\nRodzaj: %2\nTermin: %3").arg(who, what, Format::dateText(e.date));
+        e.description =
+            QStringLiteral("Pracownik: %1\nRodzaj: %2\nTermin: %3").arg(who, what, Format::dateText(e.date));
         e.category = QStringLiteral("Terminarz BHP");
         events << e;
     }
     // The user's own entries of the listed days.
     const QDate begin = m_shownParams.isEmpty() ? QDate::currentDate() : paramValue(m_shownParams, "TODAY").toDate();
     const int days = m_shownParams.isEmpty() ? edDni->value() : paramValue(m_shownParams, "DNI").toInt();
-    for (const KalendarzEntry &entry : KalendarzStore::load(Database(), UserID(), begin, QDate::currentDate().addDays(days))) {
+    for (const KalendarzEntry &entry :
+         KalendarzStore::load(Database(), UserID(), begin, QDate::currentDate().addDays(days))) {
         ICalendar::Event e;
         e.uid = entry.ident + QStringLiteral("@kalendarz.ochronix");
         e.start = QDateTime(entry.date, entry.start);
@@ -185,7 +190,8 @@ bool TfrmTerminarzDokumentacjaPracownicza::ExportIcs(const QString &fileName)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(ICalendar::write(events, QDateTime::currentDateTimeUtc())) < 0
         || !file.commit()) {
-        messages().error(this, QStringLiteral("Nie można zapisać pliku \"%1\".\r\n%2").arg(fileName, file.errorString()));
+        messages().error(this,
+                         QStringLiteral("Nie można zapisać pliku \"%1\".\r\n%2").arg(fileName, file.errorString()));
         return false;
     }
     return true;
@@ -193,9 +199,9 @@ bool TfrmTerminarzDokumentacjaPracownicza::ExportIcs(const QString &fileName)
 
 void TfrmTerminarzDokumentacjaPracownicza::actEksportExecute()
 {
-    const QString fileName = Environment::chooseSaveFile(this, QStringLiteral("Eksport do kalendarza"),
-                                                         QStringLiteral("terminarz.ics"),
-                                                         QStringLiteral("Kalendarz iCalendar (*.ics)"));
+    const QString fileName =
+        Environment::chooseSaveFile(this, QStringLiteral("Eksport do kalendarza"), QStringLiteral("terminarz.ics"),
+                                    QStringLiteral("Kalendarz iCalendar (*.ics)"));
     if (!fileName.isEmpty())
         ExportIcs(fileName);
 }

@@ -57,9 +57,9 @@ private:
     void setQuery(const QString &sql, const NamedParams &params);
 
     int m_entityID;
-    QString m_shownQuery;    ///< the query whose rows are listed
+    QString m_shownQuery; ///< the query whose rows are listed
     NamedParams m_shownParams;
-    NamedParams m_params;    ///< the parameters of the list query
+    NamedParams m_params; ///< the parameters of the list query
 };
 
 } // namespace Ochronix

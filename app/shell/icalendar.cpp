@@ -12,7 +12,8 @@ QString dateText(const QDate &date)
 
 QString localTimeText(const QDateTime &dt)
 {
-    return dt.date().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('T') + dt.time().toString(QStringLiteral("HHmmss"));
+    return dt.date().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('T')
+        + dt.time().toString(QStringLiteral("HHmmss"));
 }
 } // namespace
 

@@ -29,11 +29,12 @@ QString newIdent()
 
 QList<KalendarzEntry> load(const Connection &connection, int userID, const QDate &begin, const QDate &end)
 {
-    QSqlQuery q = execSql(connection,
-                          QStringLiteral("SELECT IDENT, ID_UZYTKOWNIKA, EVENT_DATE, START_TIME, STOP_TIME, MESSAGE, ALARM "
-                                         "FROM KALENDARZ WHERE ID_UZYTKOWNIKA = :ID_UZYTKOWNIKA AND EVENT_DATE >=:BEGIN_DATE "
-                                         "AND EVENT_DATE <=:END_DATE"),
-                          {{"ID_UZYTKOWNIKA", userID}, {"BEGIN_DATE", begin}, {"END_DATE", end}});
+    QSqlQuery q =
+        execSql(connection,
+                QStringLiteral("SELECT IDENT, ID_UZYTKOWNIKA, EVENT_DATE, START_TIME, STOP_TIME, MESSAGE, ALARM "
+                               "FROM KALENDARZ WHERE ID_UZYTKOWNIKA = :ID_UZYTKOWNIKA AND EVENT_DATE >=:BEGIN_DATE "
+                               "AND EVENT_DATE <=:END_DATE"),
+                {{"ID_UZYTKOWNIKA", userID}, {"BEGIN_DATE", begin}, {"END_DATE", end}});
     QList<KalendarzEntry> entries;
     while (q.next())
         entries << entryOf(q);
@@ -45,10 +46,11 @@ QList<KalendarzEntry> load(const Connection &connection, int userID, const QDate
 
 std::optional<KalendarzEntry> read(const Connection &connection, const QString &ident)
 {
-    QSqlQuery q = execSql(connection,
-                          QStringLiteral("SELECT IDENT, ID_UZYTKOWNIKA, EVENT_DATE, START_TIME, STOP_TIME, MESSAGE, ALARM "
-                                         "FROM KALENDARZ WHERE IDENT = :IDENT"),
-                          {{"IDENT", ident}});
+    QSqlQuery q =
+        execSql(connection,
+                QStringLiteral("SELECT IDENT, ID_UZYTKOWNIKA, EVENT_DATE, START_TIME, STOP_TIME, MESSAGE, ALARM "
+                               "FROM KALENDARZ WHERE IDENT = :IDENT"),
+                {{"IDENT", ident}});
     if (!q.next())
         return std::nullopt;
     return entryOf(q);
@@ -57,14 +59,17 @@ std::optional<KalendarzEntry> read(const Connection &connection, const QString &
 void save(Connection &connection, const KalendarzEntry &entry)
 {
     Transaction transaction(connection);
-    QSqlQuery exists = execSql(connection, QStringLiteral("SELECT 1 FROM KALENDARZ WHERE IDENT = :IDENT"), {{"IDENT", entry.ident}});
+    QSqlQuery exists =
+        execSql(connection, QStringLiteral("SELECT 1 FROM KALENDARZ WHERE IDENT = :IDENT"), {{"IDENT", entry.ident}});
     const bool stored = exists.next();
     exists.finish();
     const QString sql = stored
-        ? QStringLiteral("UPDATE KALENDARZ SET ID_UZYTKOWNIKA=:ID_UZYTKOWNIKA, EVENT_DATE=:EVENT_DATE, START_TIME=:START_TIME, "
-                         "STOP_TIME=:STOP_TIME, MESSAGE=:MESSAGE, ALARM=:ALARM WHERE IDENT=:IDENT")
-        : QStringLiteral("INSERT INTO KALENDARZ(IDENT, ID_UZYTKOWNIKA, EVENT_DATE, START_TIME, STOP_TIME, MESSAGE, ALARM) "
-                         "VALUES(:IDENT, :ID_UZYTKOWNIKA, :EVENT_DATE, :START_TIME, :STOP_TIME, :MESSAGE, :ALARM)");
+        ? QStringLiteral(
+            "UPDATE KALENDARZ SET ID_UZYTKOWNIKA=:ID_UZYTKOWNIKA, EVENT_DATE=:EVENT_DATE, START_TIME=:START_TIME, "
+            "STOP_TIME=:STOP_TIME, MESSAGE=:MESSAGE, ALARM=:ALARM WHERE IDENT=:IDENT")
+        : QStringLiteral(
+            "INSERT INTO KALENDARZ(IDENT, ID_UZYTKOWNIKA, EVENT_DATE, START_TIME, STOP_TIME, MESSAGE, ALARM) "
+            "VALUES(:IDENT, :ID_UZYTKOWNIKA, :EVENT_DATE, :START_TIME, :STOP_TIME, :MESSAGE, :ALARM)");
     execSql(connection, sql,
             {{"IDENT", entry.ident},
              {"ID_UZYTKOWNIKA", entry.userID},

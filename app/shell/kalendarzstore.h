@@ -17,9 +17,9 @@ struct KalendarzEntry
 {
     QString ident;
     int userID = 0;
-    QDate date;   ///< EVENT_DATE
-    QTime start;  ///< START_TIME
-    QTime stop;   ///< STOP_TIME
+    QDate date; ///< EVENT_DATE
+    QTime start; ///< START_TIME
+    QTime stop; ///< STOP_TIME
     QString message;
     bool alarm = false; ///< "Ważne"
 

@@ -204,7 +204,8 @@ void TPlannerView::contextMenuEvent(QContextMenuEvent *event)
 
 QString TPlannerView::timeRange(const KalendarzEntry &entry)
 {
-    return entry.start.toString(QStringLiteral("HH:mm")) + QStringLiteral("–") + entry.stop.toString(QStringLiteral("HH:mm"));
+    return entry.start.toString(QStringLiteral("HH:mm")) + QStringLiteral("–")
+        + entry.stop.toString(QStringLiteral("HH:mm"));
 }
 
 void TPlannerView::paintEntry(QPainter &painter, const QRect &rect, const KalendarzEntry &entry, bool withTimes) const
@@ -252,7 +253,8 @@ void TPlannerView::paintEntry(QPainter &painter, const QRect &rect, const Kalend
         else
             painter.drawText(rest, Qt::AlignLeft | Qt::AlignTop, fm.elidedText(message, Qt::ElideRight, rest.width()));
     } else {
-        const QString label = (withTimes ? timeRange(entry) : entry.start.toString(QStringLiteral("HH:mm"))) + QLatin1Char(' ') + message;
+        const QString label =
+            (withTimes ? timeRange(entry) : entry.start.toString(QStringLiteral("HH:mm"))) + QLatin1Char(' ') + message;
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(label, Qt::ElideRight, text.width()));
     }
     painter.restore();
@@ -339,7 +341,8 @@ QList<TPlannerView::Item> TDayView::layoutItems() const
     for (const Placed &p : placed) {
         const int top = column.top() + p.start * hourHeight / 60;
         const int bottom = column.top() + p.end * hourHeight / 60;
-        items << Item{p.ident, QRect(column.left() + p.lane * laneWidth + 2, top + 1, laneWidth - 4, qMax(10, bottom - top - 2))};
+        items << Item{
+            p.ident, QRect(column.left() + p.lane * laneWidth + 2, top + 1, laneWidth - 4, qMax(10, bottom - top - 2))};
     }
     return items;
 }
@@ -355,8 +358,8 @@ void TDayView::paintEvent(QPaintEvent *)
     painter.setFont(bold);
     painter.setPen(Qt::black);
     painter.drawText(QRect(column.left(), 0, column.width(), headerHeight), Qt::AlignCenter,
-                     QStringLiteral("Wszyscy – %1, %2").arg(QString::fromUtf8(dayNames[m_date.dayOfWeek() - 1]),
-                                                            Format::dateText(m_date)));
+                     QStringLiteral("Wszyscy – %1, %2")
+                         .arg(QString::fromUtf8(dayNames[m_date.dayOfWeek() - 1]), Format::dateText(m_date)));
     painter.setFont(font());
     for (int hour = 0; hour < 24; ++hour) {
         const QRect cell(column.left(), HourTop(hour), column.width(), hourHeight);
@@ -409,14 +412,14 @@ void TDayView::mouseMoveEvent(QMouseEvent *event)
 
 // --- TDaysGridView ----------------------------------------------------------------------------
 
-TDaysGridView::TDaysGridView(KalendarzEntries *entries, int weeks, int headerRow, int cellTop, int entryLines, QWidget *parent)
+TDaysGridView::TDaysGridView(KalendarzEntries *entries, int weeks, int headerRow, int cellTop, int entryLines,
+                             QWidget *parent)
     : TPlannerView(entries, parent)
     , m_weeks(weeks)
     , m_headerRow(headerRow)
     , m_cellTop(cellTop)
     , m_entryLines(entryLines)
-{
-}
+{ }
 
 QPair<QDate, QDate> TDaysGridView::Range() const
 {
@@ -479,7 +482,8 @@ void TDaysGridView::paintEvent(QPaintEvent *)
     const QDate first = FirstDay();
     for (int i = 0; i < days(); ++i)
         if (const int more = m_hidden.value(first.addDays(i)))
-            painter.drawText(dayRect(i).adjusted(3, 0, -3, -1), Qt::AlignBottom | Qt::AlignLeft, QStringLiteral("+%1 więcej").arg(more));
+            painter.drawText(dayRect(i).adjusted(3, 0, -3, -1), Qt::AlignBottom | Qt::AlignLeft,
+                             QStringLiteral("+%1 więcej").arg(more));
 }
 
 // --- TWeekView --------------------------------------------------------------------------------

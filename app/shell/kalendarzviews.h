@@ -26,7 +26,9 @@ class KalendarzEntries : public QObject
 {
     Q_OBJECT
 public:
-    explicit KalendarzEntries(QObject *parent = nullptr) : QObject(parent) {}
+    explicit KalendarzEntries(QObject *parent = nullptr)
+        : QObject(parent)
+    { }
 
     /// Adds the entries that are not shown yet (an entry already shown is kept as it is);
     /// returns how many were added.

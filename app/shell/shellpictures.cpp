@@ -74,7 +74,8 @@ QPixmap logo()
     p.setRenderHint(QPainter::Antialiasing);
     drawShield(p, QRectF(4, 6, 44, 52));
     drawCaption(p, QRect(54, 4, 121, 36), 21, true, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ochronix"));
-    drawCaption(p, QRect(55, 38, 120, 20), 9, false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("BHP w zakładzie pracy"));
+    drawCaption(p, QRect(55, 38, 120, 20), 9, false, Qt::AlignLeft | Qt::AlignVCenter,
+                QStringLiteral("BHP w zakładzie pracy"));
     return pixmap;
 }
 

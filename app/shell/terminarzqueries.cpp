@@ -61,19 +61,22 @@ const Category categories[CategoryCount] = {
      "AND RK.DATA_WAZNOSCI >= :TODAY\n"
      "AND RK.DATA_WAZNOSCI <= CURRENT_DATE + CAST(:DNI AS INTEGER)"},
     {"Rejestr pomiarów instalacji odgromowej", "Rejestr pomiarów instalacji odgromowej",
-     "SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Pomiar instalacji odgromowej' AS VARCHAR(40)) AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
+     "SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Pomiar instalacji odgromowej' AS VARCHAR(40)) AS RODZAJ, "
+     "R.TERMIN_NAST_POM AS DATA FROM\n"
      "REJESTR_INSTAL_ODGROM R\n"
      "WHERE R.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND R.TERMIN_NAST_POM - CURRENT_DATE <= :DNI "
      "AND R.TERMIN_NAST_POM >= :TODAY\n"
      "AND R.TERMIN_NAST_POM <= CURRENT_DATE + CAST(:DNI AS INTEGER)"},
     {"Rejestr pomiarów ochrony przeciwporażeniowej", "Rejestr pomiarów ochrony przeciwporażeniowej",
-     "SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Pomiar ochrony przeciwporażeniowej' AS VARCHAR(40)) AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
+     "SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Pomiar ochrony przeciwporażeniowej' AS VARCHAR(40)) AS "
+     "RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
      "REJESTR_OCHRON_PRZECIW R\n"
      "WHERE R.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND R.TERMIN_NAST_POM - CURRENT_DATE <= :DNI "
      "AND R.TERMIN_NAST_POM >= :TODAY\n"
      "AND R.TERMIN_NAST_POM <= CURRENT_DATE + CAST(:DNI AS INTEGER)"},
     {"Rejestr przeglądów gaśnic", "Rejestr przeglądów gaśnic",
-     "SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Przegląd gaśnic' AS VARCHAR(40)) AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
+     "SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Przegląd gaśnic' AS VARCHAR(40)) AS RODZAJ, "
+     "R.TERMIN_NAST_POM AS DATA FROM\n"
      "REJESTR_PRZEGLAD_GASNIC R\n"
      "WHERE R.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND R.TERMIN_NAST_POM - CURRENT_DATE <= :DNI "
      "AND R.TERMIN_NAST_POM >= :TODAY\n"

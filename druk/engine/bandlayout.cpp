@@ -50,8 +50,7 @@ BandLayouter::BandLayouter(ParsedTemplate &parsed, ExpressionContext &context, c
     : m_parsed(parsed)
     , m_context(context)
     , m_folder(imageFolder)
-{
-}
+{ }
 
 bool BandLayouter::visible(const QString &condition)
 {
@@ -80,9 +79,8 @@ BandLayout BandLayouter::layout(const Band &band, double left)
     std::vector<int> order(placed.size());
     for (int i = 0; i < placed.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return placed[a].object->rect.top() < placed[b].object->rect.top();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return placed[a].object->rect.top() < placed[b].object->rect.top(); });
     double bottom = 0;
     for (size_t k = 0; k < order.size(); ++k) {
         Placed &p = placed[order[k]];
@@ -148,7 +146,8 @@ PageItem BandLayouter::makeItem(const ReportObject &o)
     case ReportObject::Kind::Image:
         item.kind = PageItem::Kind::Image;
         item.keepAspect = o.keepAspect;
-        item.image = o.file.isEmpty() ? imageFromValue(m_parsed.expression(&o.value).evaluate(m_context)) : imageFile(o.file);
+        item.image =
+            o.file.isEmpty() ? imageFromValue(m_parsed.expression(&o.value).evaluate(m_context)) : imageFile(o.file);
         break;
     case ReportObject::Kind::RichText: {
         item.kind = PageItem::Kind::RichText;
@@ -184,9 +183,15 @@ void BandLayouter::layoutTextItem(PageItem &item, const ReportObject &o)
             break;
         switch (o.hAlign) {
         case HAlign::Left:
-        case HAlign::Justify: line.x = o.padding; break;
-        case HAlign::Center: line.x = (item.rect.width() - line.width) / 2; break;
-        case HAlign::Right: line.x = item.rect.width() - o.padding - line.width; break;
+        case HAlign::Justify:
+            line.x = o.padding;
+            break;
+        case HAlign::Center:
+            line.x = (item.rect.width() - line.width) / 2;
+            break;
+        case HAlign::Right:
+            line.x = item.rect.width() - o.padding - line.width;
+            break;
         }
         item.lines << line;
     }
@@ -218,7 +223,10 @@ bool BandLayouter::split(BandLayout &layout, double cut, BandLayout &rest)
     rest = BandLayout();
     rest.height = layout.height - cut;
     bool progress = false;
-    struct Growth { double left, right, bottom, delta; };
+    struct Growth
+    {
+        double left, right, bottom, delta;
+    };
     QList<Growth> growths; // split texts that need more room below the cut than before
     for (const PageItem &item : std::as_const(layout.items)) {
         if (itemBottom(item) <= cut + Eps) {
@@ -264,7 +272,8 @@ bool BandLayouter::split(BandLayout &layout, double cut, BandLayout &rest)
                 for (const TextLine &l : lower.lines)
                     needed = qMax(needed, l.top + l.height + item.padding);
                 if (needed > lower.rect.height() + Eps)
-                    growths << Growth{item.rect.left(), item.rect.right(), lower.rect.bottom(), needed - lower.rect.height()};
+                    growths << Growth{item.rect.left(), item.rect.right(), lower.rect.bottom(),
+                                      needed - lower.rect.height()};
                 lower.rect.setHeight(qMax(lower.rect.height(), needed));
                 rest.height = qMax(rest.height, lower.rect.bottom());
                 rest.items << lower;
@@ -282,7 +291,8 @@ bool BandLayouter::split(BandLayout &layout, double cut, BandLayout &rest)
     double extra = 0;
     for (const Growth &g : std::as_const(growths)) {
         for (PageItem &item : rest.items) {
-            const QRectF r = item.kind == PageItem::Kind::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
+            const QRectF r =
+                item.kind == PageItem::Kind::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
             if (itemTop(item) >= g.bottom - Eps && r.right() > g.left + Eps && r.left() < g.right - Eps)
                 moveItem(item, 0, g.delta);
         }

@@ -23,7 +23,8 @@ QVariant TableCursor::value(int column) const
     return column < row.size() ? row[column] : QVariant();
 }
 
-void MemoryDataProvider::addTable(const QString &dataset, std::shared_ptr<const DataTable> table, const QString &filterColumn)
+void MemoryDataProvider::addTable(const QString &dataset, std::shared_ptr<const DataTable> table,
+                                  const QString &filterColumn)
 {
     m_tables.insert(dataset.toUpper(), {std::move(table), filterColumn});
 }

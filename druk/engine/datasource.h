@@ -76,7 +76,8 @@ public:
     std::unique_ptr<DataSource> open(const DatasetDef &def, const QString &sql, const ParamValues &params) override;
 
 private:
-    struct Entry {
+    struct Entry
+    {
         std::shared_ptr<const DataTable> table;
         QString filterColumn;
     };

@@ -16,21 +16,21 @@ namespace Ochronix::Druk {
 struct TextLine
 {
     QString text;
-    double x = 0;      ///< left edge of the line
-    double top = 0;    ///< top of the line box
+    double x = 0; ///< left edge of the line
+    double top = 0; ///< top of the line box
     double height = 0; ///< height of the line box
     double ascent = 0; ///< baseline below top
-    double width = 0;  ///< natural width of the text
+    double width = 0; ///< natural width of the text
 };
 
 struct PageItem
 {
     enum class Kind { Text, Line, Rect, CheckBox, Image, RichText };
     Kind kind = Kind::Text;
-    QRectF rect;             ///< mm on the page (Text, Rect, CheckBox, Image, RichText)
-    QLineF line;             ///< mm on the page (Line)
-    QString text;            ///< Text: the whole text; RichText: HTML
-    QList<TextLine> lines;   ///< Text: the laid-out lines
+    QRectF rect; ///< mm on the page (Text, Rect, CheckBox, Image, RichText)
+    QLineF line; ///< mm on the page (Line)
+    QString text; ///< Text: the whole text; RichText: HTML
+    QList<TextLine> lines; ///< Text: the laid-out lines
     FontDef font;
     QColor color = Qt::black;
     QColor fill;

@@ -37,7 +37,9 @@ namespace {
 class Literal : public Node
 {
 public:
-    explicit Literal(QVariant v) : m_value(std::move(v)) {}
+    explicit Literal(QVariant v)
+        : m_value(std::move(v))
+    { }
     QVariant eval(ExpressionContext &) const override { return m_value; }
     QVariant m_value;
 };
@@ -45,7 +47,9 @@ public:
 class NameRef : public Node
 {
 public:
-    explicit NameRef(QString n) : m_name(std::move(n)) {}
+    explicit NameRef(QString n)
+        : m_name(std::move(n))
+    { }
     QVariant eval(ExpressionContext &ctx) const override { return ctx.name(m_name); }
     QString m_name;
 };
@@ -53,7 +57,10 @@ public:
 class FieldRef : public Node
 {
 public:
-    FieldRef(QString d, QString f) : m_dataset(std::move(d)), m_field(std::move(f)) {}
+    FieldRef(QString d, QString f)
+        : m_dataset(std::move(d))
+        , m_field(std::move(f))
+    { }
     QVariant eval(ExpressionContext &ctx) const override { return ctx.field(m_dataset, m_field); }
     QString m_dataset, m_field;
 };
@@ -61,7 +68,9 @@ public:
 class AggregateRef : public Node
 {
 public:
-    explicit AggregateRef(std::shared_ptr<AggregateCall> c) : m_call(std::move(c)) {}
+    explicit AggregateRef(std::shared_ptr<AggregateCall> c)
+        : m_call(std::move(c))
+    { }
     QVariant eval(ExpressionContext &ctx) const override { return ctx.aggregate(*m_call); }
     std::shared_ptr<AggregateCall> m_call;
 };
@@ -69,7 +78,10 @@ public:
 class Unary : public Node
 {
 public:
-    Unary(QString op, NodePtr a) : m_op(std::move(op)), m_a(std::move(a)) {}
+    Unary(QString op, NodePtr a)
+        : m_op(std::move(op))
+        , m_a(std::move(a))
+    { }
     QVariant eval(ExpressionContext &ctx) const override
     {
         const QVariant v = m_a->eval(ctx);
@@ -112,7 +124,11 @@ int compareValues(const QVariant &a, const QVariant &b)
 class Binary : public Node
 {
 public:
-    Binary(QString op, NodePtr a, NodePtr b) : m_op(std::move(op)), m_a(std::move(a)), m_b(std::move(b)) {}
+    Binary(QString op, NodePtr a, NodePtr b)
+        : m_op(std::move(op))
+        , m_a(std::move(a))
+        , m_b(std::move(b))
+    { }
 
     QVariant eval(ExpressionContext &ctx) const override
     {
@@ -124,12 +140,18 @@ public:
         const QVariant b = m_b->eval(ctx);
         if (m_op == QLatin1String("&"))
             return displayText(a) + displayText(b);
-        if (m_op == QLatin1String("=")) return compareValues(a, b) == 0;
-        if (m_op == QLatin1String("<>")) return compareValues(a, b) != 0;
-        if (m_op == QLatin1String("<")) return compareValues(a, b) < 0;
-        if (m_op == QLatin1String(">")) return compareValues(a, b) > 0;
-        if (m_op == QLatin1String("<=")) return compareValues(a, b) <= 0;
-        if (m_op == QLatin1String(">=")) return compareValues(a, b) >= 0;
+        if (m_op == QLatin1String("="))
+            return compareValues(a, b) == 0;
+        if (m_op == QLatin1String("<>"))
+            return compareValues(a, b) != 0;
+        if (m_op == QLatin1String("<"))
+            return compareValues(a, b) < 0;
+        if (m_op == QLatin1String(">"))
+            return compareValues(a, b) > 0;
+        if (m_op == QLatin1String("<="))
+            return compareValues(a, b) <= 0;
+        if (m_op == QLatin1String(">="))
+            return compareValues(a, b) >= 0;
         if (m_op == QLatin1String("+")) {
             if (isDate(a) && (isNumeric(b) || isNull(b)))
                 return toDateTime(a).addSecs(qint64(std::llround(toNumber(b) * 86400)));
@@ -147,14 +169,20 @@ public:
             throw ReportError(QStringLiteral("Działanie „%1” wymaga liczb, a otrzymało „%2” i „%3”.")
                                   .arg(m_op, displayText(a), displayText(b)));
         const bool ints = (isIntegral(a) || isNull(a)) && (isIntegral(b) || isNull(b));
-        if (m_op == QLatin1String("+")) return ints ? QVariant(qint64(x) + qint64(y)) : QVariant(x + y);
-        if (m_op == QLatin1String("-")) return ints ? QVariant(qint64(x) - qint64(y)) : QVariant(x - y);
-        if (m_op == QLatin1String("*")) return ints ? QVariant(qint64(x) * qint64(y)) : QVariant(x * y);
+        if (m_op == QLatin1String("+"))
+            return ints ? QVariant(qint64(x) + qint64(y)) : QVariant(x + y);
+        if (m_op == QLatin1String("-"))
+            return ints ? QVariant(qint64(x) - qint64(y)) : QVariant(x - y);
+        if (m_op == QLatin1String("*"))
+            return ints ? QVariant(qint64(x) * qint64(y)) : QVariant(x * y);
         if (y == 0)
             throw ReportError(QStringLiteral("Dzielenie przez zero."));
-        if (m_op == QLatin1String("/")) return x / y;
-        if (m_op == QLatin1String("div")) return qint64(std::trunc(x / y));
-        if (m_op == QLatin1String("mod")) return qint64(x) % qint64(y);
+        if (m_op == QLatin1String("/"))
+            return x / y;
+        if (m_op == QLatin1String("div"))
+            return qint64(std::trunc(x / y));
+        if (m_op == QLatin1String("mod"))
+            return qint64(x) % qint64(y);
         throw ReportError(QStringLiteral("Nieznane działanie „%1”.").arg(m_op));
     }
     QString m_op;
@@ -164,7 +192,11 @@ public:
 class Call : public Node
 {
 public:
-    Call(QString name, Function fn, QList<NodePtr> args) : m_name(std::move(name)), m_fn(std::move(fn)), m_args(std::move(args)) {}
+    Call(QString name, Function fn, QList<NodePtr> args)
+        : m_name(std::move(name))
+        , m_fn(std::move(fn))
+        , m_args(std::move(args))
+    { }
     QVariant eval(ExpressionContext &ctx) const override
     {
         QVariantList values;
@@ -181,8 +213,15 @@ public:
 class Conditional : public Node
 {
 public:
-    Conditional(NodePtr c, NodePtr a, NodePtr b) : m_c(std::move(c)), m_a(std::move(a)), m_b(std::move(b)) {}
-    QVariant eval(ExpressionContext &ctx) const override { return toBool(m_c->eval(ctx)) ? m_a->eval(ctx) : m_b->eval(ctx); }
+    Conditional(NodePtr c, NodePtr a, NodePtr b)
+        : m_c(std::move(c))
+        , m_a(std::move(a))
+        , m_b(std::move(b))
+    { }
+    QVariant eval(ExpressionContext &ctx) const override
+    {
+        return toBool(m_c->eval(ctx)) ? m_a->eval(ctx) : m_b->eval(ctx);
+    }
     NodePtr m_c, m_a, m_b;
 };
 
@@ -279,7 +318,8 @@ private:
         }
         if (c.isLetter() || c == QLatin1Char('_')) {
             int k = m_pos;
-            while (k < n && (m_text[k].isLetterOrNumber() || m_text[k] == QLatin1Char('_') || m_text[k] == QLatin1Char('#')))
+            while (k < n
+                   && (m_text[k].isLetterOrNumber() || m_text[k] == QLatin1Char('_') || m_text[k] == QLatin1Char('#')))
                 ++k;
             m_tok.kind = Token::Identifier;
             m_tok.text = m_text.mid(m_pos, k - m_pos);
@@ -311,8 +351,9 @@ private:
     void expect(const char *op)
     {
         if (!isOp(op))
-            fail(m_tok.kind == Token::End ? QStringLiteral("brak „%1”").arg(QLatin1String(op))
-                                          : QStringLiteral("oczekiwano „%1”, a jest „%2”").arg(QLatin1String(op), m_tok.text));
+            fail(m_tok.kind == Token::End
+                     ? QStringLiteral("brak „%1”").arg(QLatin1String(op))
+                     : QStringLiteral("oczekiwano „%1”, a jest „%2”").arg(QLatin1String(op), m_tok.text));
         advance();
     }
 

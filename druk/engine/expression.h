@@ -40,7 +40,7 @@ class AggregateCall
 {
 public:
     QString function() const { return m_function; } ///< "SUM", "COUNT", "AVG", "MIN" or "MAX"
-    QString bandName() const { return m_band; }     ///< the data band named, or empty for the nearest
+    QString bandName() const { return m_band; } ///< the data band named, or empty for the nearest
     bool hasArgument() const { return m_argument != nullptr; }
     QVariant argument(ExpressionContext &context) const;
 
@@ -87,7 +87,7 @@ public:
     bool isConstant() const { return m_expressions.isEmpty(); }
 
 private:
-    QStringList m_literals;          ///< one more than expressions
+    QStringList m_literals; ///< one more than expressions
     QList<Expression> m_expressions; ///< between the literals
 };
 

@@ -30,15 +30,17 @@ const QHash<QString, Function> &table()
             });
         };
         add("KWOTASLOWNIE", 1, 1, [](const QVariantList &a) { return kwotaSlownie(toNumber(a[0])); });
-        add("FORMATDATETIME", 2, 2, [](const QVariantList &a) { return formatDateTime(a[0].toString(), toDateTime(a[1])); });
+        add("FORMATDATETIME", 2, 2,
+            [](const QVariantList &a) { return formatDateTime(a[0].toString(), toDateTime(a[1])); });
         add("FORMATFLOAT", 2, 2, [](const QVariantList &a) {
             return isNull(a[1]) ? QString() : formatFloat(a[0].toString(), toNumber(a[1]));
         });
-        add("DATETOSTR", 1, 1, [](const QVariantList &a) { return formatDateTime(QStringLiteral("dd.mm.yyyy"), toDateTime(a[0])); });
-        add("TIMETOSTR", 1, 1, [](const QVariantList &a) { return formatDateTime(QStringLiteral("hh:nn"), toDateTime(a[0])); });
-        add("DATETIMETOSTR", 1, 1, [](const QVariantList &a) {
-            return formatDateTime(QStringLiteral("dd.mm.yyyy hh:nn"), toDateTime(a[0]));
-        });
+        add("DATETOSTR", 1, 1,
+            [](const QVariantList &a) { return formatDateTime(QStringLiteral("dd.mm.yyyy"), toDateTime(a[0])); });
+        add("TIMETOSTR", 1, 1,
+            [](const QVariantList &a) { return formatDateTime(QStringLiteral("hh:nn"), toDateTime(a[0])); });
+        add("DATETIMETOSTR", 1, 1,
+            [](const QVariantList &a) { return formatDateTime(QStringLiteral("dd.mm.yyyy hh:nn"), toDateTime(a[0])); });
         add("NOW", 0, 0, [](const QVariantList &) { return QDateTime::currentDateTime(); });
         add("TODAY", 0, 0, [](const QVariantList &) { return QDate::currentDate(); });
         add("YEAROF", 1, 1, [](const QVariantList &a) { return toDateTime(a[0]).date().year(); });
@@ -53,9 +55,11 @@ const QHash<QString, Function> &table()
             const int from = qMax(1, int(toNumber(a[1])));
             return a.size() == 3 ? s.mid(from - 1, qMax(0, int(toNumber(a[2])))) : s.mid(from - 1);
         });
-        add("POS", 2, 2, [](const QVariantList &a) { return qint64(displayText(a[1]).indexOf(displayText(a[0])) + 1); });
+        add("POS", 2, 2,
+            [](const QVariantList &a) { return qint64(displayText(a[1]).indexOf(displayText(a[0])) + 1); });
         add("STR", 1, 1, [](const QVariantList &a) { return displayText(a[0]); });
-        add("INTTOSTR", 1, 1, [](const QVariantList &a) { return QString::number(qint64(std::trunc(toNumber(a[0])))); });
+        add("INTTOSTR", 1, 1,
+            [](const QVariantList &a) { return QString::number(qint64(std::trunc(toNumber(a[0])))); });
         add("FLOATTOSTR", 1, 1, [](const QVariantList &a) { return numberText(toNumber(a[0])); });
         add("STRTOFLOAT", 1, 1, [](const QVariantList &a) {
             bool ok = false;

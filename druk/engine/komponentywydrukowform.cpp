@@ -11,8 +11,7 @@ namespace Ochronix::Druk {
 
 TKomponentyWydrukowForm::TKomponentyWydrukowForm(const QString &templateFolder)
     : SciezkaFrf(QDir(templateFolder).absolutePath() + QLatin1Char('/'))
-{
-}
+{ }
 
 QList<TParametryWydruku> TKomponentyWydrukowForm::templatesFor(const QString &windowName)
 {

@@ -37,15 +37,15 @@ public:
     /// The database name a job uses for a caller's name.
     static QString resolveDatabaseName(const QString &name, const QString &programFolder);
 
-    QString SciezkaFrf;             ///< template folder, with a trailing separator
-    DatabaseSettings WydrukBaza;    ///< the job's connection settings
-    QString NazwaPliku;             ///< template file name, relative to SciezkaFrf
-    QString NazwaWydruku;           ///< display name of the template run
-    int IDZasobu = 0;               ///< key of the record to print
-    bool SQLZasobybool = false;     ///< the job carries a query text instead of a key
-    QString SQLZasobyText;          ///< that query text
+    QString SciezkaFrf; ///< template folder, with a trailing separator
+    DatabaseSettings WydrukBaza; ///< the job's connection settings
+    QString NazwaPliku; ///< template file name, relative to SciezkaFrf
+    QString NazwaWydruku; ///< display name of the template run
+    int IDZasobu = 0; ///< key of the record to print
+    bool SQLZasobybool = false; ///< the job carries a query text instead of a key
+    QString SQLZasobyText; ///< that query text
     QList<TParametryWydruku> ListaWydrukow;
-    ReportTemplate Rpt;             ///< the template loaded by prepare()
+    ReportTemplate Rpt; ///< the template loaded by prepare()
 };
 
 } // namespace Ochronix::Druk

@@ -9,12 +9,20 @@ namespace Ochronix::Druk {
 namespace {
 
 const char *const units[] = {"", "jeden", "dwa", "trzy", "cztery", "pięć", "sześć", "siedem", "osiem", "dziewięć"};
-const char *const teens[] = {"dziesięć", "jedenaście", "dwanaście", "trzynaście", "czternaście", "piętnaście",
-                             "szesnaście", "siedemnaście", "osiemnaście", "dziewiętnaście"};
-const char *const tens[] = {"", "dziesięć", "dwadzieścia", "trzydzieści", "czterdzieści", "pięćdziesiąt",
-                            "sześćdziesiąt", "siedemdziesiąt", "osiemdziesiąt", "dziewięćdziesiąt"};
-const char *const hundreds[] = {"", "sto", "dwieście", "trzysta", "czterysta", "pięćset",
-                                "sześćset", "siedemset", "osiemset", "dziewięćset"};
+const char *const teens[] = {"dziesięć",   "jedenaście", "dwanaście",    "trzynaście",  "czternaście",
+                             "piętnaście", "szesnaście", "siedemnaście", "osiemnaście", "dziewiętnaście"};
+const char *const tens[] = {"",
+                            "dziesięć",
+                            "dwadzieścia",
+                            "trzydzieści",
+                            "czterdzieści",
+                            "pięćdziesiąt",
+                            "sześćdziesiąt",
+                            "siedemdziesiąt",
+                            "osiemdziesiąt",
+                            "dziewięćdziesiąt"};
+const char *const hundreds[] = {"",        "sto",      "dwieście",  "trzysta",  "czterysta",
+                                "pięćset", "sześćset", "siedemset", "osiemset", "dziewięćset"};
 
 /// Words for 1..999.
 void appendWords(QStringList &words, int n)

@@ -38,10 +38,14 @@ void paintFrame(QPainter &p, const QRectF &r, const FrameDef &frame)
         p.drawRect(u);
         return;
     }
-    if (frame.sides & FrameLeft) p.drawLine(u.topLeft(), u.bottomLeft());
-    if (frame.sides & FrameTop) p.drawLine(u.topLeft(), u.topRight());
-    if (frame.sides & FrameRight) p.drawLine(u.topRight(), u.bottomRight());
-    if (frame.sides & FrameBottom) p.drawLine(u.bottomLeft(), u.bottomRight());
+    if (frame.sides & FrameLeft)
+        p.drawLine(u.topLeft(), u.bottomLeft());
+    if (frame.sides & FrameTop)
+        p.drawLine(u.topLeft(), u.topRight());
+    if (frame.sides & FrameRight)
+        p.drawLine(u.topRight(), u.bottomRight());
+    if (frame.sides & FrameBottom)
+        p.drawLine(u.bottomLeft(), u.bottomRight());
 }
 
 void paintText(QPainter &p, const PageItem &item)
@@ -140,7 +144,8 @@ void paintRichText(QPainter &p, const PageItem &item)
     p.scale(scale, scale);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, item.color);
-    context.clip = QRectF(0, 0, inner * richTextPixelsPerMm(), (item.rect.height() - 2 * item.padding) * richTextPixelsPerMm());
+    context.clip =
+        QRectF(0, 0, inner * richTextPixelsPerMm(), (item.rect.height() - 2 * item.padding) * richTextPixelsPerMm());
     p.setClipRect(context.clip);
     doc->documentLayout()->draw(&p, context);
     p.restore();
@@ -188,8 +193,9 @@ void paintPage(QPainter &painter, const RenderedPage &page)
 QPageLayout pageLayout(const RenderedPage &page)
 {
     const QSizeF portrait(qMin(page.width, page.height), qMax(page.width, page.height));
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
 }
 
 void paintPageAt(QPainter &painter, const RenderedPage &page, double dotsPerMm)

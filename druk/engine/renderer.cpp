@@ -148,7 +148,8 @@ private:
             if (o.kind == ReportObject::Kind::Text) {
                 const TextTemplate &t = m_parsed.text(o);
                 calls << t.aggregates();
-                m_usesTotalPages = m_usesTotalPages || t.uses(QStringLiteral("TOTALPAGES")) || t.uses(QStringLiteral("TOTALPAGES#"));
+                m_usesTotalPages =
+                    m_usesTotalPages || t.uses(QStringLiteral("TOTALPAGES")) || t.uses(QStringLiteral("TOTALPAGES#"));
             } else if (!o.value.isEmpty()) {
                 const Expression &e = m_parsed.expression(&o.value);
                 calls << e.aggregates();
@@ -183,7 +184,8 @@ private:
                     break;
                 }
         if (!target)
-            throw ReportError(QStringLiteral("Funkcja %1 nie ma pasma danych, po którym mogłaby liczyć.").arg(call->function()));
+            throw ReportError(
+                QStringLiteral("Funkcja %1 nie ma pasma danych, po którym mogłaby liczyć.").arg(call->function()));
         auto acc = std::make_unique<Accumulator>();
         acc->call = call;
         acc->target = target;
@@ -247,14 +249,25 @@ private:
         QList<const Band *> body;
         for (const Band &b : page.bands) {
             switch (b.type) {
-            case BandType::PageHeader: m_pageHeader = &b; break;
-            case BandType::PageFooter: m_pageFooter = &b; break;
-            case BandType::ReportTitle: title = &b; break;
-            case BandType::Summary: summary = &b; break;
+            case BandType::PageHeader:
+                m_pageHeader = &b;
+                break;
+            case BandType::PageFooter:
+                m_pageFooter = &b;
+                break;
+            case BandType::ReportTitle:
+                title = &b;
+                break;
+            case BandType::Summary:
+                summary = &b;
+                break;
             case BandType::MasterData:
-            case BandType::DetailData: body << &b; break;
+            case BandType::DetailData:
+                body << &b;
+                break;
             default:
-                throw ReportError(QStringLiteral("Pasmo „%1” może stać tylko wewnątrz pasma danych.").arg(bandTypeName(b.type)));
+                throw ReportError(
+                    QStringLiteral("Pasmo „%1” może stać tylko wewnątrz pasma danych.").arg(bandTypeName(b.type)));
             }
         }
         m_havePage = false;
@@ -293,7 +306,8 @@ private:
             emitLayout(m_layouter.layout(*m_pageHeader, m_page->marginLeft));
         // Headers of the data bands being printed, when they repeat on every page.
         for (const ActiveBand &active : m_active)
-            if (active.headerPrinted && active.header && active.header->repeatOnEveryPage && m_layouter.visible(active.header->visibleIf))
+            if (active.headerPrinted && active.header && active.header->repeatOnEveryPage
+                && m_layouter.visible(active.header->visibleIf))
                 emitLayout(m_layouter.layout(*active.header, m_page->marginLeft));
     }
 
@@ -494,7 +508,7 @@ private:
     QHash<QString, int> m_variableIndex;
     QHash<QString, Expression> m_variableExpressions;
     QStringList m_evaluating;
-        QHash<QString, const Band *> m_dataBands;
+    QHash<QString, const Band *> m_dataBands;
     QHash<const AggregateCall *, Accumulator *> m_accumulators;
     QHash<const Band *, QList<Accumulator *>> m_byTarget;
     QHash<const Band *, QList<Accumulator *>> m_byContainer;

@@ -12,8 +12,7 @@ class ReportError : public std::runtime_error
 public:
     explicit ReportError(const QString &message)
         : std::runtime_error(message.toStdString())
-    {
-    }
+    { }
     QString message() const { return QString::fromStdString(what()); }
 };
 

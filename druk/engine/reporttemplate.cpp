@@ -3,7 +3,8 @@
 namespace Ochronix::Druk {
 
 namespace {
-struct BandName {
+struct BandName
+{
     BandType type;
     const char *name;
 };
@@ -84,11 +85,10 @@ bool operator==(const DatasetDef &a, const DatasetDef &b)
 
 bool operator==(const Band &a, const Band &b)
 {
-    return a.type == b.type && a.name == b.name && qFuzzyCompare(a.height + 1, b.height + 1)
-        && a.canGrow == b.canGrow && a.canShrink == b.canShrink && a.startNewPage == b.startNewPage
-        && a.repeatOnEveryPage == b.repeatOnEveryPage && a.keepTogether == b.keepTogether
-        && a.visibleIf == b.visibleIf && a.dataset == b.dataset && a.condition == b.condition
-        && a.objects == b.objects && a.children == b.children;
+    return a.type == b.type && a.name == b.name && qFuzzyCompare(a.height + 1, b.height + 1) && a.canGrow == b.canGrow
+        && a.canShrink == b.canShrink && a.startNewPage == b.startNewPage && a.repeatOnEveryPage == b.repeatOnEveryPage
+        && a.keepTogether == b.keepTogether && a.visibleIf == b.visibleIf && a.dataset == b.dataset
+        && a.condition == b.condition && a.objects == b.objects && a.children == b.children;
 }
 
 bool operator==(const PageDef &a, const PageDef &b)
@@ -100,8 +100,8 @@ bool operator==(const PageDef &a, const PageDef &b)
 
 bool operator==(const ReportTemplate &a, const ReportTemplate &b)
 {
-    return a.version == b.version && a.variables == b.variables && a.datasets == b.datasets
-        && a.pages == b.pages && a.showPrintDialog == b.showPrintDialog;
+    return a.version == b.version && a.variables == b.variables && a.datasets == b.datasets && a.pages == b.pages
+        && a.showPrintDialog == b.showPrintDialog;
 }
 
 } // namespace Ochronix::Druk

@@ -65,24 +65,24 @@ struct ReportObject
     enum class Kind { Text, Line, Rect, CheckBox, Image, RichText };
     Kind kind = Kind::Text;
     QString name;
-    QRectF rect;              ///< mm from the band's top-left corner (line: from topLeft to bottomRight)
-    QString text;             ///< Text: content with [expressions]
-    QString value;            ///< CheckBox: condition; Image: expression giving image bytes; RichText: HTML expression
-    QString file;             ///< Image: file name relative to the template folder
-    QString visibleIf;        ///< printed only when this expression is true (empty: always)
+    QRectF rect; ///< mm from the band's top-left corner (line: from topLeft to bottomRight)
+    QString text; ///< Text: content with [expressions]
+    QString value; ///< CheckBox: condition; Image: expression giving image bytes; RichText: HTML expression
+    QString file; ///< Image: file name relative to the template folder
+    QString visibleIf; ///< printed only when this expression is true (empty: always)
     FontDef font;
     QColor color = Qt::black; ///< text or line colour
-    QColor fill;              ///< background; invalid = none
-    FrameDef frame;           ///< Text, Rect, RichText, Image, CheckBox
+    QColor fill; ///< background; invalid = none
+    FrameDef frame; ///< Text, Rect, RichText, Image, CheckBox
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     bool wordWrap = true;
-    bool canGrow = false;     ///< Text/RichText: grows to show all of its content
-    bool shift = true;        ///< moves down when an object above it grows
-    bool keepAspect = true;   ///< Image
-    double lineWidth = 0.2;   ///< Line, mm
-    double padding = 0.5;     ///< Text, mm on every side
-    bool cross = true;        ///< CheckBox: a cross (true) or a tick mark
+    bool canGrow = false; ///< Text/RichText: grows to show all of its content
+    bool shift = true; ///< moves down when an object above it grows
+    bool keepAspect = true; ///< Image
+    double lineWidth = 0.2; ///< Line, mm
+    double padding = 0.5; ///< Text, mm on every side
+    bool cross = true; ///< CheckBox: a cross (true) or a tick mark
     bool operator==(const ReportObject &) const = default;
 };
 
@@ -105,17 +105,17 @@ struct Band
 {
     BandType type = BandType::MasterData;
     QString name;
-    double height = 0;            ///< mm
-    bool canGrow = true;          ///< grows when its objects do
-    bool canShrink = false;       ///< shrinks to its lowest visible object
-    bool startNewPage = false;    ///< begins on a new page (not before the first band of a page)
+    double height = 0; ///< mm
+    bool canGrow = true; ///< grows when its objects do
+    bool canShrink = false; ///< shrinks to its lowest visible object
+    bool startNewPage = false; ///< begins on a new page (not before the first band of a page)
     bool repeatOnEveryPage = false; ///< DataHeader: repeated at the top of each new page
-    bool keepTogether = false;    ///< never split across pages (moved whole to the next page)
+    bool keepTogether = false; ///< never split across pages (moved whole to the next page)
     QString visibleIf;
-    QString dataset;              ///< data bands
-    QString condition;            ///< GroupHeader: the grouping expression
+    QString dataset; ///< data bands
+    QString condition; ///< GroupHeader: the grouping expression
     QList<ReportObject> objects;
-    QList<Band> children;         ///< data bands: header, footer, group headers/footers (paired in order), details
+    QList<Band> children; ///< data bands: header, footer, group headers/footers (paired in order), details
 
     bool isData() const { return type == BandType::MasterData || type == BandType::DetailData; }
     QList<const Band *> childrenOf(BandType t) const;
@@ -125,7 +125,7 @@ struct Band
 struct PageDef
 {
     QString name;
-    double width = 210;    ///< mm, as printed (landscape pages are wider than high)
+    double width = 210; ///< mm, as printed (landscape pages are wider than high)
     double height = 297;
     double marginLeft = 10, marginTop = 10, marginRight = 10, marginBottom = 10;
     bool landscape() const { return width > height; }

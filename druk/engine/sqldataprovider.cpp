@@ -28,7 +28,8 @@ QString cacheKey(const QString &sql, const ParamValues &params)
 {
     QString key = sql;
     for (const auto &[name, value] : params)
-        key += QLatin1Char('\x1f') + name + QLatin1Char('=') + QString::fromLatin1(value.typeName()) + QLatin1Char(':') + value.toString();
+        key += QLatin1Char('\x1f') + name + QLatin1Char('=') + QString::fromLatin1(value.typeName()) + QLatin1Char(':')
+            + value.toString();
     return key;
 }
 
@@ -36,8 +37,7 @@ QString cacheKey(const QString &sql, const ParamValues &params)
 
 SqlDataProvider::SqlDataProvider(DatabaseSettings settings)
     : m_settings(std::move(settings))
-{
-}
+{ }
 
 SqlDataProvider::~SqlDataProvider()
 {

@@ -21,8 +21,7 @@ public:
     Reader(QIODevice &device, const QString &source)
         : m_xml(&device)
         , m_source(source)
-    {
-    }
+    { }
 
     ReportTemplate readAll()
     {
@@ -98,10 +97,7 @@ private:
         return found;
     }
 
-    [[noreturn]] void unknownElement()
-    {
-        fail(QStringLiteral("nieznany element <%1>").arg(m_xml.name().toString()));
-    }
+    [[noreturn]] void unknownElement() { fail(QStringLiteral("nieznany element <%1>").arg(m_xml.name().toString())); }
 
     QString attr(const QString &name, const QString &def = {}) const
     {
@@ -175,7 +171,8 @@ private:
                 if (m_xml.name() == QLatin1String("sql"))
                     d.sql = m_xml.readElementText().trimmed();
                 else if (m_xml.name() == QLatin1String("param")) {
-                    d.params << DatasetParam{requiredAttr(QStringLiteral("name")), requiredAttr(QStringLiteral("value"))};
+                    d.params << DatasetParam{requiredAttr(QStringLiteral("name")),
+                                             requiredAttr(QStringLiteral("value"))};
                     m_xml.skipCurrentElement();
                 } else
                     unknownElement();
@@ -319,28 +316,43 @@ private:
     void readAlign(ReportObject &o)
     {
         const QString h = attr(QStringLiteral("align"), QStringLiteral("left"));
-        if (h == QLatin1String("left")) o.hAlign = HAlign::Left;
-        else if (h == QLatin1String("center")) o.hAlign = HAlign::Center;
-        else if (h == QLatin1String("right")) o.hAlign = HAlign::Right;
-        else if (h == QLatin1String("justify")) o.hAlign = HAlign::Justify;
-        else fail(QStringLiteral("nieznane wyrównanie „%1”").arg(h));
+        if (h == QLatin1String("left"))
+            o.hAlign = HAlign::Left;
+        else if (h == QLatin1String("center"))
+            o.hAlign = HAlign::Center;
+        else if (h == QLatin1String("right"))
+            o.hAlign = HAlign::Right;
+        else if (h == QLatin1String("justify"))
+            o.hAlign = HAlign::Justify;
+        else
+            fail(QStringLiteral("nieznane wyrównanie „%1”").arg(h));
         const QString v = attr(QStringLiteral("valign"), QStringLiteral("top"));
-        if (v == QLatin1String("top")) o.vAlign = VAlign::Top;
-        else if (v == QLatin1String("center")) o.vAlign = VAlign::Center;
-        else if (v == QLatin1String("bottom")) o.vAlign = VAlign::Bottom;
-        else fail(QStringLiteral("nieznane wyrównanie pionowe „%1”").arg(v));
+        if (v == QLatin1String("top"))
+            o.vAlign = VAlign::Top;
+        else if (v == QLatin1String("center"))
+            o.vAlign = VAlign::Center;
+        else if (v == QLatin1String("bottom"))
+            o.vAlign = VAlign::Bottom;
+        else
+            fail(QStringLiteral("nieznane wyrównanie pionowe „%1”").arg(v));
     }
 
     void readFrame(FrameDef &f)
     {
         const QString sides = attr(QStringLiteral("frame"));
         for (const QString &s : sides.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (s == QLatin1String("all")) f.sides |= FrameAll;
-            else if (s == QLatin1String("left")) f.sides |= FrameLeft;
-            else if (s == QLatin1String("top")) f.sides |= FrameTop;
-            else if (s == QLatin1String("right")) f.sides |= FrameRight;
-            else if (s == QLatin1String("bottom")) f.sides |= FrameBottom;
-            else if (s != QLatin1String("none")) fail(QStringLiteral("nieznana krawędź ramki „%1”").arg(s));
+            if (s == QLatin1String("all"))
+                f.sides |= FrameAll;
+            else if (s == QLatin1String("left"))
+                f.sides |= FrameLeft;
+            else if (s == QLatin1String("top"))
+                f.sides |= FrameTop;
+            else if (s == QLatin1String("right"))
+                f.sides |= FrameRight;
+            else if (s == QLatin1String("bottom"))
+                f.sides |= FrameBottom;
+            else if (s != QLatin1String("none"))
+                fail(QStringLiteral("nieznana krawędź ramki „%1”").arg(s));
         }
         f.width = numberAttr(QStringLiteral("frameWidth"), f.width);
         f.color = colorAttr(QStringLiteral("frameColor"), f.color);
@@ -549,10 +561,14 @@ private:
             m_xml.writeAttribute(QStringLiteral("frame"), QStringLiteral("all"));
         else if (f.sides != FrameNone) {
             QStringList sides;
-            if (f.sides & FrameLeft) sides << QStringLiteral("left");
-            if (f.sides & FrameTop) sides << QStringLiteral("top");
-            if (f.sides & FrameRight) sides << QStringLiteral("right");
-            if (f.sides & FrameBottom) sides << QStringLiteral("bottom");
+            if (f.sides & FrameLeft)
+                sides << QStringLiteral("left");
+            if (f.sides & FrameTop)
+                sides << QStringLiteral("top");
+            if (f.sides & FrameRight)
+                sides << QStringLiteral("right");
+            if (f.sides & FrameBottom)
+                sides << QStringLiteral("bottom");
             m_xml.writeAttribute(QStringLiteral("frame"), sides.join(QLatin1Char(' ')));
         }
         optionalNumber(QStringLiteral("frameWidth"), f.width, d.width);

@@ -23,7 +23,8 @@ struct FontEntry
 const FontEntry &fontEntry(const FontDef &def)
 {
     static QHash<QString, FontEntry *> cache;
-    const QString key = QStringLiteral("%1|%2|%3%4%5").arg(def.family).arg(def.size).arg(def.bold).arg(def.italic).arg(def.underline);
+    const QString key =
+        QStringLiteral("%1|%2|%3%4%5").arg(def.family).arg(def.size).arg(def.bold).arg(def.italic).arg(def.underline);
     if (FontEntry *e = cache.value(key))
         return *e;
     QFont f(def.family);
@@ -72,7 +73,8 @@ TextBlock layoutText(const QString &text, const FontDef &font, double width, boo
             QString part = paragraph.mid(line.textStart(), line.textLength());
             while (!part.isEmpty() && part.back().isSpace())
                 part.chop(1);
-            block.lines << TextLine{part, 0, block.height, lineHeight, ascent, fe.metrics.horizontalAdvance(part) / UnitsPerMm};
+            block.lines << TextLine{part,       0,      block.height,
+                                    lineHeight, ascent, fe.metrics.horizontalAdvance(part) / UnitsPerMm};
             block.height += lineHeight;
         }
         layout.endLayout();

@@ -22,7 +22,7 @@ QFont layoutFont(const FontDef &font);
 struct TextBlock
 {
     QList<TextLine> lines; ///< x is 0 (alignment is applied by the caller), top from 0
-    double height = 0;     ///< mm
+    double height = 0; ///< mm
 };
 
 /// Breaks text into lines of at most `width` mm (no breaking when wrap is false; line

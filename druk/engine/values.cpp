@@ -17,9 +17,17 @@ bool isNull(const QVariant &v)
 bool isIntegral(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-    case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
         return true;
     default:
         return false;
@@ -28,7 +36,8 @@ bool isIntegral(const QVariant &v)
 
 bool isNumeric(const QVariant &v)
 {
-    return isIntegral(v) || v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float || v.typeId() == QMetaType::Bool;
+    return isIntegral(v) || v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float
+        || v.typeId() == QMetaType::Bool;
 }
 
 bool isDate(const QVariant &v)
@@ -114,7 +123,8 @@ bool toBool(const QVariant &value)
         return false;
     if (value.typeId() == QMetaType::QString) {
         const QString s = value.toString().trimmed().toLower();
-        if (s == QLatin1String("t") || s == QLatin1String("tak") || s == QLatin1String("true") || s == QLatin1String("y"))
+        if (s == QLatin1String("t") || s == QLatin1String("tak") || s == QLatin1String("true")
+            || s == QLatin1String("y"))
             return true;
         bool ok = false;
         const double d = toNumber(value, &ok);
@@ -135,7 +145,8 @@ QDateTime toDateTime(const QVariant &value)
         return QDateTime(value.toDate(), QTime(0, 0));
     if (value.typeId() == QMetaType::QString) {
         const QString s = value.toString().trimmed();
-        for (const char *f : {"yyyy-MM-dd", "dd.MM.yyyy", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-ddThh:mm:ss", "dd.MM.yyyy hh:mm"}) {
+        for (const char *f :
+             {"yyyy-MM-dd", "dd.MM.yyyy", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-ddThh:mm:ss", "dd.MM.yyyy hh:mm"}) {
             const QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(f));
             if (dt.isValid())
                 return dt;
@@ -173,18 +184,21 @@ QString formatDateTime(const QString &format, const QDateTime &value)
         int len = 0;
         if (lc == QLatin1Char('y')) {
             len = run(lc);
-            out += len <= 2 ? QStringLiteral("%1").arg(d.year() % 100, 2, 10, QLatin1Char('0')) : QString::number(d.year());
+            out += len <= 2 ? QStringLiteral("%1").arg(d.year() % 100, 2, 10, QLatin1Char('0'))
+                            : QString::number(d.year());
             lastWasHour = false;
         } else if (lc == QLatin1Char('m')) {
             len = run(lc);
             if (lastWasHour && len <= 2)
-                out += len == 2 ? QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0')) : QString::number(t.minute());
+                out += len == 2 ? QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'))
+                                : QString::number(t.minute());
             else if (len >= 4)
                 out += polish.monthName(d.month(), QLocale::LongFormat);
             else if (len == 3)
                 out += polish.monthName(d.month(), QLocale::ShortFormat);
             else
-                out += len == 2 ? QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')) : QString::number(d.month());
+                out += len == 2 ? QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'))
+                                : QString::number(d.month());
             lastWasHour = false;
         } else if (lc == QLatin1Char('d')) {
             len = run(lc);
@@ -201,11 +215,13 @@ QString formatDateTime(const QString &format, const QDateTime &value)
             lastWasHour = true;
         } else if (lc == QLatin1Char('n')) {
             len = run(lc);
-            out += len >= 2 ? QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0')) : QString::number(t.minute());
+            out +=
+                len >= 2 ? QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0')) : QString::number(t.minute());
             lastWasHour = false;
         } else if (lc == QLatin1Char('s')) {
             len = run(lc);
-            out += len >= 2 ? QStringLiteral("%1").arg(t.second(), 2, 10, QLatin1Char('0')) : QString::number(t.second());
+            out +=
+                len >= 2 ? QStringLiteral("%1").arg(t.second(), 2, 10, QLatin1Char('0')) : QString::number(t.second());
             lastWasHour = false;
         } else {
             out += c;

@@ -11,7 +11,7 @@ namespace Ochronix::Druk {
 const QList<const Exporter *> &exporters()
 {
     static const QList<const Exporter *> list = {
-        &pdfExporter(), &htmlExporter(), &textExporter(), &xlsxExporter(), &xmlExporter(), &rtfExporter(),
+        &pdfExporter(), &htmlExporter(), &textExporter(), &xlsxExporter(), &xmlExporter(),  &rtfExporter(),
         &odtExporter(), &pngExporter(),  &jpegExporter(), &bmpExporter(),  &tiffExporter(),
     };
     return list;
@@ -46,7 +46,8 @@ void writeFileAtomically(const QString &path, const QByteArray &data)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw ReportError(QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+        throw ReportError(
+            QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(QFileInfo(path).fileName(), file.errorString()));
 }
 
 } // namespace Ochronix::Druk

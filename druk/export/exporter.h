@@ -18,8 +18,7 @@ public:
         : m_format(QString::fromLatin1(format))
         , m_description(QString::fromUtf8(description))
         , m_extension(QString::fromLatin1(extension))
-    {
-    }
+    { }
     virtual ~Exporter() = default;
     QString format() const { return m_format; }
     QString description() const { return m_description; }

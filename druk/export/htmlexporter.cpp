@@ -1,7 +1,6 @@
 #include "builtinexporters.h"
 #include "exporter.h"
 
-
 namespace Ochronix::Druk {
 
 namespace {
@@ -22,10 +21,14 @@ QString border(const FrameDef &frame)
         return {};
     const QString line = QStringLiteral("%1 solid %2").arg(mm(frame.width), frame.color.name());
     QString css;
-    if (frame.sides & FrameLeft) css += QStringLiteral("border-left:%1;").arg(line);
-    if (frame.sides & FrameTop) css += QStringLiteral("border-top:%1;").arg(line);
-    if (frame.sides & FrameRight) css += QStringLiteral("border-right:%1;").arg(line);
-    if (frame.sides & FrameBottom) css += QStringLiteral("border-bottom:%1;").arg(line);
+    if (frame.sides & FrameLeft)
+        css += QStringLiteral("border-left:%1;").arg(line);
+    if (frame.sides & FrameTop)
+        css += QStringLiteral("border-top:%1;").arg(line);
+    if (frame.sides & FrameRight)
+        css += QStringLiteral("border-right:%1;").arg(line);
+    if (frame.sides & FrameBottom)
+        css += QStringLiteral("border-bottom:%1;").arg(line);
     return css;
 }
 
@@ -42,24 +45,23 @@ class HtmlExporter : public Exporter
 public:
     HtmlExporter()
         : Exporter("html", "Strona HTML", "html")
-    {
-    }
+    { }
 
     void write(const Document &document, const QString &path) const override
     {
         QString h;
-        h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n")
-                 .arg(document.title.toHtmlEscaped());
-        h += QStringLiteral(
-            "<style>\n"
-            "body{background:#808080;margin:0;padding:8mm 0}\n"
-            ".page{position:relative;background:#fff;margin:0 auto 8mm;overflow:hidden}\n"
-            ".page svg{position:absolute;left:0;top:0}\n"
-            ".t{position:absolute;box-sizing:border-box;overflow:hidden;white-space:pre;margin:0}\n"
-            ".t span{position:absolute;white-space:pre}\n"
-            ".i{position:absolute;box-sizing:border-box;object-fit:contain}\n"
-            "@media print{body{background:none;padding:0}.page{margin:0;page-break-after:always}}\n"
-            "</style>\n</head>\n<body>\n");
+        h +=
+            QStringLiteral("<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n")
+                .arg(document.title.toHtmlEscaped());
+        h += QStringLiteral("<style>\n"
+                            "body{background:#808080;margin:0;padding:8mm 0}\n"
+                            ".page{position:relative;background:#fff;margin:0 auto 8mm;overflow:hidden}\n"
+                            ".page svg{position:absolute;left:0;top:0}\n"
+                            ".t{position:absolute;box-sizing:border-box;overflow:hidden;white-space:pre;margin:0}\n"
+                            ".t span{position:absolute;white-space:pre}\n"
+                            ".i{position:absolute;box-sizing:border-box;object-fit:contain}\n"
+                            "@media print{body{background:none;padding:0}.page{margin:0;page-break-after:always}}\n"
+                            "</style>\n</head>\n<body>\n");
         for (const RenderedPage &page : document.pages)
             writePage(h, page);
         h += QStringLiteral("</body>\n</html>\n");
@@ -90,27 +92,36 @@ private:
                 break;
             }
             case PageItem::Kind::RichText:
-                h += QStringLiteral("<div class=\"t\" style=\"left:%1;top:%2;width:%3;height:%4;white-space:normal;padding:%5;%6\">%7</div>\n")
-                         .arg(mm(r.x()), mm(r.y()), mm(r.width()), mm(r.height()), mm(item.padding), border(item.frame), item.text);
+                h += QStringLiteral(
+                         "<div class=\"t\" "
+                         "style=\"left:%1;top:%2;width:%3;height:%4;white-space:normal;padding:%5;%6\">%7</div>\n")
+                         .arg(mm(r.x()), mm(r.y()), mm(r.width()), mm(r.height()), mm(item.padding), border(item.frame),
+                              item.text);
                 break;
             case PageItem::Kind::Image:
                 if (!item.image.isNull())
-                    h += QStringLiteral("<img class=\"i\" style=\"left:%1;top:%2;width:%3;height:%4;%5\" src=\"%6\" alt=\"\">\n")
-                             .arg(mm(r.x()), mm(r.y()), mm(r.width()), mm(r.height()), border(item.frame), imageData(item.image));
+                    h += QStringLiteral(
+                             "<img class=\"i\" style=\"left:%1;top:%2;width:%3;height:%4;%5\" src=\"%6\" alt=\"\">\n")
+                             .arg(mm(r.x()), mm(r.y()), mm(r.width()), mm(r.height()), border(item.frame),
+                                  imageData(item.image));
                 break;
             case PageItem::Kind::Line:
-                svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" stroke-width=\"%6\"/>")
-                           .arg(num(item.line.x1()), num(item.line.y1()), num(item.line.x2()), num(item.line.y2()),
-                                item.color.name(), num(item.lineWidth));
+                svg +=
+                    QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" stroke-width=\"%6\"/>")
+                        .arg(num(item.line.x1()), num(item.line.y1()), num(item.line.x2()), num(item.line.y2()),
+                             item.color.name(), num(item.lineWidth));
                 break;
             case PageItem::Kind::Rect:
-                svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\" stroke=\"%6\" stroke-width=\"%7\"/>")
+                svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\" stroke=\"%6\" "
+                                      "stroke-width=\"%7\"/>")
                            .arg(num(r.x()), num(r.y()), num(r.width()), num(r.height()),
                                 item.fill.isValid() ? item.fill.name() : QStringLiteral("none"),
-                                item.frame.sides ? item.frame.color.name() : QStringLiteral("none"), num(item.frame.width));
+                                item.frame.sides ? item.frame.color.name() : QStringLiteral("none"),
+                                num(item.frame.width));
                 break;
             case PageItem::Kind::CheckBox:
-                svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"none\" stroke=\"%5\" stroke-width=\"%6\"/>")
+                svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"none\" stroke=\"%5\" "
+                                      "stroke-width=\"%6\"/>")
                            .arg(num(r.x()), num(r.y()), num(r.width()), num(r.height()), item.frame.color.name(),
                                 num(item.frame.sides ? item.frame.width : 0));
                 if (item.checked) {

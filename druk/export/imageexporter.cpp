@@ -56,7 +56,8 @@ public:
             if (format() == QLatin1String("jpg"))
                 writer.setQuality(90);
             if (!writer.write(pageImage(page)))
-                throw ReportError(QStringLiteral("Nie można utworzyć obrazu %1: %2").arg(format().toUpper(), writer.errorString()));
+                throw ReportError(
+                    QStringLiteral("Nie można utworzyć obrazu %1: %2").arg(format().toUpper(), writer.errorString()));
             files << buffer.data();
         }
         QStringList written;
@@ -80,8 +81,7 @@ class TiffExporter : public Exporter
 public:
     TiffExporter()
         : Exporter("tiff", "Obraz TIFF", "tiff")
-    {
-    }
+    { }
 
     void write(const Document &document, const QString &path) const override
     {
@@ -97,8 +97,10 @@ public:
                 pixels.append(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 3);
             uLongf size = compressBound(uLong(pixels.size()));
             QByteArray packed(int(size), Qt::Uninitialized);
-            if (compress2(reinterpret_cast<Bytef *>(packed.data()), &size, reinterpret_cast<const Bytef *>(pixels.constData()),
-                          uLong(pixels.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+            if (compress2(reinterpret_cast<Bytef *>(packed.data()), &size,
+                          reinterpret_cast<const Bytef *>(pixels.constData()), uLong(pixels.size()),
+                          Z_DEFAULT_COMPRESSION)
+                != Z_OK)
                 throw ReportError(QStringLiteral("Nie można skompresować obrazu TIFF."));
             packed.resize(int(size));
 
@@ -107,27 +109,34 @@ public:
             out += packed;
             align(out);
             const quint32 bitsOffset = quint32(out.size());
-            put16(out, 8); put16(out, 8); put16(out, 8);
+            put16(out, 8);
+            put16(out, 8);
+            put16(out, 8);
             const quint32 resolutionOffset = quint32(out.size());
-            put32(out, ImageDpi); put32(out, 1);
+            put32(out, ImageDpi);
+            put32(out, 1);
             align(out);
             const quint32 ifdOffset = quint32(out.size());
             qToLittleEndian(ifdOffset, out.data() + nextIfdPointer);
 
-            struct Entry { quint16 tag, type; quint32 count, value; };
+            struct Entry
+            {
+                quint16 tag, type;
+                quint32 count, value;
+            };
             const Entry entries[] = {
                 {256, 4, 1, quint32(image.width())},
                 {257, 4, 1, quint32(image.height())},
                 {258, 3, 3, bitsOffset},
-                {259, 3, 1, 8},   // deflate
-                {262, 3, 1, 2},   // RGB
+                {259, 3, 1, 8}, // deflate
+                {262, 3, 1, 2}, // RGB
                 {273, 4, 1, dataOffset},
                 {277, 3, 1, 3},
                 {278, 4, 1, quint32(image.height())},
                 {279, 4, 1, quint32(packed.size())},
                 {282, 5, 1, resolutionOffset},
                 {283, 5, 1, resolutionOffset},
-                {296, 3, 1, 2},   // inches
+                {296, 3, 1, 2}, // inches
             };
             put16(out, quint16(std::size(entries)));
             for (const Entry &e : entries) {

@@ -17,8 +17,7 @@ class PdfExporter : public Exporter
 public:
     PdfExporter()
         : Exporter("pdf", "Dokument PDF", "pdf")
-    {
-    }
+    { }
 
     void write(const Document &document, const QString &path) const override
     {

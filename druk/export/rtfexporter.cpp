@@ -39,8 +39,7 @@ class RtfExporter : public Exporter
 public:
     RtfExporter()
         : Exporter("rtf", "Dokument RTF", "rtf")
-    {
-    }
+    { }
 
     void write(const Document &document, const QString &path) const override
     {
@@ -62,7 +61,8 @@ public:
             r += "{\\f" + QByteArray::number(i) + "\\fswiss\\fcharset238 " + rtfText(fonts[i]) + ";}";
         r += "}\n{\\colortbl;";
         for (const QColor &c : colors)
-            r += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" + QByteArray::number(c.blue()) + ';';
+            r += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
+                + QByteArray::number(c.blue()) + ';';
         r += "}\n{\\info{\\title " + rtfText(document.title) + "}}\n";
         const RenderedPage first = document.pages.value(0);
         r += "\\paperw" + QByteArray::number(twips(first.width)) + "\\paperh" + QByteArray::number(twips(first.height));
@@ -93,24 +93,39 @@ public:
                         + QByteArray::number(twips(rect.y())) + "\\absw" + QByteArray::number(twips(rect.width()))
                         + "\\absh-" + QByteArray::number(twips(rect.height())) + "\\nowrap";
                     switch (item.hAlign) {
-                    case HAlign::Left: r += "\\ql"; break;
-                    case HAlign::Center: r += "\\qc"; break;
-                    case HAlign::Right: r += "\\qr"; break;
-                    case HAlign::Justify: r += "\\qj"; break;
+                    case HAlign::Left:
+                        r += "\\ql";
+                        break;
+                    case HAlign::Center:
+                        r += "\\qc";
+                        break;
+                    case HAlign::Right:
+                        r += "\\qr";
+                        break;
+                    case HAlign::Justify:
+                        r += "\\qj";
+                        break;
                     }
                     const QByteArray w = QByteArray::number(qMax(1, twips(item.frame.width) * 10 / 10));
                     const QByteArray side = "\\brdrs\\brdrw" + w + "\\brdrcf" + colorIndex(item.frame.color);
-                    if (item.frame.sides & FrameTop) r += "\\brdrt" + side;
-                    if (item.frame.sides & FrameLeft) r += "\\brdrl" + side;
-                    if (item.frame.sides & FrameBottom) r += "\\brdrb" + side;
-                    if (item.frame.sides & FrameRight) r += "\\brdrr" + side;
+                    if (item.frame.sides & FrameTop)
+                        r += "\\brdrt" + side;
+                    if (item.frame.sides & FrameLeft)
+                        r += "\\brdrl" + side;
+                    if (item.frame.sides & FrameBottom)
+                        r += "\\brdrb" + side;
+                    if (item.frame.sides & FrameRight)
+                        r += "\\brdrr" + side;
                     if (item.fill.isValid())
                         r += "\\cbpat" + colorIndex(item.fill);
                     r += "\\f" + QByteArray::number(fonts.indexOf(item.font.family)) + "\\fs"
                         + QByteArray::number(qRound(item.font.size * 2)) + "\\cf" + colorIndex(item.color);
-                    if (item.font.bold) r += "\\b";
-                    if (item.font.italic) r += "\\i";
-                    if (item.font.underline) r += "\\ul";
+                    if (item.font.bold)
+                        r += "\\b";
+                    if (item.font.italic)
+                        r += "\\i";
+                    if (item.font.underline)
+                        r += "\\ul";
                     r += ' ';
                     for (int i = 0; i < lines.size(); ++i) {
                         if (i > 0)
@@ -122,13 +137,14 @@ public:
                 }
                 case PageItem::Kind::Line: {
                     const QLineF l = item.line;
-                    r += "{\\*\\do\\dobxpage\\dobypage\\dpline\\dpptx0\\dppty0\\dpptx" + QByteArray::number(twips(l.dx()))
-                        + "\\dppty" + QByteArray::number(twips(l.dy())) + "\\dpx" + QByteArray::number(twips(l.x1())) + "\\dpy"
-                        + QByteArray::number(twips(l.y1())) + "\\dpxsize" + QByteArray::number(twips(std::abs(l.dx())))
-                        + "\\dpysize" + QByteArray::number(twips(std::abs(l.dy()))) + "\\dplinew"
-                        + QByteArray::number(twips(item.lineWidth)) + "\\dplinecor" + QByteArray::number(item.color.red())
-                        + "\\dplinecog" + QByteArray::number(item.color.green()) + "\\dplinecob"
-                        + QByteArray::number(item.color.blue()) + "}\n";
+                    r += "{\\*\\do\\dobxpage\\dobypage\\dpline\\dpptx0\\dppty0\\dpptx"
+                        + QByteArray::number(twips(l.dx())) + "\\dppty" + QByteArray::number(twips(l.dy())) + "\\dpx"
+                        + QByteArray::number(twips(l.x1())) + "\\dpy" + QByteArray::number(twips(l.y1())) + "\\dpxsize"
+                        + QByteArray::number(twips(std::abs(l.dx()))) + "\\dpysize"
+                        + QByteArray::number(twips(std::abs(l.dy()))) + "\\dplinew"
+                        + QByteArray::number(twips(item.lineWidth)) + "\\dplinecor"
+                        + QByteArray::number(item.color.red()) + "\\dplinecog" + QByteArray::number(item.color.green())
+                        + "\\dplinecob" + QByteArray::number(item.color.blue()) + "}\n";
                     break;
                 }
                 case PageItem::Kind::Rect:
@@ -136,10 +152,11 @@ public:
                     r += "{\\*\\do\\dobxpage\\dobypage\\dprect\\dpx" + QByteArray::number(twips(rect.x())) + "\\dpy"
                         + QByteArray::number(twips(rect.y())) + "\\dpxsize" + QByteArray::number(twips(rect.width()))
                         + "\\dpysize" + QByteArray::number(twips(rect.height()))
-                        + (item.frame.sides ? "\\dplinew" + QByteArray::number(twips(item.frame.width)) : QByteArray("\\dplinehollow"))
-                        + (item.fill.isValid() ? "\\dpfillpat1\\dpfillbgcr" + QByteArray::number(item.fill.red()) + "\\dpfillbgcg"
-                                                     + QByteArray::number(item.fill.green()) + "\\dpfillbgcb"
-                                                     + QByteArray::number(item.fill.blue())
+                        + (item.frame.sides ? "\\dplinew" + QByteArray::number(twips(item.frame.width))
+                                            : QByteArray("\\dplinehollow"))
+                        + (item.fill.isValid() ? "\\dpfillpat1\\dpfillbgcr" + QByteArray::number(item.fill.red())
+                                   + "\\dpfillbgcg" + QByteArray::number(item.fill.green()) + "\\dpfillbgcb"
+                                   + QByteArray::number(item.fill.blue())
                                                : QByteArray("\\dpfillpat0"))
                         + "}\n";
                     if (item.kind == PageItem::Kind::CheckBox && item.checked)
@@ -152,12 +169,15 @@ public:
                     if (item.image.isNull())
                         break;
                     const QByteArray png = pngData(item.image);
-                    const QSizeF size = item.keepAspect ? QSizeF(item.image.size()).scaled(rect.size(), Qt::KeepAspectRatio) : rect.size();
+                    const QSizeF size = item.keepAspect
+                        ? QSizeF(item.image.size()).scaled(rect.size(), Qt::KeepAspectRatio)
+                        : rect.size();
                     r += "{\\pard\\plain\\pvpg\\phpg\\posx" + QByteArray::number(twips(rect.x())) + "\\posy"
-                        + QByteArray::number(twips(rect.y())) + "\\absw" + QByteArray::number(twips(rect.width())) + "\\absh-"
-                        + QByteArray::number(twips(rect.height())) + "\\qc{\\pict\\pngblip\\picw" + QByteArray::number(item.image.width())
-                        + "\\pich" + QByteArray::number(item.image.height()) + "\\picwgoal" + QByteArray::number(twips(size.width()))
-                        + "\\pichgoal" + QByteArray::number(twips(size.height())) + "\n" + png.toHex() + "}\\par}\n";
+                        + QByteArray::number(twips(rect.y())) + "\\absw" + QByteArray::number(twips(rect.width()))
+                        + "\\absh-" + QByteArray::number(twips(rect.height())) + "\\qc{\\pict\\pngblip\\picw"
+                        + QByteArray::number(item.image.width()) + "\\pich" + QByteArray::number(item.image.height())
+                        + "\\picwgoal" + QByteArray::number(twips(size.width())) + "\\pichgoal"
+                        + QByteArray::number(twips(size.height())) + "\n" + png.toHex() + "}\\par}\n";
                     break;
                 }
                 }

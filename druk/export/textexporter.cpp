@@ -13,8 +13,7 @@ class TextExporter : public Exporter
 public:
     TextExporter()
         : Exporter("txt", "Plik tekstowy", "txt")
-    {
-    }
+    { }
 
     void write(const Document &document, const QString &path) const override
     {

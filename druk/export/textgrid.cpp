@@ -8,7 +8,8 @@ namespace Ochronix::Druk {
 
 QList<QList<Fragment>> arrangeRows(QList<Fragment> fragments, double tolerance)
 {
-    std::stable_sort(fragments.begin(), fragments.end(), [](const Fragment &a, const Fragment &b) { return a.y < b.y; });
+    std::stable_sort(fragments.begin(), fragments.end(),
+                     [](const Fragment &a, const Fragment &b) { return a.y < b.y; });
     QList<QList<Fragment>> rows;
     double rowY = 0;
     for (const Fragment &f : fragments) {
@@ -30,7 +31,8 @@ QList<Fragment> lineFragments(const RenderedPage &page)
         if (item.kind == PageItem::Kind::Text) {
             for (const TextLine &line : item.lines)
                 if (!line.text.trimmed().isEmpty())
-                    result << Fragment{item.rect.left() + line.x, item.rect.top() + line.top + line.ascent, line.text, &item};
+                    result << Fragment{item.rect.left() + line.x, item.rect.top() + line.top + line.ascent, line.text,
+                                       &item};
         } else if (item.kind == PageItem::Kind::RichText && !item.text.isEmpty()) {
             QTextDocument doc;
             doc.setHtml(item.text);
@@ -38,7 +40,8 @@ QList<Fragment> lineFragments(const RenderedPage &page)
             for (int i = 0; i < lines.size(); ++i)
                 result << Fragment{item.rect.left() + item.padding, item.rect.top() + 4.0 * (i + 1), lines[i], &item};
         } else if (item.kind == PageItem::Kind::CheckBox) {
-            result << Fragment{item.rect.left(), item.rect.bottom(), item.checked ? QStringLiteral("[X]") : QStringLiteral("[ ]"), &item};
+            result << Fragment{item.rect.left(), item.rect.bottom(),
+                               item.checked ? QStringLiteral("[X]") : QStringLiteral("[ ]"), &item};
         }
     }
     return result;
@@ -60,7 +63,8 @@ QList<Fragment> itemFragments(const RenderedPage &page)
             doc.setHtml(item.text);
             result << Fragment{item.rect.left(), item.rect.top(), doc.toPlainText().trimmed(), &item};
         } else if (item.kind == PageItem::Kind::CheckBox) {
-            result << Fragment{item.rect.left(), item.rect.top(), item.checked ? QStringLiteral("X") : QString(), &item};
+            result << Fragment{item.rect.left(), item.rect.top(), item.checked ? QStringLiteral("X") : QString(),
+                               &item};
         }
     }
     return result;

@@ -19,8 +19,7 @@ class XmlExporter : public Exporter
 public:
     XmlExporter()
         : Exporter("xml", "Dokument XML", "xml")
-    {
-    }
+    { }
 
     void write(const Document &document, const QString &path) const override
     {
@@ -90,7 +89,8 @@ private:
         case PageItem::Kind::CheckBox:
             xml.writeEmptyElement(QStringLiteral("check"));
             box(xml, item.rect);
-            xml.writeAttribute(QStringLiteral("checked"), item.checked ? QStringLiteral("true") : QStringLiteral("false"));
+            xml.writeAttribute(QStringLiteral("checked"),
+                               item.checked ? QStringLiteral("true") : QStringLiteral("false"));
             break;
         case PageItem::Kind::Image: {
             xml.writeStartElement(QStringLiteral("image"));

@@ -59,16 +59,20 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addOptions({
         {QStringLiteral("db"), QStringLiteral("baza danych (plik albo serwer:ścieżka)"), QStringLiteral("DATABASE")},
-        {QStringLiteral("user"), QStringLiteral("użytkownik bazy danych (domyślnie SYSDBA; hasło: OCHRONIX_DB_PASSWORD)"), QStringLiteral("U")},
-        {QStringLiteral("template"), QStringLiteral("szablon wydruku (*.fr3) z folderu programu albo ścieżka"), QStringLiteral("NAME")},
+        {QStringLiteral("user"),
+         QStringLiteral("użytkownik bazy danych (domyślnie SYSDBA; hasło: OCHRONIX_DB_PASSWORD)"), QStringLiteral("U")},
+        {QStringLiteral("template"), QStringLiteral("szablon wydruku (*.fr3) z folderu programu albo ścieżka"),
+         QStringLiteral("NAME")},
         {QStringLiteral("key"), QStringLiteral("klucz drukowanego rekordu (IDZasobu)"), QStringLiteral("N")},
         {QStringLiteral("sql"), QStringLiteral("zapytanie SQL dla szablonu (SQLTekst)"), QStringLiteral("TEXT")},
-        {QStringLiteral("export"), QStringLiteral("format eksportu: ") + formatNames().join(QStringLiteral(", ")), QStringLiteral("FORMAT")},
+        {QStringLiteral("export"), QStringLiteral("format eksportu: ") + formatNames().join(QStringLiteral(", ")),
+         QStringLiteral("FORMAT")},
         {QStringLiteral("out"), QStringLiteral("plik wynikowy eksportu"), QStringLiteral("FILE")},
         {QStringLiteral("print"), QStringLiteral("drukuj na drukarce domyślnej (albo --printer)")},
         {QStringLiteral("printer"), QStringLiteral("nazwa drukarki"), QStringLiteral("NAME")},
         {QStringLiteral("list"), QStringLiteral("szablony okna: plik <TAB> nazwa"), QStringLiteral("WINDOWNAME")},
-        {QStringLiteral("eval"), QStringLiteral("wartość wyrażenia szablonu, np. KWOTASLOWNIE(1234.56)"), QStringLiteral("EXPRESSION")},
+        {QStringLiteral("eval"), QStringLiteral("wartość wyrażenia szablonu, np. KWOTASLOWNIE(1234.56)"),
+         QStringLiteral("EXPRESSION")},
     });
     parser.process(app);
     QTextStream out(stdout);
@@ -98,14 +102,17 @@ int main(int argc, char **argv)
         const bool toPrinter = parser.isSet(QStringLiteral("print"));
         const bool toFile = parser.isSet(QStringLiteral("export")) || parser.isSet(QStringLiteral("out"));
         if (templateName.isEmpty() || byKey == bySql || toPrinter == toFile)
-            return fail(QStringLiteral("podaj --template oraz --key albo --sql oraz --export z --out albo --print (zob. --help)"), 2);
+            return fail(QStringLiteral(
+                            "podaj --template oraz --key albo --sql oraz --export z --out albo --print (zob. --help)"),
+                        2);
 
         const Exporter *exporter = nullptr;
         if (toFile) {
             exporter = exporterFor(parser.value(QStringLiteral("export")));
             if (!exporter)
                 return fail(QStringLiteral("nieznany format eksportu „%1” (dostępne: %2)")
-                                .arg(parser.value(QStringLiteral("export")), formatNames().join(QStringLiteral(", "))), 2);
+                                .arg(parser.value(QStringLiteral("export")), formatNames().join(QStringLiteral(", "))),
+                            2);
             if (parser.value(QStringLiteral("out")).isEmpty())
                 return fail(QStringLiteral("brak pliku wynikowego (--out)"), 2);
         }
@@ -119,8 +126,9 @@ int main(int argc, char **argv)
                 database = QFileInfo(database).absoluteFilePath(); // a local file named from the current folder
             DatabaseSettings settings;
             settings.databaseName = database;
-            settings.params = buildConnectionParams(parser.value(QStringLiteral("user")).isEmpty() ? QStringLiteral("SYSDBA")
-                                                                                                    : parser.value(QStringLiteral("user")),
+            settings.params = buildConnectionParams(parser.value(QStringLiteral("user")).isEmpty()
+                                                        ? QStringLiteral("SYSDBA")
+                                                        : parser.value(QStringLiteral("user")),
                                                     qEnvironmentVariable("OCHRONIX_DB_PASSWORD"));
             host.setDatabase(settings);
         }
@@ -128,7 +136,8 @@ int main(int argc, char **argv)
             bool ok = false;
             const int key = parser.value(QStringLiteral("key")).toInt(&ok);
             if (!ok)
-                return fail(QStringLiteral("klucz „%1” nie jest liczbą całkowitą").arg(parser.value(QStringLiteral("key"))), 2);
+                return fail(
+                    QStringLiteral("klucz „%1” nie jest liczbą całkowitą").arg(parser.value(QStringLiteral("key"))), 2);
             host.setKey(key);
         } else
             host.setSql(parser.value(QStringLiteral("sql")));

@@ -88,7 +88,8 @@ protected:
         if (!m_highlight.isNull()) {
             p.setPen(QPen(QColor(0xd0, 0x80, 0x00), 2));
             p.setBrush(QColor(0xff, 0xe0, 0x00, 0x60));
-            p.drawRect(QRectF(m_highlight.x() * dpm, m_highlight.y() * dpm, m_highlight.width() * dpm, m_highlight.height() * dpm));
+            p.drawRect(QRectF(m_highlight.x() * dpm, m_highlight.y() * dpm, m_highlight.width() * dpm,
+                              m_highlight.height() * dpm));
         }
     }
 
@@ -254,7 +255,8 @@ void PreviewWindow::applyZoomChoice()
     if (data == -double(ZoomWholePage) - 1)
         m_view->setZoom(m_view->fitZoom(area, true));
     else if (data == -double(ZoomPageWidth) - 1)
-        m_view->setZoom(m_view->fitZoom(QSize(area.width() - m_scroll->verticalScrollBar()->sizeHint().width(), area.height()), false));
+        m_view->setZoom(m_view->fitZoom(
+            QSize(area.width() - m_scroll->verticalScrollBar()->sizeHint().width(), area.height()), false));
     else
         m_view->setZoom(data);
 }
@@ -269,13 +271,23 @@ void PreviewWindow::resizeEvent(QResizeEvent *event)
 void PreviewWindow::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_PageDown: showPage(m_page + 1); return;
-    case Qt::Key_PageUp: showPage(m_page - 1); return;
+    case Qt::Key_PageDown:
+        showPage(m_page + 1);
+        return;
+    case Qt::Key_PageUp:
+        showPage(m_page - 1);
+        return;
     case Qt::Key_Home:
-        if (!m_searchEdit->hasFocus()) { showPage(0); return; }
+        if (!m_searchEdit->hasFocus()) {
+            showPage(0);
+            return;
+        }
         break;
     case Qt::Key_End:
-        if (!m_searchEdit->hasFocus()) { showPage(pageCount() - 1); return; }
+        if (!m_searchEdit->hasFocus()) {
+            showPage(pageCount() - 1);
+            return;
+        }
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -304,7 +316,8 @@ bool PreviewWindow::findNext(const QString &text)
                 if (page != m_page)
                     showPage(page);
                 m_view->setHighlight(items[item].rect);
-                m_scroll->ensureVisible(m_view->highlightRect().center().x(), m_view->highlightRect().center().y(), 50, 100);
+                m_scroll->ensureVisible(m_view->highlightRect().center().x(), m_view->highlightRect().center().y(), 50,
+                                        100);
                 return true;
             }
         }
@@ -334,7 +347,8 @@ void PreviewWindow::btnExportClick(const Exporter *exporter)
     for (QChar &c : suggested)
         if (QStringLiteral("/\\:*?\"<>|").contains(c))
             c = QLatin1Char('_');
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Eksport wydruku"), suggested + QLatin1Char('.') + exporter->extension(), filter);
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Eksport wydruku"),
+                                                suggested + QLatin1Char('.') + exporter->extension(), filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

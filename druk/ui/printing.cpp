@@ -23,7 +23,8 @@ void paintToPrinter(QPrinter &printer, const Document &document)
     printer.setPageLayout(pageLayout(document.pages[from - 1]));
     QPainter painter;
     if (!painter.begin(&printer))
-        throw ReportError(QStringLiteral("Nie można rozpocząć drukowania na drukarce „%1”.").arg(printer.printerName()));
+        throw ReportError(
+            QStringLiteral("Nie można rozpocząć drukowania na drukarce „%1”.").arg(printer.printerName()));
     const double dotsPerMm = printer.resolution() / 25.4;
     for (int i = from; i <= to; ++i) {
         if (i > from) {

@@ -21,7 +21,10 @@ class TestAccounts : public DatabaseTestCase
 {
     Q_OBJECT
 
-    int adminID() { return scalar(QStringLiteral("SELECT ID_UZYTKOWNICY FROM UZYTKOWNICY WHERE LOGIN='admin'")).toInt(); }
+    int adminID()
+    {
+        return scalar(QStringLiteral("SELECT ID_UZYTKOWNICY FROM UZYTKOWNICY WHERE LOGIN='admin'")).toInt();
+    }
 
     // Runs a step on the edit window the list opens modally, once it is shown.
     void onEditWindow(const std::function<void(TfrmUzytkownicyEdit *)> &step)

@@ -27,11 +27,10 @@ class TestBackup : public ShellTestCase
 {
     Q_OBJECT
 
-
-
     static void setBackupDir(const QString &folder)
     {
-        QSettings machine(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Kalmora"), QStringLiteral("Ochronix"));
+        QSettings machine(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Kalmora"),
+                          QStringLiteral("Ochronix"));
         machine.setValue(QStringLiteral("regKey/BackupDir"), folder);
         machine.sync();
     }
@@ -61,10 +60,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("databasePath");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("local file") << "/home/bhp/Ochronix.fdb" << "Ochronix_20240131_154502.fbk";
-        QTest::newRow("server path") << "C:\\db\\x.fdb" << "x_20240131_154502.fbk";
-        QTest::newRow("dots in the folder") << "/srv/v1.2/baza" << "baza_20240131_154502.fbk";
-        QTest::newRow("two extensions") << "/srv/kopia.stara.fdb" << "kopia.stara_20240131_154502.fbk";
+        QTest::newRow("local file") << "/home/bhp/Ochronix.fdb"
+                                    << "Ochronix_20240131_154502.fbk";
+        QTest::newRow("server path") << "C:\\db\\x.fdb"
+                                     << "x_20240131_154502.fbk";
+        QTest::newRow("dots in the folder") << "/srv/v1.2/baza"
+                                            << "baza_20240131_154502.fbk";
+        QTest::newRow("two extensions") << "/srv/kopia.stara.fdb"
+                                        << "kopia.stara_20240131_154502.fbk";
     }
     void fileName()
     {
@@ -80,10 +83,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("service");
-        QTest::newRow("server with a drive path") << "srv:C:\\db\\x.fdb" << "srv" << "C:\\db\\x.fdb" << "srv:service_mgr";
-        QTest::newRow("drive path") << "C:\\db\\x.fdb" << "" << "C:\\db\\x.fdb" << "service_mgr";
-        QTest::newRow("unix path") << "/srv/x.fdb" << "" << "/srv/x.fdb" << "service_mgr";
-        QTest::newRow("server with port") << "127.0.0.1/3051:/srv/x.fdb" << "127.0.0.1/3051" << "/srv/x.fdb" << "127.0.0.1/3051:service_mgr";
+        QTest::newRow("server with a drive path") << "srv:C:\\db\\x.fdb"
+                                                  << "srv"
+                                                  << "C:\\db\\x.fdb"
+                                                  << "srv:service_mgr";
+        QTest::newRow("drive path") << "C:\\db\\x.fdb"
+                                    << ""
+                                    << "C:\\db\\x.fdb"
+                                    << "service_mgr";
+        QTest::newRow("unix path") << "/srv/x.fdb"
+                                   << ""
+                                   << "/srv/x.fdb"
+                                   << "service_mgr";
+        QTest::newRow("server with port") << "127.0.0.1/3051:/srv/x.fdb"
+                                          << "127.0.0.1/3051"
+                                          << "/srv/x.fdb"
+                                          << "127.0.0.1/3051:service_mgr";
     }
     void serviceTarget()
     {
@@ -118,12 +133,14 @@ private Q_SLOTS:
         TfrmBackup window(db(), 1);
         const QString file = window.DoBackup(QString(), QString(), false);
         QCOMPARE(QFileInfo(file).absolutePath(), expectedFolder);
-        QVERIFY2(QRegularExpression(QStringLiteral("^Ochronix_\\d{8}_\\d{6}\\.fbk$")).match(QFileInfo(file).fileName()).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^Ochronix_\\d{8}_\\d{6}\\.fbk$"))
+                     .match(QFileInfo(file).fileName())
+                     .hasMatch(),
                  qPrintable(file));
         QVERIFY(QFileInfo(file).size() > 0);
         QCOMPARE(window.lblMessage->text(), QStringLiteral("Wykonano kopię bezpieczeństwa ") + file);
         QVERIFY(!window.btnOK->isHidden()); // the close flag was cleared
-        QVERIFY(!window.Lines().isEmpty());  // the service's output was shown
+        QVERIFY(!window.Lines().isEmpty()); // the service's output was shown
         QVERIFY(msgs().shown.isEmpty());
     }
 
@@ -162,7 +179,8 @@ private Q_SLOTS:
         QCOMPARE(msgs().shown.size(), 1);
         QCOMPARE(msgs().shown.first().caption, QStringLiteral("Baza danych jest używana"));
         QCOMPARE(msgs().lastText(),
-                 QStringLiteral("Baza danych jest obecnie używana. Odłącz użytkowników od bazy, aby można było ją odtworzyć."));
+                 QStringLiteral(
+                     "Baza danych jest obecnie używana. Odłącz użytkowników od bazy, aby można było ją odtworzyć."));
         QVERIFY(db().isConnected());
         QCOMPARE(backups(programFolder()).size(), 1); // no safety backup either
         workstation.reset();
@@ -200,7 +218,8 @@ private Q_SLOTS:
         TfrmBackup window(db(), 1);
         QVERIFY(!window.DoRestore(garbage));
         QCOMPARE(msgs().shown.last().icon, MessageService::Icon::Error);
-        QVERIFY2(msgs().lastText().endsWith(QStringLiteral("Dotychczasowa baza danych pozostała bez zmian.")), qPrintable(msgs().lastText()));
+        QVERIFY2(msgs().lastText().endsWith(QStringLiteral("Dotychczasowa baza danych pozostała bez zmian.")),
+                 qPrintable(msgs().lastText()));
         QVERIFY(db().open());
         QVERIFY(logins().contains(QStringLiteral("zostaje")));
         sql(QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN) VALUES ('dalej')")); // writable

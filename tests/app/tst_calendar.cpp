@@ -86,7 +86,8 @@ class TestCalendar : public ShellTestCase
     int entity(const QString &name)
     {
         const int id = db().nextKey(QStringLiteral("PODMIOT_GOSPODARCZY"));
-        sql(QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA) VALUES (:ID, :NAZWA)"),
+        sql(QStringLiteral(
+                "INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA) VALUES (:ID, :NAZWA)"),
             {{"ID", id}, {"NAZWA", name}});
         return id;
     }
@@ -94,7 +95,8 @@ class TestCalendar : public ShellTestCase
     int employee(int entityID, const QString &last, const QString &first)
     {
         const int id = db().nextKey(QStringLiteral("PRACOWNIK"));
-        sql(QStringLiteral("INSERT INTO PRACOWNIK (ID_PRACOWNIK, ID_PODMIOT_GOSPODARCZY, NAZWISKO, IMIE) VALUES (:ID, :E, :N, :I)"),
+        sql(QStringLiteral("INSERT INTO PRACOWNIK (ID_PRACOWNIK, ID_PODMIOT_GOSPODARCZY, NAZWISKO, IMIE) VALUES (:ID, "
+                           ":E, :N, :I)"),
             {{"ID", id}, {"E", entityID}, {"N", last}, {"I", first}});
         return id;
     }
@@ -106,30 +108,37 @@ class TestCalendar : public ShellTestCase
         const QDate date = today().addDays(days);
         switch (category) {
         case 0:
-            sql(QStringLiteral("INSERT INTO BADANIA_PROFILAKTYCZNE (ID_PRACOWNIK, RODZAJ_BADAN, DATA_KOLEJNEGO_BADANIA) VALUES (:P, :R, :D)"),
+            sql(QStringLiteral("INSERT INTO BADANIA_PROFILAKTYCZNE (ID_PRACOWNIK, RODZAJ_BADAN, "
+                               "DATA_KOLEJNEGO_BADANIA) VALUES (:P, :R, :D)"),
                 {{"P", employee(entityID, last, first)}, {"R", what}, {"D", date}});
             break;
         case 1:
-            sql(QStringLiteral("INSERT INTO BADANIA_SPEC_WYKONANE (ID_PRACOWNIK, BADANIA_SPEC, DATA_BADANIA_KOLEJNEGO) VALUES (:P, :R, :D)"),
+            sql(QStringLiteral("INSERT INTO BADANIA_SPEC_WYKONANE (ID_PRACOWNIK, BADANIA_SPEC, DATA_BADANIA_KOLEJNEGO) "
+                               "VALUES (:P, :R, :D)"),
                 {{"P", employee(entityID, last, first)}, {"R", what}, {"D", date}});
             break;
         case 2: {
             // A participant keeps names of its own; it is linked to no employee.
             const int training = db().nextKey(QStringLiteral("BHP_SZKOLENIA"));
-            sql(QStringLiteral("INSERT INTO BHP_SZKOLENIA (ID_BHP_SZKOLENIA, ID_PODMIOT_GOSPODARCZY, RODZAJ_SZKOLENIA) VALUES (:ID, :E, :R)"),
+            sql(QStringLiteral("INSERT INTO BHP_SZKOLENIA (ID_BHP_SZKOLENIA, ID_PODMIOT_GOSPODARCZY, RODZAJ_SZKOLENIA) "
+                               "VALUES (:ID, :E, :R)"),
                 {{"ID", training}, {"E", entityID}, {"R", what}});
-            sql(QStringLiteral("INSERT INTO BHP_SZKOLENIA_UCZESTN (ID_BHP_SZKOLENIA, NAZWISKO, IMIE, DATA_NAST_SZKOLENIA) VALUES (:S, :N, :I, :D)"),
+            sql(QStringLiteral("INSERT INTO BHP_SZKOLENIA_UCZESTN (ID_BHP_SZKOLENIA, NAZWISKO, IMIE, "
+                               "DATA_NAST_SZKOLENIA) VALUES (:S, :N, :I, :D)"),
                 {{"S", training}, {"N", last}, {"I", first}, {"D", date}});
             break;
         }
         case 3:
-            sql(QStringLiteral("INSERT INTO REJESTR_SZCZEPIEN (ID_PRACOWNIK, RODZAJ_SZCZEPIEN, DATA_WAZNOSCI) VALUES (:P, :R, :D)"),
+            sql(QStringLiteral("INSERT INTO REJESTR_SZCZEPIEN (ID_PRACOWNIK, RODZAJ_SZCZEPIEN, DATA_WAZNOSCI) VALUES "
+                               "(:P, :R, :D)"),
                 {{"P", employee(entityID, last, first)}, {"R", what}, {"D", date}});
             break;
         case 4: {
             const int kind = db().nextKey(QStringLiteral("SZKOLENIA_BADAN_SPEC"));
-            sql(QStringLiteral("INSERT INTO SZKOLENIA_BADAN_SPEC (ID_SZKOLENIA_BADAN_SPEC, NAZWA) VALUES (:ID, :N)"), {{"ID", kind}, {"N", what}});
-            sql(QStringLiteral("INSERT INTO REJESTR_SZKOLENIA_KWALIF (ID_PRACOWNIK, ID_SZKOLENIA_BADAN_SPEC, DATA_WAZNOSCI) VALUES (:P, :K, :D)"),
+            sql(QStringLiteral("INSERT INTO SZKOLENIA_BADAN_SPEC (ID_SZKOLENIA_BADAN_SPEC, NAZWA) VALUES (:ID, :N)"),
+                {{"ID", kind}, {"N", what}});
+            sql(QStringLiteral("INSERT INTO REJESTR_SZKOLENIA_KWALIF (ID_PRACOWNIK, ID_SZKOLENIA_BADAN_SPEC, "
+                               "DATA_WAZNOSCI) VALUES (:P, :K, :D)"),
                 {{"P", employee(entityID, last, first)}, {"K", kind}, {"D", date}});
             break;
         }
@@ -142,12 +151,20 @@ class TestCalendar : public ShellTestCase
         }
     }
 
-    QString entry(int userID, const QDate &date, const QTime &start, const QTime &stop, const QString &message, bool alarm = false)
+    QString entry(int userID, const QDate &date, const QTime &start, const QTime &stop, const QString &message,
+                  bool alarm = false)
     {
         const QString ident = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        sql(QStringLiteral("INSERT INTO KALENDARZ (IDENT, ID_UZYTKOWNIKA, EVENT_DATE, START_TIME, STOP_TIME, MESSAGE, ALARM) "
-                           "VALUES (:IDENT, :U, :D, :S, :E, :M, :A)"),
-            {{"IDENT", ident}, {"U", userID}, {"D", date}, {"S", start}, {"E", stop}, {"M", message}, {"A", alarm ? 1 : 0}});
+        sql(QStringLiteral(
+                "INSERT INTO KALENDARZ (IDENT, ID_UZYTKOWNIKA, EVENT_DATE, START_TIME, STOP_TIME, MESSAGE, ALARM) "
+                "VALUES (:IDENT, :U, :D, :S, :E, :M, :A)"),
+            {{"IDENT", ident},
+             {"U", userID},
+             {"D", date},
+             {"S", start},
+             {"E", stop},
+             {"M", message},
+             {"A", alarm ? 1 : 0}});
         return ident;
     }
 
@@ -163,7 +180,8 @@ class TestCalendar : public ShellTestCase
 
     std::unique_ptr<TfrmTerminarzDokumentacjaPracownicza> deadlineList()
     {
-        auto list = std::make_unique<TfrmTerminarzDokumentacjaPracownicza>(db(), m_admin, m_entity, TModeType::mtNormal);
+        auto list =
+            std::make_unique<TfrmTerminarzDokumentacjaPracownicza>(db(), m_admin, m_entity, TModeType::mtNormal);
         list->show();
         return list;
     }
@@ -213,40 +231,63 @@ private Q_SLOTS:
 
     void deadlineEdgeCases_data()
     {
-        QTest::addColumn<bool>("shown");          // "showKalendarz"
-        QTest::addColumn<int>("before");          // "KalendarzBefore"
-        QTest::addColumn<QStringList>("dues");    // category;days;last;first;kind[;other entity]
-        QTest::addColumn<QStringList>("panel");   // headings and persons on the panel
-        QTest::addColumn<int>("all");             // rows of "Wszystkie" (-1: not asked)
+        QTest::addColumn<bool>("shown"); // "showKalendarz"
+        QTest::addColumn<int>("before"); // "KalendarzBefore"
+        QTest::addColumn<QStringList>("dues"); // category;days;last;first;kind[;other entity]
+        QTest::addColumn<QStringList>("panel"); // headings and persons on the panel
+        QTest::addColumn<int>("all"); // rows of "Wszystkie" (-1: not asked)
 
         const QString bp = QStringLiteral("H:Badania profilaktyczne");
         QTest::newRow("examination due in exactly 7 days is listed")
             << true << 0 << QStringList{"0;7;Kowalski;Jan;okresowe"} << QStringList{bp, "P:Kowalski Jan"} << 1;
-        QTest::newRow("one due in 8 days is not") << true << 0 << QStringList{"0;8;Kowalski;Jan;okresowe"} << QStringList{} << 0;
-        QTest::newRow("one due yesterday is not") << true << 0 << QStringList{"0;-1;Kowalski;Jan;okresowe"} << QStringList{} << 0;
+        QTest::newRow("one due in 8 days is not")
+            << true << 0 << QStringList{"0;8;Kowalski;Jan;okresowe"} << QStringList{} << 0;
+        QTest::newRow("one due yesterday is not")
+            << true << 0 << QStringList{"0;-1;Kowalski;Jan;okresowe"} << QStringList{} << 0;
         QTest::newRow("KalendarzBefore 3 lists a vaccination expired 2 days ago")
-            << true << 3 << QStringList{"3;-2;Nowak;Anna;WZW typu B"} << QStringList{"H:Rejestr szczepień", "P:Nowak Anna"} << 1;
+            << true << 3 << QStringList{"3;-2;Nowak;Anna;WZW typu B"}
+            << QStringList{"H:Rejestr szczepień", "P:Nowak Anna"} << 1;
         QTest::newRow("KalendarzBefore 3 does not list one expired 4 days ago")
             << true << 3 << QStringList{"3;-4;Nowak;Anna;WZW typu B"} << QStringList{} << 0;
         QTest::newRow("training participant without an employee under its own name")
             << true << 0 << QStringList{"2;3;Wiśniewska;Ewa;Szkolenie okresowe"}
             << QStringList{"H:Rejestr szkoleń w dziedzinie BHP", "P:Wiśniewska Ewa"} << 1;
         QTest::newRow("a category without due items has no heading")
-            << true << 0 << QStringList{"0;2;Kowalski;Jan;okresowe", "7;30;-;-;-"} << QStringList{bp, "P:Kowalski Jan"} << 1;
+            << true << 0 << QStringList{"0;2;Kowalski;Jan;okresowe", "7;30;-;-;-"} << QStringList{bp, "P:Kowalski Jan"}
+            << 1;
         QTest::newRow("identical rows of two categories are listed once in Wszystkie")
             << true << 0 << QStringList{"2;3;Nowak;Anna;Szkolenie: Wózki", "4;3;Nowak;Anna;Wózki"}
-            << QStringList{"H:Rejestr szkoleń w dziedzinie BHP", "P:Nowak Anna", "H:Rejestr szkoleń kwalifikacyjnych", "P:Nowak Anna"}
+            << QStringList{"H:Rejestr szkoleń w dziedzinie BHP", "P:Nowak Anna", "H:Rejestr szkoleń kwalifikacyjnych",
+                           "P:Nowak Anna"}
             << 1;
         QTest::newRow("another entity's deadlines are not listed")
             << true << 0 << QStringList{"0;2;Obcy;Adam;okresowe;other", "5;2;-;-;-;other"} << QStringList{} << 0;
         QTest::newRow("all eight categories in their order")
             << true << 0
-            << QStringList{"7;1;-;-;-", "6;1;-;-;-", "5;1;-;-;-", "4;1;Ka;Ola;Spawanie", "3;1;Lis;Piotr;Tężec",
-                           "2;1;Mróz;Iga;Okresowe", "1;1;Sowa;Jan;Audiometria", "0;1;Bąk;Ewa;wstępne"}
-            << QStringList{bp, "P:Bąk Ewa", "H:Badania specjalistyczne", "P:Sowa Jan", "H:Rejestr szkoleń w dziedzinie BHP",
-                           "P:Mróz Iga", "H:Rejestr szczepień", "P:Lis Piotr", "H:Rejestr szkoleń kwalifikacyjnych", "P:Ka Ola",
-                           "H:Rejestr pomiarów instalacji odgromowej", "P:-", "H:Rejestr pomiarów ochrony przeciwporażeniowej", "P:-",
-                           "H:Rejestr przeglądów gaśnic", "P:-"}
+            << QStringList{"7;1;-;-;-",
+                           "6;1;-;-;-",
+                           "5;1;-;-;-",
+                           "4;1;Ka;Ola;Spawanie",
+                           "3;1;Lis;Piotr;Tężec",
+                           "2;1;Mróz;Iga;Okresowe",
+                           "1;1;Sowa;Jan;Audiometria",
+                           "0;1;Bąk;Ewa;wstępne"}
+            << QStringList{bp,
+                           "P:Bąk Ewa",
+                           "H:Badania specjalistyczne",
+                           "P:Sowa Jan",
+                           "H:Rejestr szkoleń w dziedzinie BHP",
+                           "P:Mróz Iga",
+                           "H:Rejestr szczepień",
+                           "P:Lis Piotr",
+                           "H:Rejestr szkoleń kwalifikacyjnych",
+                           "P:Ka Ola",
+                           "H:Rejestr pomiarów instalacji odgromowej",
+                           "P:-",
+                           "H:Rejestr pomiarów ochrony przeciwporażeniowej",
+                           "P:-",
+                           "H:Rejestr przeglądów gaśnic",
+                           "P:-"}
             << 8;
         QTest::newRow("a hidden panel runs no query")
             << false << 0 << QStringList{"0;1;Kowalski;Jan;okresowe"} << QStringList{} << -1;
@@ -302,9 +343,9 @@ private Q_SLOTS:
         for (const TDesktopKalendarz::Line &line : desktop.Lines())
             kinds << line.kind;
         // A rule between two rows of a block, none after the last; each entry ends with a rule.
-        QCOMPARE(kinds, QStringList({"heading", "person", "kind", "date", "rule", "person", "kind", "date",
-                                     "heading", "person", "kind", "date",
-                                     "entryDate", "entryMessage", "rule"}));
+        QCOMPARE(kinds,
+                 QStringList({"heading", "person", "kind", "date", "rule", "person", "kind", "date", "heading",
+                              "person", "kind", "date", "entryDate", "entryMessage", "rule"}));
         const QList<TDesktopKalendarz::Line> lines = desktop.Lines();
         QCOMPARE(lines[2].text, QStringLiteral("Badania profilaktyczne: okresowe"));
         QCOMPARE(lines[10].text, QStringLiteral("Szczepienie: Tężec"));
@@ -371,7 +412,8 @@ private Q_SLOTS:
         list->cbRodzaj->setCurrentIndex(2);
         QCOMPARE(msgs().shown.size(), 1);
         const QString text = msgs().lastText();
-        QVERIFY2(text.startsWith(QStringLiteral("Niepowodzenie wykonania zapytania. Komunikat: \r\n")), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("Niepowodzenie wykonania zapytania. Komunikat: \r\n")),
+                 qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("BHP_SZKOLENIA_UCZESTN")));
         QVERIFY(text.endsWith(QStringLiteral("\r\nZapytanie:\r\n") + Terminarz::query(2)));
         // The list stays as it was, also when it is refreshed.
@@ -427,7 +469,8 @@ private Q_SLOTS:
     void icsExportParsesBack()
     {
         SettingsStore::setInteger(Settings::TerminarzDni, 10);
-        due(m_entity, 0, 2, QStringLiteral("Kowalska-Nowak"), QStringLiteral("Zofia"), QStringLiteral("okres.;kontr,pilne"));
+        due(m_entity, 0, 2, QStringLiteral("Kowalska-Nowak"), QStringLiteral("Zofia"),
+            QStringLiteral("okres.;kontr,pilne"));
         due(m_entity, 7, 3, QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"));
         const QString message = QStringLiteral("Przegląd gaśnic, hydrantów; sprawdzić C:\\BHP\\gaśnice.xls\n"
                                                "Druga linia z polskimi znakami: zażółć gęślą jaźń, ŻÓŁĆ GĘŚLĄ JAŹŃ; "
@@ -506,9 +549,12 @@ private Q_SLOTS:
             return Properties();
         };
         const Properties exam = find(QStringLiteral("SUMMARY"), QStringLiteral("Kowalska-Nowak Zofia"));
-        QCOMPARE(exam.value(QStringLiteral("DTSTART;VALUE=DATE")), today().addDays(2).toString(QStringLiteral("yyyyMMdd")));
-        QCOMPARE(exam.value(QStringLiteral("DTEND;VALUE=DATE")), today().addDays(3).toString(QStringLiteral("yyyyMMdd")));
-        QVERIFY(exam.value(QStringLiteral("SUMMARY")).startsWith(QStringLiteral("Badania profilaktyczne: okres.;kontr,pilne")));
+        QCOMPARE(exam.value(QStringLiteral("DTSTART;VALUE=DATE")),
+                 today().addDays(2).toString(QStringLiteral("yyyyMMdd")));
+        QCOMPARE(exam.value(QStringLiteral("DTEND;VALUE=DATE")),
+                 today().addDays(3).toString(QStringLiteral("yyyyMMdd")));
+        QVERIFY(exam.value(QStringLiteral("SUMMARY"))
+                    .startsWith(QStringLiteral("Badania profilaktyczne: okres.;kontr,pilne")));
         const Properties extinguishers = find(QStringLiteral("SUMMARY"), QStringLiteral("Przegląd gaśnic"));
         QCOMPARE(extinguishers.value(QStringLiteral("SUMMARY")), QStringLiteral("Przegląd gaśnic"));
         const Properties own = find(QStringLiteral("DESCRIPTION"), QStringLiteral("hydrantów"));
@@ -534,13 +580,15 @@ private Q_SLOTS:
         window->dvDzien->SelectHours(9, 10);
 
         KalendarzEntry opened;
-        desktop().handlers << fillEntry(QTime(9, 0), QTime(11, 0), QStringLiteral("Posiedzenie komisji bhp"), true, &opened);
+        desktop().handlers << fillEntry(QTime(9, 0), QTime(11, 0), QStringLiteral("Posiedzenie komisji bhp"), true,
+                                        &opened);
         window->actDodaj->trigger();
         QCOMPARE(opened.date, today());
         QCOMPARE(opened.start, QTime(9, 0));
         QCOMPARE(opened.stop, QTime(11, 0));
         QCOMPARE(storedEntries(), 1);
-        QSqlQuery q = sql(QStringLiteral("SELECT IDENT, ID_UZYTKOWNIKA, EVENT_DATE, START_TIME, STOP_TIME, MESSAGE, ALARM FROM KALENDARZ"));
+        QSqlQuery q = sql(QStringLiteral(
+            "SELECT IDENT, ID_UZYTKOWNIKA, EVENT_DATE, START_TIME, STOP_TIME, MESSAGE, ALARM FROM KALENDARZ"));
         QVERIFY(q.next());
         const QString ident = q.value(0).toString();
         QCOMPARE(ident, opened.ident);
@@ -558,7 +606,8 @@ private Q_SLOTS:
         QCOMPARE(window->dvDzien->SelectedEntry(), ident);
 
         // "&Popraw" opens the entry as stored and updates the same row.
-        desktop().handlers << fillEntry(QTime(12, 0), QTime(13, 30), QStringLiteral("Komisja przełożona"), false, &opened);
+        desktop().handlers << fillEntry(QTime(12, 0), QTime(13, 30), QStringLiteral("Komisja przełożona"), false,
+                                        &opened);
         window->actPopraw->trigger();
         QCOMPARE(opened.ident, ident);
         QCOMPARE(opened.message, QStringLiteral("Posiedzenie komisji bhp"));
@@ -616,7 +665,8 @@ private Q_SLOTS:
         QCOMPARE(msgs().shown.size(), 2);
         QVERIFY(msgs().shown[0].text.startsWith(QStringLiteral("Komunikat o błędzie: \r\n")));
         QVERIFY2(msgs().shown[0].text.contains(QStringLiteral("FK_KALENDARZ_1")), qPrintable(msgs().shown[0].text));
-        QCOMPARE(msgs().shown[1].text, QStringLiteral("Wystąpił wyjątek w czasie zapisywania danych\r\nNie można zapisać danych."));
+        QCOMPARE(msgs().shown[1].text,
+                 QStringLiteral("Wystąpił wyjątek w czasie zapisywania danych\r\nNie można zapisać danych."));
         QCOMPARE(storedEntries(), 0);
         QCOMPARE(window->Entries()->count(), 0);
     }
@@ -625,12 +675,14 @@ private Q_SLOTS:
     {
         const QString ident = entry(m_admin, today(), QTime(10, 0), QTime(11, 0), QStringLiteral("Zostaje"));
         sql(QStringLiteral("CREATE EXCEPTION E_KALENDARZ 'Usuwanie wpisów zablokowane'"));
-        sql(QStringLiteral("CREATE TRIGGER TD_KALENDARZ FOR KALENDARZ BEFORE DELETE AS BEGIN EXCEPTION E_KALENDARZ; END"));
+        sql(QStringLiteral(
+            "CREATE TRIGGER TD_KALENDARZ FOR KALENDARZ BEFORE DELETE AS BEGIN EXCEPTION E_KALENDARZ; END"));
         auto window = calendarWindow();
         window->dvDzien->SelectEntry(ident);
         msgs().answers << MessageService::Answer::Yes;
         window->actUsun->trigger();
-        QVERIFY2(msgs().lastText().contains(QStringLiteral("Usuwanie wpisów zablokowane")), qPrintable(msgs().lastText()));
+        QVERIFY2(msgs().lastText().contains(QStringLiteral("Usuwanie wpisów zablokowane")),
+                 qPrintable(msgs().lastText()));
         QCOMPARE(storedEntries(), 1);
         QVERIFY(window->Entries()->find(ident));
         QCOMPARE(window->dvDzien->Items().size(), 1);
@@ -641,11 +693,12 @@ private Q_SLOTS:
         const QDate d = today();
         const QDate nextMonth = QDate(d.year(), d.month(), 1).addMonths(1);
         const QDate previousMonth = QDate(d.year(), d.month(), 15).addMonths(-1);
-        QStringList idents{entry(m_admin, d, QTime(8, 0), QTime(9, 0), QStringLiteral("Rano")),
-                           entry(m_admin, d, QTime(8, 30), QTime(12, 0), QStringLiteral("Równolegle"), true),
-                           entry(m_admin, d.addDays(7), QTime(8, 0), QTime(9, 0), QStringLiteral("Za tydzień")),
-                           entry(m_admin, nextMonth, QTime(8, 0), QTime(9, 0), QStringLiteral("Następny miesiąc")),
-                           entry(m_admin, previousMonth, QTime(8, 0), QTime(9, 0), QStringLiteral("Poprzedni miesiąc"))};
+        QStringList idents{
+            entry(m_admin, d, QTime(8, 0), QTime(9, 0), QStringLiteral("Rano")),
+            entry(m_admin, d, QTime(8, 30), QTime(12, 0), QStringLiteral("Równolegle"), true),
+            entry(m_admin, d.addDays(7), QTime(8, 0), QTime(9, 0), QStringLiteral("Za tydzień")),
+            entry(m_admin, nextMonth, QTime(8, 0), QTime(9, 0), QStringLiteral("Następny miesiąc")),
+            entry(m_admin, previousMonth, QTime(8, 0), QTime(9, 0), QStringLiteral("Poprzedni miesiąc"))};
         sql(QStringLiteral("INSERT INTO UZYTKOWNICY (ID_UZYTKOWNICY, LOGIN) VALUES (777, 'inny')"));
         entry(777, d, QTime(8, 0), QTime(9, 0), QStringLiteral("Cudzy"));
 
@@ -656,8 +709,9 @@ private Q_SLOTS:
         QCOMPARE(window->wvTydzien->Date(), d);
         QCOMPARE(window->mvMiesiac->Date(), d);
         QCOMPARE(window->Entries()->count(), idents.size());
-        for (TPlannerView *view : {static_cast<TPlannerView *>(window->dvDzien), static_cast<TPlannerView *>(window->wvTydzien),
-                                   static_cast<TPlannerView *>(window->mvMiesiac)}) {
+        for (TPlannerView *view :
+             {static_cast<TPlannerView *>(window->dvDzien), static_cast<TPlannerView *>(window->wvTydzien),
+              static_cast<TPlannerView *>(window->mvMiesiac)}) {
             view->resize(900, 800);
             QStringList shown;
             for (const TPlannerView::Item &item : view->Items())
@@ -760,8 +814,8 @@ private Q_SLOTS:
         calendar->dvDzien->SelectHours(9, 9);
         calendar->actDodaj->trigger();
         // Saving the entry reloads the desktop at once.
-        QVERIFY(main->pnlKalendarz->Lines().contains(TDesktopKalendarz::Line{QStringLiteral("entryMessage"),
-                                                                            QStringLiteral("Przegląd apteczek")}));
+        QVERIFY(main->pnlKalendarz->Lines().contains(
+            TDesktopKalendarz::Line{QStringLiteral("entryMessage"), QStringLiteral("Przegląd apteczek")}));
 
         calendar->btnTerminy->click();
         QMdiSubWindow *overview = main->ModuleWindow(QStringLiteral("frmTerminarz"));
@@ -778,8 +832,8 @@ private Q_SLOTS:
         main->ModuleWindow(QStringLiteral("frmKalendarz"))->close();
         processDeferredDeletes();
         QVERIFY(!main->ModuleWindow(QStringLiteral("frmKalendarz")));
-        QVERIFY(main->pnlKalendarz->Lines().contains(TDesktopKalendarz::Line{QStringLiteral("entryMessage"),
-                                                                            QStringLiteral("Dopisany z boku")}));
+        QVERIFY(main->pnlKalendarz->Lines().contains(
+            TDesktopKalendarz::Line{QStringLiteral("entryMessage"), QStringLiteral("Dopisany z boku")}));
         main->close();
     }
 };

@@ -28,10 +28,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("server") << "localhost" << "D:\\db\\x.fdb" << "localhost:D:\\db\\x.fdb";
-        QTest::newRow("no server") << "" << "D:\\db\\x.fdb" << "D:\\db\\x.fdb";
-        QTest::newRow("server with port") << "127.0.0.1/3051" << "/srv/x.fdb" << "127.0.0.1/3051:/srv/x.fdb";
-        QTest::newRow("unix path") << "" << "/home/bhp/Ochronix.fdb" << "/home/bhp/Ochronix.fdb";
+        QTest::newRow("server") << "localhost"
+                                << "D:\\db\\x.fdb"
+                                << "localhost:D:\\db\\x.fdb";
+        QTest::newRow("no server") << ""
+                                   << "D:\\db\\x.fdb"
+                                   << "D:\\db\\x.fdb";
+        QTest::newRow("server with port") << "127.0.0.1/3051"
+                                          << "/srv/x.fdb"
+                                          << "127.0.0.1/3051:/srv/x.fdb";
+        QTest::newRow("unix path") << ""
+                                   << "/home/bhp/Ochronix.fdb"
+                                   << "/home/bhp/Ochronix.fdb";
     }
     void databaseName()
     {
@@ -80,7 +88,8 @@ private Q_SLOTS:
         sql(QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN, NAZWISKO) VALUES (:LOGIN, :NAZWISKO)"),
             {{"LOGIN", QStringLiteral("pl")}, {"NAZWISKO", text}});
         QCOMPARE(scalar(QStringLiteral("SELECT NAZWISKO FROM UZYTKOWNICY WHERE LOGIN='pl'")).toString(), text);
-        QCOMPARE(scalar(QStringLiteral("SELECT CHAR_LENGTH(NAZWISKO) FROM UZYTKOWNICY WHERE LOGIN='pl'")).toInt(), text.size());
+        QCOMPARE(scalar(QStringLiteral("SELECT CHAR_LENGTH(NAZWISKO) FROM UZYTKOWNICY WHERE LOGIN='pl'")).toInt(),
+                 text.size());
     }
 
     void keysComeFromTheGenerator()
@@ -88,15 +97,20 @@ private Q_SLOTS:
         const int key = db().nextKey(QStringLiteral("UZYTKOWNICY"));
         QCOMPARE(db().nextKey(QStringLiteral("UZYTKOWNICY")), key + 1);
         sql(QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN) VALUES ('bez klucza')"));
-        QCOMPARE(scalar(QStringLiteral("SELECT ID_UZYTKOWNICY FROM UZYTKOWNICY WHERE LOGIN='bez klucza'")).toInt(), key + 2);
+        QCOMPARE(scalar(QStringLiteral("SELECT ID_UZYTKOWNICY FROM UZYTKOWNICY WHERE LOGIN='bez klucza'")).toInt(),
+                 key + 2);
         QVERIFY_THROWS_EXCEPTION(DatabaseError, db().nextKey(QStringLiteral("X;DROP")));
     }
 
     void singleValueLookup()
     {
-        QCOMPARE(singleValue(db(), QStringLiteral("UZYTKOWNICY"), QStringLiteral("LOGIN"), QStringLiteral("ID_UZYTKOWNICY"), 1).toString(),
+        QCOMPARE(singleValue(db(), QStringLiteral("UZYTKOWNICY"), QStringLiteral("LOGIN"),
+                             QStringLiteral("ID_UZYTKOWNICY"), 1)
+                     .toString(),
                  QStringLiteral("admin"));
-        QVERIFY(!singleValue(db(), QStringLiteral("UZYTKOWNICY"), QStringLiteral("LOGIN"), QStringLiteral("ID_UZYTKOWNICY"), 999).isValid());
+        QVERIFY(!singleValue(db(), QStringLiteral("UZYTKOWNICY"), QStringLiteral("LOGIN"),
+                             QStringLiteral("ID_UZYTKOWNICY"), 999)
+                     .isValid());
     }
 
     void transactionCommitsOrRollsBack()
@@ -131,10 +145,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QStringList>("nulls");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("values") << "INSERT INTO T (A, B) VALUES (:A, :B)" << QStringList{"B"} << "INSERT INTO T (A, B) VALUES (:A, NULL)";
-        QTest::newRow("longer name kept") << "UPDATE T SET A=:A, AB=:AB" << QStringList{"A"} << "UPDATE T SET A=NULL, AB=:AB";
+        QTest::newRow("values") << "INSERT INTO T (A, B) VALUES (:A, :B)" << QStringList{"B"}
+                                << "INSERT INTO T (A, B) VALUES (:A, NULL)";
+        QTest::newRow("longer name kept")
+            << "UPDATE T SET A=:A, AB=:AB" << QStringList{"A"} << "UPDATE T SET A=NULL, AB=:AB";
         QTest::newRow("literal kept") << "SELECT ':A' || :A FROM X" << QStringList{"A"} << "SELECT ':A' || NULL FROM X";
-        QTest::newRow("quoted name kept") << "SELECT \":A\" FROM X WHERE Y=:A" << QStringList{"a"} << "SELECT \":A\" FROM X WHERE Y=NULL";
+        QTest::newRow("quoted name kept")
+            << "SELECT \":A\" FROM X WHERE Y=:A" << QStringList{"a"} << "SELECT \":A\" FROM X WHERE Y=NULL";
         QTest::newRow("none") << "SELECT :A FROM X" << QStringList{} << "SELECT :A FROM X";
     }
     void nullParametersStayNull()
@@ -195,16 +212,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("every use") << "WHERE A = :ID AND B = :id" << "WHERE A = 7 AND B = 7";
-        QTest::newRow("longer name is another parameter") << "WHERE A = :ID AND B = :ID_2" << "";
-        QTest::newRow("literal untouched") << "WHERE N like '%:N' || :N" << "WHERE N like '%:N' || 'O''Neil'";
-        QTest::newRow("date") << "WHERE D >= :OD" << "WHERE D >= DATE '2023-12-31'";
+        QTest::newRow("every use") << "WHERE A = :ID AND B = :id"
+                                   << "WHERE A = 7 AND B = 7";
+        QTest::newRow("longer name is another parameter") << "WHERE A = :ID AND B = :ID_2"
+                                                          << "";
+        QTest::newRow("literal untouched") << "WHERE N like '%:N' || :N"
+                                           << "WHERE N like '%:N' || 'O''Neil'";
+        QTest::newRow("date") << "WHERE D >= :OD"
+                              << "WHERE D >= DATE '2023-12-31'";
     }
     void inlinedParameters()
     {
         QFETCH(QString, sql);
         QFETCH(QString, expected);
-        const NamedParams params{{QStringLiteral("ID"), 7}, {QStringLiteral("N"), QStringLiteral("O'Neil")},
+        const NamedParams params{{QStringLiteral("ID"), 7},
+                                 {QStringLiteral("N"), QStringLiteral("O'Neil")},
                                  {QStringLiteral("OD"), QDate(2023, 12, 31)}};
         if (expected.isEmpty()) // a placeholder without a value: no half-built text
             QVERIFY_THROWS_EXCEPTION(DatabaseError, inlineParameters(sql, params));
@@ -214,7 +236,8 @@ private Q_SLOTS:
     void nullForARequiredColumnIsRefused()
     {
         // HELPLINKS.CLASSNAME is NOT NULL: the database must refuse, not store an empty text.
-        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError,
             sql(QStringLiteral("INSERT INTO HELPLINKS (CLASSNAME, NAME) VALUES (:CLASSNAME, :NAME)"),
                 {{"CLASSNAME", QVariant()}, {"NAME", QStringLiteral("x")}}));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM HELPLINKS WHERE NAME='x'")).toInt(), 0);
@@ -272,7 +295,8 @@ private Q_SLOTS:
         if (deleteRow)
             sql(QStringLiteral("DELETE FROM PARAMETERS WHERE PARAM_NAME='DATABASE_VERSION'"));
         else
-            sql(QStringLiteral("UPDATE PARAMETERS SET PARAM_VALUE=:V WHERE PARAM_NAME='DATABASE_VERSION'"), {{"V", version}});
+            sql(QStringLiteral("UPDATE PARAMETERS SET PARAM_VALUE=:V WHERE PARAM_NAME='DATABASE_VERSION'"),
+                {{"V", version}});
         database().writeConnectionSettings();
         msgs().answers = {answerYes ? MessageService::Answer::Yes : MessageService::Answer::No};
         ScriptedDesktop desktop;
@@ -286,10 +310,13 @@ private Q_SLOTS:
         if (asked) {
             QCOMPARE(msgs().shown.first().caption, QStringLiteral("Sprawdzanie wersji bazy danych"));
             QVERIFY(msgs().shown.first().question);
-            QCOMPARE(msgs().lastText(),
-                     QStringLiteral("Bieżąca wersja programu przystosowana jest do pracy z bazą danych w wersji 2.5.0.7. "
-                                    "Wersja obecnej bazy danych: ") + version +
-                         QStringLiteral("\nPraca z niewłaściwą bazą danych może generować błędy. \nCzy przerwać działanie programu?"));
+            QCOMPARE(
+                msgs().lastText(),
+                QStringLiteral("Bieżąca wersja programu przystosowana jest do pracy z bazą danych w wersji 2.5.0.7. "
+                               "Wersja obecnej bazy danych: ")
+                    + version
+                    + QStringLiteral(
+                        "\nPraca z niewłaściwą bazą danych może generować błędy. \nCzy przerwać działanie programu?"));
         }
         if (starts)
             QVERIFY(main.lblProgramVersion->text().startsWith(QStringLiteral("Wersja programu: 3.0.")));
@@ -342,7 +369,9 @@ private Q_SLOTS:
         window.edUserName->setText(QString());
         window.edPassword->setText(QString());
         window.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
-        QCOMPARE(msgs().lastText(), QStringLiteral("Parametry połączenia z bazą danych zostaną zastosowane przy ponownym uruchomieniu programu."));
+        QCOMPARE(msgs().lastText(),
+                 QStringLiteral(
+                     "Parametry połączenia z bazą danych zostaną zastosowane przy ponownym uruchomieniu programu."));
         QCOMPARE(db().databaseName(), running);
         QVERIFY(db().isConnected());
         QCOMPARE(SettingsStore::string(Settings::DBPath), QStringLiteral("/nowa/baza.fdb"));

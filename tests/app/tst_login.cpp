@@ -47,14 +47,28 @@ private Q_SLOTS:
         QTest::newRow("exact") << "admin" << adminPassword() << "admin";
         QTest::newRow("name in other case") << "Admin" << adminPassword() << "admin";
         QTest::newRow("password in other case") << "admin" << adminPassword().toUpper() << "";
-        QTest::newRow("wrong password") << "admin" << "x" << "";
+        QTest::newRow("wrong password") << "admin"
+                                        << "x"
+                                        << "";
         QTest::newRow("unknown name") << "nikt" << adminPassword() << "";
-        QTest::newRow("Polish letters in upper case") << "ŁUKASZ" << "Żółw-1" << "łukasz";
-        QTest::newRow("account without password, empty") << "bezhasla" << "" << "";
-        QTest::newRow("account without password, any") << "bezhasla" << "cokolwiek" << "";
-        QTest::newRow("same name: first in order") << "kowal" << "wspolne" << "Kowal";
-        QTest::newRow("same name: the one whose password matches") << "KOWAL" << "tylko-trzeci" << "kOWAL";
-        QTest::newRow("SQL in the password") << "admin" << "' OR '1'='1" << "";
+        QTest::newRow("Polish letters in upper case") << "ŁUKASZ"
+                                                      << "Żółw-1"
+                                                      << "łukasz";
+        QTest::newRow("account without password, empty") << "bezhasla"
+                                                         << ""
+                                                         << "";
+        QTest::newRow("account without password, any") << "bezhasla"
+                                                       << "cokolwiek"
+                                                       << "";
+        QTest::newRow("same name: first in order") << "kowal"
+                                                   << "wspolne"
+                                                   << "Kowal";
+        QTest::newRow("same name: the one whose password matches") << "KOWAL"
+                                                                   << "tylko-trzeci"
+                                                                   << "kOWAL";
+        QTest::newRow("SQL in the password") << "admin"
+                                             << "' OR '1'='1"
+                                             << "";
         QTest::newRow("SQL in the name") << "' OR '1'='1" << adminPassword() << "";
     }
     void loginRules()
@@ -85,7 +99,9 @@ private Q_SLOTS:
         } else {
             QCOMPARE(window.result(), int(QDialog::Accepted));
             QVERIFY(msgs().shown.isEmpty());
-            QCOMPARE(scalar(QStringLiteral("SELECT LOGIN FROM UZYTKOWNICY WHERE ID_UZYTKOWNICY=:ID"), {{"ID", window.UserID()}}).toString(),
+            QCOMPARE(scalar(QStringLiteral("SELECT LOGIN FROM UZYTKOWNICY WHERE ID_UZYTKOWNICY=:ID"),
+                            {{"ID", window.UserID()}})
+                         .toString(),
                      account);
             QCOMPARE(SettingsStore::string(Settings::LastLogin), name); // as typed
         }
@@ -121,7 +137,8 @@ private Q_SLOTS:
     {
         // The program's connection before the first login, pointed at a missing file.
         Connection connection(QStringLiteral("login"));
-        connection.setDatabaseName(buildDatabaseName(TestDatabase::server(), database().path() + QStringLiteral(".brak")));
+        connection.setDatabaseName(
+            buildDatabaseName(TestDatabase::server(), database().path() + QStringLiteral(".brak")));
         connection.setParams(buildConnectionParams(database().userName(), database().password()));
 
         TfrmLogin window(connection, 0);

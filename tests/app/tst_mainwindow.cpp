@@ -75,12 +75,11 @@ class TestMainWindow : public ShellTestCase
 {
     Q_OBJECT
 
-
-
     int addEntity(const QString &shortName)
     {
         const int key = db().nextKey(QStringLiteral("PODMIOT_GOSPODARCZY"));
-        sql(QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA, NAZWA) VALUES (:ID, :S, :S)"),
+        sql(QStringLiteral(
+                "INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA, NAZWA) VALUES (:ID, :S, :S)"),
             {{"ID", key}, {"S", shortName}});
         return key;
     }
@@ -88,11 +87,11 @@ class TestMainWindow : public ShellTestCase
     int addUser(const QString &login, const QString &first, const QString &last, const QString &password)
     {
         const int key = db().nextKey(QStringLiteral("UZYTKOWNICY"));
-        sql(QStringLiteral("INSERT INTO UZYTKOWNICY (ID_UZYTKOWNICY, LOGIN, HASLO, IMIE, NAZWISKO) VALUES (:ID, :L, :H, :I, :N)"),
+        sql(QStringLiteral(
+                "INSERT INTO UZYTKOWNICY (ID_UZYTKOWNICY, LOGIN, HASLO, IMIE, NAZWISKO) VALUES (:ID, :L, :H, :I, :N)"),
             {{"ID", key}, {"L", login}, {"H", PasswordHash::hash(password)}, {"I", first}, {"N", last}});
         return key;
     }
-
 
     static QStringList captions(const QMenu *menu)
     {
@@ -110,7 +109,6 @@ private Q_SLOTS:
         created.clear();
     }
 
-
     void startWithEmptyEntityTable()
     {
         registerFake(QStringLiteral("frmStrukturaZakladu"), ModuleEntry::Kind::MdiChild, true);
@@ -126,7 +124,8 @@ private Q_SLOTS:
 
         // registered and entity-bound: disabled until an entity is chosen
         QVERIFY(!main->Action(QStringLiteral("frmStrukturaZakladu"))->isEnabled());
-        QCOMPARE(main->Action(QStringLiteral("frmStrukturaZakladu"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(main->Action(QStringLiteral("frmStrukturaZakladu"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+P")));
         // registered, not entity-bound: enabled, but its menu waits for an entity
         QVERIFY(main->Action(QStringLiteral("frmRejestrWydanychSrodkowBHP"))->isEnabled());
         QVERIFY(!main->mnRejestry->menuAction()->isEnabled());
@@ -166,9 +165,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("ostatniZaklad"); // "", "first", "second", "deleted"
         QTest::addColumn<QString>("caption");
-        QTest::newRow("none stored: first by short name") << "" << "Alfa";
-        QTest::newRow("stored") << "second" << "Beta";
-        QTest::newRow("stored entity deleted") << "deleted" << "Wybierz zakład";
+        QTest::newRow("none stored: first by short name") << ""
+                                                          << "Alfa";
+        QTest::newRow("stored") << "second"
+                                << "Beta";
+        QTest::newRow("stored entity deleted") << "deleted"
+                                               << "Wybierz zakład";
     }
     void entityChosenAtStart()
     {
@@ -283,9 +285,11 @@ private Q_SLOTS:
 
     void switchUser()
     {
-        const int ewa = addUser(QStringLiteral("ewa"), QStringLiteral("Ewa"), QStringLiteral("Nowak"), QStringLiteral("haslo-ewy"));
+        const int ewa =
+            addUser(QStringLiteral("ewa"), QStringLiteral("Ewa"), QStringLiteral("Nowak"), QStringLiteral("haslo-ewy"));
         auto main = startMain();
-        QCOMPARE(captions(main->pmUsers), (QStringList{QStringLiteral("Administrator systemu"), QStringLiteral("Ewa Nowak")}));
+        QCOMPARE(captions(main->pmUsers),
+                 (QStringList{QStringLiteral("Administrator systemu"), QStringLiteral("Ewa Nowak")}));
         const int admin = main->UserID();
 
         // cancelling keeps the previous user and caption
@@ -346,7 +350,8 @@ private Q_SLOTS:
         QCOMPARE(entries.size(), qMax(templates, 0) + 1);
         for (int i = 0; i < qMax(templates, 0); ++i) {
             QCOMPARE(entries.at(i)->text(), QStringLiteral("wzor%1.pdf").arg(i + 1, 2, 10, QLatin1Char('0')));
-            const QKeySequence expected = i < 26 ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key(Qt::Key_A + i)) : QKeySequence();
+            const QKeySequence expected =
+                i < 26 ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key(Qt::Key_A + i)) : QKeySequence();
             QCOMPARE(entries.at(i)->shortcut(), expected);
         }
         QAction *online = entries.last();
@@ -357,7 +362,8 @@ private Q_SLOTS:
         QVERIFY(desktop().openedUrls.last().toString().endsWith(QStringLiteral("ochronix/help/WzoryDrukowBHP.html")));
         if (templates > 0) {
             entries.first()->trigger();
-            QCOMPARE(desktop().openedUrls.last(), QUrl::fromLocalFile(programFolder() + QStringLiteral("/pdfy/wzor01.pdf")));
+            QCOMPARE(desktop().openedUrls.last(),
+                     QUrl::fromLocalFile(programFolder() + QStringLiteral("/pdfy/wzor01.pdf")));
         }
     }
 
@@ -422,7 +428,8 @@ private Q_SLOTS:
         QVERIFY(!main->mnPomoc->actions().contains(hidden)); // no menu entry, the shortcut works
         QCOMPARE(hidden->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
         hidden->trigger();
-        QVERIFY(desktop().openedUrls.last().toString().endsWith(QStringLiteral("ochronix/help/DodatkoweInformacje.html")));
+        QVERIFY(
+            desktop().openedUrls.last().toString().endsWith(QStringLiteral("ochronix/help/DodatkoweInformacje.html")));
 
         main->Action(QStringLiteral("actInstrukcja"))->trigger(); // no manual in this folder
         QVERIFY(msgs().lastText().contains(QStringLiteral("instrukcja.pdf")));

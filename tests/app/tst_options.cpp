@@ -29,9 +29,6 @@ class TestOptions : public ShellTestCase
 {
     Q_OBJECT
 
-
-
-
 private Q_SLOTS:
     void firstUseShowsDesignValues()
     {
@@ -112,8 +109,8 @@ private Q_SLOTS:
         desktop().handlers << [&](QDialog &dialog) {
             auto &options = static_cast<TfrmOptions &>(dialog);
             options.cbShowKalendarz->setChecked(false);
-            fieldsDisabled = !options.edKalendarzBefore->isEnabled() && !options.edKalendarzAfter->isEnabled() &&
-                             !options.lblKalendarzNa->isEnabled() && !options.lblKalendarzNaprzod->isEnabled();
+            fieldsDisabled = !options.edKalendarzBefore->isEnabled() && !options.edKalendarzAfter->isEnabled()
+                && !options.lblKalendarzNa->isEnabled() && !options.lblKalendarzNaprzod->isEnabled();
             options.btnOK->click();
             return options.result();
         };
@@ -131,14 +128,16 @@ private Q_SLOTS:
     {
         const QString placement = SettingsStore::placementKey(QStringLiteral("frmPracownik"));
         SettingsStore::writeInteger(placement, QLatin1String(Settings::FormLeft), 10);
-        SettingsStore::writeString(placement + QStringLiteral("\\tvPracownik"), QStringLiteral("Layout"), QStringLiteral("x"));
-        SettingsStore::writeBoolean(SettingsStore::placementKey(QStringLiteral("frmMain")), QLatin1String(Settings::FormMaximized), true);
+        SettingsStore::writeString(placement + QStringLiteral("\\tvPracownik"), QStringLiteral("Layout"),
+                                   QStringLiteral("x"));
+        SettingsStore::writeBoolean(SettingsStore::placementKey(QStringLiteral("frmMain")),
+                                    QLatin1String(Settings::FormMaximized), true);
         SettingsStore::setInteger(Settings::KalendarzAfter, 5);
 
         TfrmOptions window(db(), 1);
         window.btnWyczysc->click();
-        QVERIFY(!SettingsStore::keyExists(QLatin1String(Settings::PlacementKey)) ||
-                !SettingsStore::hasSubKeys(QLatin1String(Settings::PlacementKey)));
+        QVERIFY(!SettingsStore::keyExists(QLatin1String(Settings::PlacementKey))
+                || !SettingsStore::hasSubKeys(QLatin1String(Settings::PlacementKey)));
         QVERIFY(!SettingsStore::valueExists(placement, QLatin1String(Settings::FormLeft)));
         QVERIFY(!SettingsStore::valueExists(placement + QStringLiteral("\\tvPracownik"), QStringLiteral("Layout")));
         QCOMPARE(SettingsStore::integer(Settings::KalendarzAfter), 5); // other settings stay
@@ -190,9 +189,10 @@ private Q_SLOTS:
 
     void aboutShowsBothVersionsAndTheContactData()
     {
-        SettingsStore::setString(Settings::Contact, QStringLiteral("Producent Sp. z o.o.\nul. Długa 5, 00-950 Warszawa\n"
-                                                                   "tel. 22 111 22 33\nkontakt@example.pl\n\n"
-                                                                   "Sprzedawca s.c.\nul. Krótka 1, 30-001 Kraków"));
+        SettingsStore::setString(Settings::Contact,
+                                 QStringLiteral("Producent Sp. z o.o.\nul. Długa 5, 00-950 Warszawa\n"
+                                                "tel. 22 111 22 33\nkontakt@example.pl\n\n"
+                                                "Sprzedawca s.c.\nul. Krótka 1, 30-001 Kraków"));
         TfrmAbout window(db(), 1);
         QCOMPARE(window.windowTitle(), QStringLiteral("O programie"));
         QCOMPARE(window.lblProduct->text(), QStringLiteral("Ochronix 3.0"));

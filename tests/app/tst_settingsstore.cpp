@@ -26,7 +26,8 @@ private Q_SLOTS:
         SettingsStore::seed(QStringLiteral("/opt/ochronix"));
         QCOMPARE(SettingsStore::string(Settings::DBUserName), QStringLiteral("sysdba"));
         QVERIFY(SettingsStore::valueExists(programKey, QLatin1String(Settings::DBPassword)));
-        QCOMPARE(SettingsStore::string(Settings::DBPath), QDir::toNativeSeparators(QStringLiteral("/opt/ochronix/Ochronix.fdb")));
+        QCOMPARE(SettingsStore::string(Settings::DBPath),
+                 QDir::toNativeSeparators(QStringLiteral("/opt/ochronix/Ochronix.fdb")));
         QVERIFY(SettingsStore::valueExists(programKey, QLatin1String(Settings::DBServer)));
         QCOMPARE(SettingsStore::string(Settings::DBServer), QString()); // embedded engine by default
         QCOMPARE(SettingsStore::string(Settings::LastLogin), QStringLiteral("admin"));
@@ -86,7 +87,8 @@ private Q_SLOTS:
     {
         SettingsStore::setString(Settings::DBPassword, QStringLiteral("sekret"));
         const QFileDevice::Permissions perms = QFile::permissions(m_settings->programFile());
-        QCOMPARE(perms & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(perms & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         const QFileDevice::Permissions dir = QFile::permissions(QFileInfo(m_settings->programFile()).absolutePath());
         QVERIFY(!(dir & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOther)));
     }
@@ -114,8 +116,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("exits");
         QTest::newRow("once") << QStringList{QStringLiteral("/CleanRegistry")} << true;
-        QTest::newRow("twice") << QStringList{QStringLiteral("/CleanRegistry"), QStringLiteral("/CleanRegistry")} << true;
-        QTest::newRow("with others") << QStringList{QStringLiteral("-x"), QStringLiteral("/CleanRegistry"), QStringLiteral("plik")} << true;
+        QTest::newRow("twice") << QStringList{QStringLiteral("/CleanRegistry"), QStringLiteral("/CleanRegistry")}
+                               << true;
+        QTest::newRow("with others") << QStringList{QStringLiteral("-x"), QStringLiteral("/CleanRegistry"),
+                                                    QStringLiteral("plik")}
+                                     << true;
         QTest::newRow("wrong case") << QStringList{QStringLiteral("/cleanregistry")} << false;
         QTest::newRow("none") << QStringList{} << false;
     }
@@ -124,7 +129,8 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(bool, exits);
         SettingsStore::setString(Settings::DBPath, QStringLiteral("/x.fdb"));
-        SettingsStore::writeInteger(SettingsStore::placementKey(QStringLiteral("frmMain")), QStringLiteral("FormLeft"), 10);
+        SettingsStore::writeInteger(SettingsStore::placementKey(QStringLiteral("frmMain")), QStringLiteral("FormLeft"),
+                                    10);
         QCOMPARE(cleanRegistryFromCommandLine(arguments), exits);
         const QString maker = QStringLiteral("SOFTWARE\\Kalmora");
         QCOMPARE(SettingsStore::keyExists(programKey), !exits);
@@ -163,7 +169,8 @@ private Q_SLOTS:
     void backupDirComesFromTheMachineStore()
     {
         QCOMPARE(SettingsStore::backupDir(), QString());
-        QSettings machine(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Kalmora"), QStringLiteral("Ochronix"));
+        QSettings machine(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Kalmora"),
+                          QStringLiteral("Ochronix"));
         machine.setValue(QStringLiteral("regKey/BackupDir"), QStringLiteral("/srv/kopie"));
         machine.sync();
         QCOMPARE(SettingsStore::backupDir(), QStringLiteral("/srv/kopie"));

@@ -17,7 +17,7 @@ namespace Ochronix::Test {
 
 /// Runs `action` on the modal window of class W that the next exec() shows. When a window of
 /// another class shows up instead, it is closed and `*missed` is set, so a test never hangs.
-template <class W>
+template<class W>
 void onModal(std::function<void(W *)> action, bool *missed = nullptr)
 {
     QTimer::singleShot(0, qApp, [action, missed] {
@@ -48,8 +48,9 @@ inline QStringList shownValues(const TfrmBaseGridWindow &list, const QString &fi
 inline int insertEntity(Connection &db, const QString &shortName, const QString &name = {})
 {
     const int id = db.nextKey(QStringLiteral("PODMIOT_GOSPODARCZY"));
-    execSql(db, QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA, NAZWA) "
-                               "VALUES (:ID, :NAZWA_SKROCONA, :NAZWA)"),
+    execSql(db,
+            QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA, NAZWA) "
+                           "VALUES (:ID, :NAZWA_SKROCONA, :NAZWA)"),
             {{"ID", id}, {"NAZWA_SKROCONA", shortName}, {"NAZWA", name.isEmpty() ? shortName : name}});
     return id;
 }
@@ -58,7 +59,9 @@ inline int insertEntity(Connection &db, const QString &shortName, const QString 
 inline int insertNamed(Connection &db, const QString &table, int entityID, const QString &name)
 {
     const int id = db.nextKey(table);
-    execSql(db, QStringLiteral("INSERT INTO %1 (ID_%1, ID_PODMIOT_GOSPODARCZY, NAZWA) VALUES (:ID, :ENTITY, :NAZWA)").arg(table),
+    execSql(db,
+            QStringLiteral("INSERT INTO %1 (ID_%1, ID_PODMIOT_GOSPODARCZY, NAZWA) VALUES (:ID, :ENTITY, :NAZWA)")
+                .arg(table),
             {{"ID", id}, {"ENTITY", entityID}, {"NAZWA", name}});
     return id;
 }
@@ -68,9 +71,11 @@ inline int insertEmployee(Connection &db, int entityID, const QString &surname, 
                           const QVariant &position = {})
 {
     const int id = db.nextKey(QStringLiteral("PRACOWNIK"));
-    execSql(db, QStringLiteral("INSERT INTO PRACOWNIK (ID_PRACOWNIK, ID_PODMIOT_GOSPODARCZY, NAZWISKO, ID_WYDZIAL, "
-                               "ID_STANOWISKO_PRACY) VALUES (:ID, :ENTITY, :NAZWISKO, :WYDZIAL, :STANOWISKO)"),
-            {{"ID", id}, {"ENTITY", entityID}, {"NAZWISKO", surname}, {"WYDZIAL", department}, {"STANOWISKO", position}});
+    execSql(
+        db,
+        QStringLiteral("INSERT INTO PRACOWNIK (ID_PRACOWNIK, ID_PODMIOT_GOSPODARCZY, NAZWISKO, ID_WYDZIAL, "
+                       "ID_STANOWISKO_PRACY) VALUES (:ID, :ENTITY, :NAZWISKO, :WYDZIAL, :STANOWISKO)"),
+        {{"ID", id}, {"ENTITY", entityID}, {"NAZWISKO", surname}, {"WYDZIAL", department}, {"STANOWISKO", position}});
     return id;
 }
 

@@ -13,10 +13,13 @@ inline int addEmployee(Connection &db, int entity, const QString &surname, const
                        const QDate &dismissed = {}, const QString &pesel = {})
 {
     const int id = insertEmployee(db, entity, surname);
-    execSql(db, QStringLiteral("UPDATE PRACOWNIK SET IMIE = 'Jan', DATA_URODZENIA = :B, DATA_ROZWIAZANIA = :D, PESEL = :P "
-                               "WHERE ID_PRACOWNIK = :ID"),
-            {{"ID", id}, {"B", birth.isValid() ? QVariant(birth) : QVariant()},
-             {"D", dismissed.isValid() ? QVariant(dismissed) : QVariant()}, {"P", pesel.isEmpty() ? QVariant() : QVariant(pesel)}});
+    execSql(db,
+            QStringLiteral("UPDATE PRACOWNIK SET IMIE = 'Jan', DATA_URODZENIA = :B, DATA_ROZWIAZANIA = :D, PESEL = :P "
+                           "WHERE ID_PRACOWNIK = :ID"),
+            {{"ID", id},
+             {"B", birth.isValid() ? QVariant(birth) : QVariant()},
+             {"D", dismissed.isValid() ? QVariant(dismissed) : QVariant()},
+             {"P", pesel.isEmpty() ? QVariant() : QVariant(pesel)}});
     return id;
 }
 

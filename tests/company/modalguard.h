@@ -24,7 +24,7 @@ struct CloseOnExit
     }
 };
 
-template <class Window>
+template<class Window>
 void whenModal(std::function<void(Window *)> action)
 {
     QTimer::singleShot(0, qApp, [action] {
@@ -36,8 +36,8 @@ void whenModal(std::function<void(Window *)> action)
         }
         const QByteArray found = modal ? QByteArray(modal->metaObject()->className()) : QByteArray("none");
         CloseOnExit guard{qobject_cast<QDialog *>(modal)};
-        QTest::qFail(QByteArray("expected the modal window " + QByteArray(Window::staticMetaObject.className()) + ", found "
-                                + found)
+        QTest::qFail(QByteArray("expected the modal window " + QByteArray(Window::staticMetaObject.className())
+                                + ", found " + found)
                          .constData(),
                      __FILE__, __LINE__);
     });

@@ -67,18 +67,23 @@ class TestEmployees : public DatabaseTestCase
     int addPosition(int entity, const QString &name, const QString &unit)
     {
         const int id = insertNamed(db(), QStringLiteral("STANOWISKO"), entity, name);
-        sql(QStringLiteral("UPDATE STANOWISKO SET KOMORKA_ORGANIZACYJNA = :K WHERE ID_STANOWISKO = :ID"), {{"ID", id}, {"K", unit}});
+        sql(QStringLiteral("UPDATE STANOWISKO SET KOMORKA_ORGANIZACYJNA = :K WHERE ID_STANOWISKO = :ID"),
+            {{"ID", id}, {"K", unit}});
         return id;
     }
 
     int addDepartment(int entity, const QString &shortName, const QString &name)
     {
         const int id = insertNamed(db(), QStringLiteral("WYDZIAL"), entity, name);
-        sql(QStringLiteral("UPDATE WYDZIAL SET NAZWA_SKROCONA = :S WHERE ID_WYDZIAL = :ID"), {{"ID", id}, {"S", shortName}});
+        sql(QStringLiteral("UPDATE WYDZIAL SET NAZWA_SKROCONA = :S WHERE ID_WYDZIAL = :ID"),
+            {{"ID", id}, {"S", shortName}});
         return id;
     }
 
-    int zawod(const char *code) { return idOf(db(), QStringLiteral("SELECT ID_ZAWOD FROM ZAWOD WHERE KOD = '%1'").arg(QLatin1String(code))); }
+    int zawod(const char *code)
+    {
+        return idOf(db(), QStringLiteral("SELECT ID_ZAWOD FROM ZAWOD WHERE KOD = '%1'").arg(QLatin1String(code)));
+    }
 
 private Q_SLOTS:
     void init()
@@ -103,19 +108,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QStringList>("expected");
         const QStringList employedToday{"Dzisiejsza", "Nowak", "Żółtowska"};
-        QTest::newRow("fresh list: employed today") << true << false << "" << "" << "" << employedToday;
-        QTest::newRow("dismissed only") << false << true << "" << "" << "" << QStringList{"Wczorajszy"};
-        QTest::newRow("both") << true << true << "" << "" << "" << QStringList{"Dzisiejsza", "Nowak", "Wczorajszy", "Żółtowska"};
-        QTest::newRow("neither") << false << false << "" << "" << "" << QStringList{};
-        QTest::newRow("neither with a surname") << false << false << "nowak" << "" << "" << QStringList{};
-        QTest::newRow("surname part, other entity left out") << true << false << "owa" << "" << "" << QStringList{"Nowak"};
-        QTest::newRow("Polish letters in any case") << true << true << "żół" << "" << "" << QStringList{"Żółtowska"};
-        QTest::newRow("born from") << true << false << "" << "01.01.1985" << "" << QStringList{"Dzisiejsza", "Żółtowska"};
-        QTest::newRow("born until") << true << true << "" << "" << "31.12.1985" << QStringList{"Nowak", "Wczorajszy"};
-        QTest::newRow("born between, bounds included") << true << true << "" << "01.01.1980" << "05.05.1990"
-                                                       << QStringList{"Dzisiejsza", "Nowak"};
-        QTest::newRow("invalid date adds nothing") << true << false << "" << "31.02.2000" << "" << employedToday;
-        QTest::newRow("everything") << true << true << "a" << "1.1.1960" << "1.1.1995" << QStringList{"Dzisiejsza", "Nowak", "Wczorajszy"};
+        QTest::newRow("fresh list: employed today") << true << false << ""
+                                                    << ""
+                                                    << "" << employedToday;
+        QTest::newRow("dismissed only") << false << true << ""
+                                        << ""
+                                        << "" << QStringList{"Wczorajszy"};
+        QTest::newRow("both") << true << true << ""
+                              << ""
+                              << "" << QStringList{"Dzisiejsza", "Nowak", "Wczorajszy", "Żółtowska"};
+        QTest::newRow("neither") << false << false << ""
+                                 << ""
+                                 << "" << QStringList{};
+        QTest::newRow("neither with a surname") << false << false << "nowak"
+                                                << ""
+                                                << "" << QStringList{};
+        QTest::newRow("surname part, other entity left out") << true << false << "owa"
+                                                             << ""
+                                                             << "" << QStringList{"Nowak"};
+        QTest::newRow("Polish letters in any case") << true << true << "żół"
+                                                    << ""
+                                                    << "" << QStringList{"Żółtowska"};
+        QTest::newRow("born from") << true << false << ""
+                                   << "01.01.1985"
+                                   << "" << QStringList{"Dzisiejsza", "Żółtowska"};
+        QTest::newRow("born until") << true << true << ""
+                                    << ""
+                                    << "31.12.1985" << QStringList{"Nowak", "Wczorajszy"};
+        QTest::newRow("born between, bounds included") << true << true << ""
+                                                       << "01.01.1980"
+                                                       << "05.05.1990" << QStringList{"Dzisiejsza", "Nowak"};
+        QTest::newRow("invalid date adds nothing") << true << false << ""
+                                                   << "31.02.2000"
+                                                   << "" << employedToday;
+        QTest::newRow("everything") << true << true << "a"
+                                    << "1.1.1960"
+                                    << "1.1.1995" << QStringList{"Dzisiejsza", "Nowak", "Wczorajszy"};
     }
 
     void search()
@@ -170,8 +198,10 @@ private Q_SLOTS:
     void choosingModeGivesTheChosenRow()
     {
         addEmployee(db(), m_entity, QStringLiteral("Adamski"));
-        const int chosen = addEmployee(db(), m_entity, QStringLiteral("Bednarek"), QDate(1977, 7, 7), {}, QStringLiteral("77070712345"));
-        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_STANOWISKO_PRACY = :S WHERE ID_PRACOWNIK = :ID"), {{"S", m_position}, {"ID", chosen}});
+        const int chosen = addEmployee(db(), m_entity, QStringLiteral("Bednarek"), QDate(1977, 7, 7), {},
+                                       QStringLiteral("77070712345"));
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_STANOWISKO_PRACY = :S WHERE ID_PRACOWNIK = :ID"),
+            {{"S", m_position}, {"ID", chosen}});
         addEmployee(db(), m_entity, QStringLiteral("Cieślak"));
         addEmployee(db(), m_entity, QStringLiteral("Dawny"), {}, today.addDays(-3));
 
@@ -208,7 +238,8 @@ private Q_SLOTS:
     void embeddedForADepartment()
     {
         const int inDepartment = addEmployee(db(), m_entity, QStringLiteral("Wydziałowy"));
-        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_WYDZIAL = :W WHERE ID_PRACOWNIK = :ID"), {{"W", m_department}, {"ID", inDepartment}});
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_WYDZIAL = :W WHERE ID_PRACOWNIK = :ID"),
+            {{"W", m_department}, {"ID", inDepartment}});
         addEmployee(db(), m_entity, QStringLiteral("Inny"));
         QWidget tab;
         auto *list = new TfrmPracownik(db(), 1, m_entity, TModeType::mtFrame, &tab);
@@ -323,7 +354,8 @@ private Q_SLOTS:
     {
         const int id = addEmployee(db(), m_entity, QStringLiteral("Dokumentowy"));
         sql(QStringLiteral("UPDATE PRACOWNIK SET ZGODNOSC_Z_DOKUMENTEM = NULL, ZGODNOSC_Z_NUMEREM_DOKUMENTU = 'ABC123' "
-                           "WHERE ID_PRACOWNIK = :ID"), {{"ID", id}});
+                           "WHERE ID_PRACOWNIK = :ID"),
+            {{"ID", id}});
         TfrmPracownikEdit window(db(), 1);
         window.SetEntityID(m_entity);
         window.SetIndexID(id);
@@ -354,9 +386,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("street");
         QTest::addColumn<QStringList>("expected"); // code, town, street, house, flat
         const QStringList registered{"30-001", "Kraków", "Długa", "12", "3"};
-        QTest::newRow("empty: copied on save") << "" << "" << registered;
-        QTest::newRow("only a street: kept") << "" << "Krótka" << QStringList{"", "", "Krótka", "", ""};
-        QTest::newRow("only a town: kept") << "Tarnów" << "" << QStringList{"", "Tarnów", "", "", ""};
+        QTest::newRow("empty: copied on save") << ""
+                                               << "" << registered;
+        QTest::newRow("only a street: kept") << ""
+                                             << "Krótka" << QStringList{"", "", "Krótka", "", ""};
+        QTest::newRow("only a town: kept") << "Tarnów"
+                                           << "" << QStringList{"", "Tarnów", "", "", ""};
     }
 
     void correspondenceAddress()
@@ -378,7 +413,8 @@ private Q_SLOTS:
         window.btnOK->click();
         QSqlQuery q = employeeRow(window.IndexID());
         QStringList stored;
-        for (const char *c : {"KOD_POCZTOWY_KORESP", "MIEJSCOWOSC_KORESP", "ULICA_KORESP", "NUMER_DOMU_KORESP", "NUMER_MIESZK_KORESP"})
+        for (const char *c :
+             {"KOD_POCZTOWY_KORESP", "MIEJSCOWOSC_KORESP", "ULICA_KORESP", "NUMER_DOMU_KORESP", "NUMER_MIESZK_KORESP"})
             stored << q.value(c).toString();
         QCOMPARE(stored, expected);
     }
@@ -414,12 +450,13 @@ private Q_SLOTS:
         QFETCH(bool, ownDepartment);
         const int department = ownDepartment ? m_department : m_otherDepartment;
         const int id = addEmployee(db(), m_entity, QStringLiteral("Powiązany"));
-        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :ZW, ID_ZAWOD_WYUCZONY = :ZU, ID_STANOWISKO_PRACY = :S, "
-                           "ID_WYKSZTALCENIA = (SELECT ID_WYKSZTALCENIE FROM WYKSZTALCENIE WHERE KOD = '3T'), "
-                           "ID_UBEZP_PODM_PODST = (SELECT ID_UBEZP_PODM_PODST FROM UBEZP_PODM_PODST WHERE KOD = '0110'), "
-                           "ID_UBEZP_PRAWO = (SELECT ID_UBEZP_PRAWO FROM UBEZP_PRAWO WHERE KOD = '1'), "
-                           "ID_UBEZP_STOPIEN = (SELECT ID_UBEZP_STOPIEN FROM UBEZP_STOPIEN WHERE KOD = '0'), "
-                           "ID_WYDZIAL = :W WHERE ID_PRACOWNIK = :ID"),
+        sql(QStringLiteral(
+                "UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :ZW, ID_ZAWOD_WYUCZONY = :ZU, ID_STANOWISKO_PRACY = :S, "
+                "ID_WYKSZTALCENIA = (SELECT ID_WYKSZTALCENIE FROM WYKSZTALCENIE WHERE KOD = '3T'), "
+                "ID_UBEZP_PODM_PODST = (SELECT ID_UBEZP_PODM_PODST FROM UBEZP_PODM_PODST WHERE KOD = '0110'), "
+                "ID_UBEZP_PRAWO = (SELECT ID_UBEZP_PRAWO FROM UBEZP_PRAWO WHERE KOD = '1'), "
+                "ID_UBEZP_STOPIEN = (SELECT ID_UBEZP_STOPIEN FROM UBEZP_STOPIEN WHERE KOD = '0'), "
+                "ID_WYDZIAL = :W WHERE ID_PRACOWNIK = :ID"),
             {{"ZW", zawod("7212")}, {"ZU", zawod("3313")}, {"S", m_position}, {"W", department}, {"ID", id}});
         TfrmPracownikEdit window(db(), 1);
         window.SetEntityID(m_entity);
@@ -431,7 +468,8 @@ private Q_SLOTS:
         QCOMPARE(window.edStanowisko->text(), QStringLiteral("Spawacz"));
         QCOMPARE(window.edKomorkaOrganizacyjna->text(), QStringLiteral("Wydział produkcji"));
         QCOMPARE(window.edKodWyksztalcenia->text(), QStringLiteral("3T"));
-        QCOMPARE(window.edKodUbezp[0]->text() + window.edKodUbezp[1]->text() + window.edKodUbezp[2]->text(), QStringLiteral("011010"));
+        QCOMPARE(window.edKodUbezp[0]->text() + window.edKodUbezp[1]->text() + window.edKodUbezp[2]->text(),
+                 QStringLiteral("011010"));
         QCOMPARE(window.edTytulUbezpieczenia->text(),
                  QStringLiteral("pracownik podlegający ubezpieczeniom społecznym i ubezpieczeniu zdrowotnemu - "
                                 "ustalone prawo do emerytury - brak orzeczenia o niepełnosprawności"));
@@ -446,7 +484,8 @@ private Q_SLOTS:
     void pickersChooseAndClear()
     {
         const int id = addEmployee(db(), m_entity, QStringLiteral("Wybierany"));
-        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :ZW WHERE ID_PRACOWNIK = :ID"), {{"ZW", zawod("7212")}, {"ID", id}});
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :ZW WHERE ID_PRACOWNIK = :ID"),
+            {{"ZW", zawod("7212")}, {"ID", id}});
         TfrmPracownikEdit window(db(), 1);
         window.SetEntityID(m_entity);
         window.SetIndexID(id);
@@ -502,7 +541,8 @@ private Q_SLOTS:
         QCOMPARE(q.value("ID_ZAWOD_WYKONYWANY").toInt(), zawod("2411"));
         QVERIFY(q.isNull("ID_STANOWISKO_PRACY"));
         QCOMPARE(q.value("ID_WYDZIAL").toInt(), m_department);
-        QCOMPARE(q.value("ID_WYKSZTALCENIA").toInt(), idOf(db(), QStringLiteral("SELECT ID_WYKSZTALCENIE FROM WYKSZTALCENIE WHERE KOD = '7'")));
+        QCOMPARE(q.value("ID_WYKSZTALCENIA").toInt(),
+                 idOf(db(), QStringLiteral("SELECT ID_WYKSZTALCENIE FROM WYKSZTALCENIE WHERE KOD = '7'")));
     }
 
     void insuranceTitle()
@@ -515,7 +555,8 @@ private Q_SLOTS:
         onModal<TfrmTytulUbepieczenia>([&dialogTitle](TfrmTytulUbepieczenia *dialog) {
             QVERIFY(dialog->btnOK->isEnabled());
             QCOMPARE(dialog->lbPart[2]->count(), 4);
-            QCOMPARE(dialog->lbPart[2]->item(2)->text(), QStringLiteral("2 - orzeczenie o umiarkowanym stopniu niepełnosprawności"));
+            QCOMPARE(dialog->lbPart[2]->item(2)->text(),
+                     QStringLiteral("2 - orzeczenie o umiarkowanym stopniu niepełnosprawności"));
             dialog->lbPart[2]->setCurrentRow(2);
             QCOMPARE(dialog->edKod[2]->text(), QStringLiteral("2"));
             dialogTitle = dialog->edTytul->text();
@@ -523,7 +564,8 @@ private Q_SLOTS:
         });
         window.btnWybierzTytul->click();
         QCOMPARE(dialogTitle, QStringLiteral(" -  - orzeczenie o umiarkowanym stopniu niepełnosprawności"));
-        QCOMPARE(window.edTytulUbezpieczenia->text(), QStringLiteral("orzeczenie o umiarkowanym stopniu niepełnosprawności"));
+        QCOMPARE(window.edTytulUbezpieczenia->text(),
+                 QStringLiteral("orzeczenie o umiarkowanym stopniu niepełnosprawności"));
         QCOMPARE(window.edKodUbezp[2]->text(), QStringLiteral("2"));
         QVERIFY(window.edIdUbezp[0]->text().isEmpty());
 
@@ -566,7 +608,8 @@ private Q_SLOTS:
     void employmentDateHints()
     {
         const int id = addEmployee(db(), m_entity, QStringLiteral("Daty"));
-        sql(QStringLiteral("UPDATE PRACOWNIK SET DATA_ZATRUDNIENIA = '2020-02-01', DATA_ROZWIAZANIA = '2020-01-01' WHERE ID_PRACOWNIK = :ID"),
+        sql(QStringLiteral("UPDATE PRACOWNIK SET DATA_ZATRUDNIENIA = '2020-02-01', DATA_ROZWIAZANIA = '2020-01-01' "
+                           "WHERE ID_PRACOWNIK = :ID"),
             {{"ID", id}});
         TfrmPracownikEdit window(db(), 1);
         window.SetEntityID(m_entity);
@@ -595,22 +638,38 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("problem"); // empty: no warning
-        const int pesel = int(IdentifierKind::Pesel), nip = int(IdentifierKind::Nip), regon = int(IdentifierKind::Regon);
-        QTest::newRow("PESEL valid") << pesel << "80031512349" << "";
-        QTest::newRow("PESEL 2000s valid") << pesel << "02270803624" << "";
-        QTest::newRow("PESEL check digit") << pesel << "80031512340" << "Nieprawidłowa cyfra kontrolna numeru PESEL.";
-        QTest::newRow("PESEL short") << pesel << "8003151234" << "Numer PESEL musi mieć 11 cyfr.";
-        QTest::newRow("PESEL impossible date") << pesel << "80133112342" << "Numer PESEL zawiera nieprawidłową datę urodzenia.";
-        QTest::newRow("PESEL empty") << pesel << "" << "";
-        QTest::newRow("NIP valid") << nip << "5260250274" << "";
-        QTest::newRow("NIP with dashes") << nip << "526-025-02-74" << "";
-        QTest::newRow("NIP check digit") << nip << "5260250275" << "Nieprawidłowa cyfra kontrolna numeru NIP.";
-        QTest::newRow("NIP short") << nip << "526025027" << "Numer NIP musi mieć 10 cyfr.";
-        QTest::newRow("REGON 9 valid") << regon << "123456785" << "";
-        QTest::newRow("REGON 9 check digit") << regon << "123456786" << "Nieprawidłowa cyfra kontrolna numeru REGON.";
-        QTest::newRow("REGON 14 valid") << regon << "12345678512347" << "";
-        QTest::newRow("REGON 14 check digit") << regon << "12345678512348" << "Nieprawidłowa cyfra kontrolna numeru REGON.";
-        QTest::newRow("REGON 10 digits") << regon << "1234567850" << "Numer REGON musi mieć 9 albo 14 cyfr.";
+        const int pesel = int(IdentifierKind::Pesel), nip = int(IdentifierKind::Nip),
+                  regon = int(IdentifierKind::Regon);
+        QTest::newRow("PESEL valid") << pesel << "80031512349"
+                                     << "";
+        QTest::newRow("PESEL 2000s valid") << pesel << "02270803624"
+                                           << "";
+        QTest::newRow("PESEL check digit") << pesel << "80031512340"
+                                           << "Nieprawidłowa cyfra kontrolna numeru PESEL.";
+        QTest::newRow("PESEL short") << pesel << "8003151234"
+                                     << "Numer PESEL musi mieć 11 cyfr.";
+        QTest::newRow("PESEL impossible date") << pesel << "80133112342"
+                                               << "Numer PESEL zawiera nieprawidłową datę urodzenia.";
+        QTest::newRow("PESEL empty") << pesel << ""
+                                     << "";
+        QTest::newRow("NIP valid") << nip << "5260250274"
+                                   << "";
+        QTest::newRow("NIP with dashes") << nip << "526-025-02-74"
+                                         << "";
+        QTest::newRow("NIP check digit") << nip << "5260250275"
+                                         << "Nieprawidłowa cyfra kontrolna numeru NIP.";
+        QTest::newRow("NIP short") << nip << "526025027"
+                                   << "Numer NIP musi mieć 10 cyfr.";
+        QTest::newRow("REGON 9 valid") << regon << "123456785"
+                                       << "";
+        QTest::newRow("REGON 9 check digit") << regon << "123456786"
+                                             << "Nieprawidłowa cyfra kontrolna numeru REGON.";
+        QTest::newRow("REGON 14 valid") << regon << "12345678512347"
+                                        << "";
+        QTest::newRow("REGON 14 check digit") << regon << "12345678512348"
+                                              << "Nieprawidłowa cyfra kontrolna numeru REGON.";
+        QTest::newRow("REGON 10 digits") << regon << "1234567850"
+                                         << "Numer REGON musi mieć 9 albo 14 cyfr.";
     }
 
     void identifiers()
@@ -650,8 +709,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("birthDate");
         QTest::addColumn<QString>("sex");
-        QTest::newRow("yes") << int(MessageService::Answer::Yes) << "08.07.2002" << "kobieta";
-        QTest::newRow("no") << int(MessageService::Answer::No) << "" << "-";
+        QTest::newRow("yes") << int(MessageService::Answer::Yes) << "08.07.2002"
+                             << "kobieta";
+        QTest::newRow("no") << int(MessageService::Answer::No) << ""
+                            << "-";
     }
 
     void peselOffersBirthDateAndSex()
@@ -717,7 +778,8 @@ private Q_SLOTS:
         QVERIFY(!list.CurrentValue(QStringLiteral("ID_ZAWOD_U")).isNull());
 
         // Rows without the mark are not offered.
-        sql(QStringLiteral("INSERT INTO ZAWOD (ID_ZAWOD, KOD, NAZWA, ID_ZAWOD_U) VALUES (-5, '0000', 'Dronowy bez znacznika', NULL)"));
+        sql(QStringLiteral(
+            "INSERT INTO ZAWOD (ID_ZAWOD, KOD, NAZWA, ID_ZAWOD_U) VALUES (-5, '0000', 'Dronowy bez znacznika', NULL)"));
         sql(QStringLiteral("UPDATE ZAWOD SET ID_ZAWOD_U = NULL WHERE ID_ZAWOD = -5"));
         list.actRefresh->trigger();
         QCOMPARE(list.RowCount(), 1);
@@ -742,7 +804,9 @@ private Q_SLOTS:
     {
         const int mine = addEmployee(db(), m_entity, QStringLiteral("Historyczny"));
         const int other = addEmployee(db(), m_entity, QStringLiteral("Obcy"));
-        sql(QStringLiteral("INSERT INTO HISTORIA_ZATRUDNIENIA (ID_PRACOWNIK, NAZWA_ZAKLADU) VALUES (:P, 'Cudzy zakład')"), {{"P", other}});
+        sql(QStringLiteral(
+                "INSERT INTO HISTORIA_ZATRUDNIENIA (ID_PRACOWNIK, NAZWA_ZAKLADU) VALUES (:P, 'Cudzy zakład')"),
+            {{"P", other}});
         TfrmHistoriaZatrudnienia list(db(), 1, mine);
         list.SetPrevCaption(QStringLiteral("Jan Historyczny"));
         list.show();
@@ -799,15 +863,18 @@ private Q_SLOTS:
     void deleteRefusedWhileReferred()
     {
         const int kept = addEmployee(db(), m_entity, QStringLiteral("Skierowany"));
-        sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_PRACOWNIK, MIEJSCOWOSC) VALUES (:P, 'Kraków')"), {{"P", kept}});
-        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :Z WHERE ID_PRACOWNIK = :P"), {{"Z", zawod("7212")}, {"P", kept}});
+        sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_PRACOWNIK, MIEJSCOWOSC) VALUES (:P, 'Kraków')"),
+            {{"P", kept}});
+        sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :Z WHERE ID_PRACOWNIK = :P"),
+            {{"Z", zawod("7212")}, {"P", kept}});
         msgs().defaultAnswer = MessageService::Answer::Yes;
 
         TfrmPracownik employees(db(), 1, m_entity);
         employees.show();
         employees.actDelete->trigger();
         QCOMPARE(msgs().shown.last().icon, MessageService::Icon::Warning);
-        QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Nie można usunąć wybranej pozycji")), qPrintable(msgs().lastText()));
+        QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Nie można usunąć wybranej pozycji")),
+                 qPrintable(msgs().lastText()));
         QCOMPARE(employees.RowCount(), 1);
 
         TfrmZawod professions(db(), 1);
@@ -815,7 +882,8 @@ private Q_SLOTS:
         professions.show();
         QCOMPARE(professions.RowCount(), 1);
         professions.actDelete->trigger();
-        QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Nie można usunąć wybranej pozycji")), qPrintable(msgs().lastText()));
+        QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Nie można usunąć wybranej pozycji")),
+                 qPrintable(msgs().lastText()));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE KOD = '7212'")).toInt(), 1);
     }
 

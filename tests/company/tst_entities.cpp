@@ -35,8 +35,10 @@ namespace {
 int insertAuthority(Connection &db, const QString &table, const QString &street, const QString &town)
 {
     const int id = db.nextKey(table);
-    execSql(db, QStringLiteral("INSERT INTO %1 (ID_%1, ULICA, NUMER, KOD_POCZTOWY, MIEJSCOWOSC) "
-                               "VALUES (:ID, :ULICA, '7a', '00-950', :MIEJSCOWOSC)").arg(table),
+    execSql(db,
+            QStringLiteral("INSERT INTO %1 (ID_%1, ULICA, NUMER, KOD_POCZTOWY, MIEJSCOWOSC) "
+                           "VALUES (:ID, :ULICA, '7a', '00-950', :MIEJSCOWOSC)")
+                .arg(table),
             {{"ID", id}, {"ULICA", street}, {"MIEJSCOWOSC", town}});
     return id;
 }
@@ -60,7 +62,8 @@ class TestEntities : public DatabaseTestCase
 
     QSqlQuery entityRow(int id)
     {
-        QSqlQuery q = sql(QStringLiteral("SELECT * FROM PODMIOT_GOSPODARCZY WHERE ID_PODMIOT_GOSPODARCZY=:ID"), {{"ID", id}});
+        QSqlQuery q =
+            sql(QStringLiteral("SELECT * FROM PODMIOT_GOSPODARCZY WHERE ID_PODMIOT_GOSPODARCZY=:ID"), {{"ID", id}});
         if (!q.next())
             qFatal("entity %d missing", id);
         return q;
@@ -71,7 +74,8 @@ private Q_SLOTS:
     // list, is stored column by column and opens again as it was saved.
     void entityRoundTrip()
     {
-        const int court = insertAuthority(db(), QStringLiteral("SAD_PRACY"), QStringLiteral("Długa"), QStringLiteral("Łódź"));
+        const int court =
+            insertAuthority(db(), QStringLiteral("SAD_PRACY"), QStringLiteral("Długa"), QStringLiteral("Łódź"));
         int id = 0;
         {
             TfrmPodmiotGospodarczyEdit window(db(), 1);
@@ -95,25 +99,33 @@ private Q_SLOTS:
 
             // Codes come from the trees; the two lines with code 23 give the same code.
             bool missed = false;
-            onModal<TfrmSlownikFormaPrawnaPodstawowa>([](auto *d) {
-                selectLine(d, QStringLiteral("9 "));
-                d->btnOKClick();
-            }, &missed);
+            onModal<TfrmSlownikFormaPrawnaPodstawowa>(
+                [](auto *d) {
+                    selectLine(d, QStringLiteral("9 "));
+                    d->btnOKClick();
+                },
+                &missed);
             window.PickCode(window.edFormaPrawna);
-            onModal<TfrmSlownikFormaPrawnaSzczegolowa>([](auto *d) {
-                selectLine(d, QStringLiteral("23 formy"));
-                d->btnOKClick();
-            }, &missed);
+            onModal<TfrmSlownikFormaPrawnaSzczegolowa>(
+                [](auto *d) {
+                    selectLine(d, QStringLiteral("23 formy"));
+                    d->btnOKClick();
+                },
+                &missed);
             window.PickCode(window.edFormaPrawnaSzczegolowa);
-            onModal<TfrmSlownikFormaWlasnosci>([](auto *d) {
-                QVERIFY(selectLine(d, QStringLiteral("216 ")));
-                d->btnOKClick();
-            }, &missed);
+            onModal<TfrmSlownikFormaWlasnosci>(
+                [](auto *d) {
+                    QVERIFY(selectLine(d, QStringLiteral("216 ")));
+                    d->btnOKClick();
+                },
+                &missed);
             window.PickCode(window.edFormaWlasnosci);
-            onModal<TfrmSadPracy>([court](auto *list) {
-                list->Locate(QStringLiteral("ID_SAD_PRACY"), court);
-                list->actSelect->trigger();
-            }, &missed);
+            onModal<TfrmSadPracy>(
+                [court](auto *list) {
+                    list->Locate(QStringLiteral("ID_SAD_PRACY"), court);
+                    list->actSelect->trigger();
+                },
+                &missed);
             window.gbSadPracy->btnDodaj->click();
             QVERIFY(!missed);
             QCOMPARE(window.edFormaPrawna->text(), QStringLiteral("9"));
@@ -180,7 +192,8 @@ private Q_SLOTS:
         QFETCH(int, saved);
         const int id = insertEntity(db(), QStringLiteral("Kody"));
         sql(QStringLiteral("UPDATE PODMIOT_GOSPODARCZY SET FORMA_ORGANIZACYJNA = %1, STATUS_PRACODAWCY = %1, "
-                           "RODZAJ_DOKUMENTU = %1 WHERE ID_PODMIOT_GOSPODARCZY = :ID").arg(stored),
+                           "RODZAJ_DOKUMENTU = %1 WHERE ID_PODMIOT_GOSPODARCZY = :ID")
+                .arg(stored),
             {{"ID", id}});
         TfrmPodmiotGospodarczyEdit window(db(), 1);
         window.SetIndexID(id);
@@ -221,7 +234,8 @@ private Q_SLOTS:
         QFETCH(QVariant, savedNumber);
         const int id = insertEntity(db(), QStringLiteral("Dokument"));
         sql(QStringLiteral("UPDATE PODMIOT_GOSPODARCZY SET RODZAJ_DOKUMENTU = %1, NUMER_DOKUMENTU = 'ABC123' "
-                           "WHERE ID_PODMIOT_GOSPODARCZY = :ID").arg(storedKind),
+                           "WHERE ID_PODMIOT_GOSPODARCZY = :ID")
+                .arg(storedKind),
             {{"ID", id}});
         TfrmPodmiotGospodarczyEdit window(db(), 1);
         window.SetIndexID(id);
@@ -311,7 +325,8 @@ private Q_SLOTS:
         window.show();
         QCOMPARE(window.UrzadBlocks().size(), 5);
         for (TUrzadBlock *block : window.UrzadBlocks())
-            for (QLineEdit *field : {block->edUlica, block->edKodPocztowy, block->edMiejscowosc, block->edNumer, block->edId})
+            for (QLineEdit *field :
+                 {block->edUlica, block->edKodPocztowy, block->edMiejscowosc, block->edNumer, block->edId})
                 QVERIFY2(field->text().isEmpty(), qPrintable(block->title()));
     }
 
@@ -321,11 +336,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("SAD_PRACY") << "SAD_PRACY" << "Sąd pracy";
-        QTest::newRow("PROKURATURA_REJONOWA") << "PROKURATURA_REJONOWA" << "Prokuratura rejonowa";
-        QTest::newRow("PANSTW_INSPEKCJA_PRACY") << "PANSTW_INSPEKCJA_PRACY" << "Państwowa Inspekcja Pracy";
-        QTest::newRow("ZAKLAD_UBEZP_SPOLECZNYCH") << "ZAKLAD_UBEZP_SPOLECZNYCH" << "Zakład Ubezpieczeń Społecznych";
-        QTest::newRow("URZAD_STATYSTYCZNY") << "URZAD_STATYSTYCZNY" << "Urząd Statystyczny";
+        QTest::newRow("SAD_PRACY") << "SAD_PRACY"
+                                   << "Sąd pracy";
+        QTest::newRow("PROKURATURA_REJONOWA") << "PROKURATURA_REJONOWA"
+                                              << "Prokuratura rejonowa";
+        QTest::newRow("PANSTW_INSPEKCJA_PRACY") << "PANSTW_INSPEKCJA_PRACY"
+                                                << "Państwowa Inspekcja Pracy";
+        QTest::newRow("ZAKLAD_UBEZP_SPOLECZNYCH") << "ZAKLAD_UBEZP_SPOLECZNYCH"
+                                                  << "Zakład Ubezpieczeń Społecznych";
+        QTest::newRow("URZAD_STATYSTYCZNY") << "URZAD_STATYSTYCZNY"
+                                            << "Urząd Statystyczny";
     }
     void authorityWindows()
     {
@@ -348,17 +368,19 @@ private Q_SLOTS:
 
         bool missed = false;
         QString editCaption;
-        onModal<TfrmUrzadEdit>([&editCaption](auto *edit) {
-            editCaption = edit->windowTitle();
-            edit->edUlica->setText(QStringLiteral("Żelazna"));
-            edit->edNumer->setText(QStringLiteral("12"));
-            edit->edMiejscowosc->setText(QStringLiteral("Gdańsk"));
-            QVERIFY(QTest::qWaitForWindowActive(edit));
-            edit->edKodPocztowy->setFocus();
-            QTest::keyClicks(edit->edKodPocztowy, QStringLiteral("8012345")); // five digits at most
-            QTest::keyClick(edit->edKodPocztowy, Qt::Key_Tab); // leaving completes the code
-            edit->btnOK->click();
-        }, &missed);
+        onModal<TfrmUrzadEdit>(
+            [&editCaption](auto *edit) {
+                editCaption = edit->windowTitle();
+                edit->edUlica->setText(QStringLiteral("Żelazna"));
+                edit->edNumer->setText(QStringLiteral("12"));
+                edit->edMiejscowosc->setText(QStringLiteral("Gdańsk"));
+                QVERIFY(QTest::qWaitForWindowActive(edit));
+                edit->edKodPocztowy->setFocus();
+                QTest::keyClicks(edit->edKodPocztowy, QStringLiteral("8012345")); // five digits at most
+                QTest::keyClick(edit->edKodPocztowy, Qt::Key_Tab); // leaving completes the code
+                edit->btnOK->click();
+            },
+            &missed);
         list->actAdd->trigger();
         QVERIFY(!missed);
         QCOMPARE(editCaption, caption + QStringLiteral(" - edycja"));
@@ -375,9 +397,11 @@ private Q_SLOTS:
     // An authority named by an entity is not deleted; the message says which records use it.
     void authorityInUseIsKept()
     {
-        const int office = insertAuthority(db(), QStringLiteral("URZAD_STATYSTYCZNY"), QStringLiteral("Ul"), QStringLiteral("M"));
+        const int office =
+            insertAuthority(db(), QStringLiteral("URZAD_STATYSTYCZNY"), QStringLiteral("Ul"), QStringLiteral("M"));
         const int id = insertEntity(db(), QStringLiteral("Z urzędem"));
-        sql(QStringLiteral("UPDATE PODMIOT_GOSPODARCZY SET ID_URZAD_STATYSTYCZNY = :U WHERE ID_PODMIOT_GOSPODARCZY = :ID"),
+        sql(QStringLiteral(
+                "UPDATE PODMIOT_GOSPODARCZY SET ID_URZAD_STATYSTYCZNY = :U WHERE ID_PODMIOT_GOSPODARCZY = :ID"),
             {{"U", office}, {"ID", id}});
         TfrmFormUrzadStatystyczny list(db(), 1);
         list.show();
@@ -395,16 +419,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("value");
-        QTest::newRow("basic") << "podstawowa" << "2 " << "2" << "jednostka organizacyjna nie posiadająca osobowości prawnej";
-        QTest::newRow("detailed") << "szczegolowa" << "99 " << "99" << "bez szczególnej formy prawnej";
-        QTest::newRow("detailed 23, first") << "szczegolowa" << "23 spółki"
-                                            << "23" << "spółki przewidziane przepisami innych ustaw niż Kodeks handlowy i Kodeks cywilny";
-        QTest::newRow("detailed 23, second") << "szczegolowa" << "23 formy"
-                                             << "23" << "formy prawne do których stosuje się przepisy o spółkach";
-        QTest::newRow("ownership") << "wlasnosci" << "338 " << "338"
-                                   << "Własność mieszana między sektorami z takim samym udziałem własności sektora publicznego "
-                                      "i prywatnego z brakiem przewagi któregokolwiek rodzaju własności w kapitale ogółem";
-        QTest::newRow("ownership heading") << "wlasnosci" << "Sektor prywatny" << "" << "";
+        QTest::newRow("basic") << "podstawowa"
+                               << "2 "
+                               << "2"
+                               << "jednostka organizacyjna nie posiadająca osobowości prawnej";
+        QTest::newRow("detailed") << "szczegolowa"
+                                  << "99 "
+                                  << "99"
+                                  << "bez szczególnej formy prawnej";
+        QTest::newRow("detailed 23, first")
+            << "szczegolowa"
+            << "23 spółki"
+            << "23"
+            << "spółki przewidziane przepisami innych ustaw niż Kodeks handlowy i Kodeks cywilny";
+        QTest::newRow("detailed 23, second") << "szczegolowa"
+                                             << "23 formy"
+                                             << "23"
+                                             << "formy prawne do których stosuje się przepisy o spółkach";
+        QTest::newRow("ownership")
+            << "wlasnosci"
+            << "338 "
+            << "338"
+            << "Własność mieszana między sektorami z takim samym udziałem własności sektora publicznego "
+               "i prywatnego z brakiem przewagi któregokolwiek rodzaju własności w kapitale ogółem";
+        QTest::newRow("ownership heading") << "wlasnosci"
+                                           << "Sektor prywatny"
+                                           << ""
+                                           << "";
     }
     void codeTrees()
     {
@@ -432,7 +473,8 @@ private Q_SLOTS:
     {
         QCOMPARE(TfrmSlownikFormaPrawnaPodstawowa::Lines().size(), 3);
         QCOMPARE(TfrmSlownikFormaPrawnaSzczegolowa::Lines().size(), 31);
-        const QList<DictionaryLine> ownership = TfrmDefaultDictionary::LinesFromText(TfrmSlownikFormaWlasnosci::Lines());
+        const QList<DictionaryLine> ownership =
+            TfrmDefaultDictionary::LinesFromText(TfrmSlownikFormaWlasnosci::Lines());
         QCOMPARE(ownership.size(), 7);
         int codes = 0;
         QStringList seen;
@@ -457,17 +499,50 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QStringList>("found");
         const QStringList all{"A", "B", "C", "D"};
-        QTest::newRow("no filter") << "" << "" << "" << "" << all;
-        QTest::newRow("name prefix, any case") << "zakład" << "" << "" << "" << QStringList{"A", "B"};
-        QTest::newRow("name is a prefix only") << "akład" << "" << "" << "" << QStringList{};
-        QTest::newRow("Polish letters") << "łódź" << "" << "" << "" << QStringList{"C"};
-        QTest::newRow("surname part") << "" << "OWALC" << "" << "" << QStringList{"C"};
-        QTest::newRow("surname any case") << "" << "żółk" << "" << "" << QStringList{"D"};
-        QTest::newRow("name and surname") << "Zakład" << "kowal" << "" << "" << QStringList{"A"};
-        QTest::newRow("only to") << "" << "" << "" << "31.12.1980" << QStringList{"A", "B"};
-        QTest::newRow("only from") << "" << "" << "01.01.1980" << "" << QStringList{"B", "D"};
-        QTest::newRow("range") << "" << "" << "01.01.1975" << "01.01.1985" << QStringList{"B"};
-        QTest::newRow("invalid date") << "" << "" << "31.02.19" << "" << all;
+        QTest::newRow("no filter") << ""
+                                   << ""
+                                   << ""
+                                   << "" << all;
+        QTest::newRow("name prefix, any case") << "zakład"
+                                               << ""
+                                               << ""
+                                               << "" << QStringList{"A", "B"};
+        QTest::newRow("name is a prefix only") << "akład"
+                                               << ""
+                                               << ""
+                                               << "" << QStringList{};
+        QTest::newRow("Polish letters") << "łódź"
+                                        << ""
+                                        << ""
+                                        << "" << QStringList{"C"};
+        QTest::newRow("surname part") << ""
+                                      << "OWALC"
+                                      << ""
+                                      << "" << QStringList{"C"};
+        QTest::newRow("surname any case") << ""
+                                          << "żółk"
+                                          << ""
+                                          << "" << QStringList{"D"};
+        QTest::newRow("name and surname") << "Zakład"
+                                          << "kowal"
+                                          << ""
+                                          << "" << QStringList{"A"};
+        QTest::newRow("only to") << ""
+                                 << ""
+                                 << ""
+                                 << "31.12.1980" << QStringList{"A", "B"};
+        QTest::newRow("only from") << ""
+                                   << ""
+                                   << "01.01.1980"
+                                   << "" << QStringList{"B", "D"};
+        QTest::newRow("range") << ""
+                               << ""
+                               << "01.01.1975"
+                               << "01.01.1985" << QStringList{"B"};
+        QTest::newRow("invalid date") << ""
+                                      << ""
+                                      << "31.02.19"
+                                      << "" << all;
     }
     void search()
     {
@@ -484,8 +559,9 @@ private Q_SLOTS:
             {4, "D", "Alfa", "Żółkiewski", QDate(1990, 12, 31)},
         };
         for (const auto &[id, shortName, fullName, person, born] : rows)
-            sql(QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA, NAZWA, NAZWISKO, "
-                               "DATA_URODZENIA) VALUES (:ID, :S, :N, :P, :D)"),
+            sql(QStringLiteral(
+                    "INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA, NAZWA, NAZWISKO, "
+                    "DATA_URODZENIA) VALUES (:ID, :S, :N, :P, :D)"),
                 {{"ID", id}, {"S", shortName}, {"N", fullName}, {"P", person}, {"D", born}});
         TfrmPodmiotGospodarczy list(db(), 1);
         list.show();
@@ -506,10 +582,12 @@ private Q_SLOTS:
     void listColumns()
     {
         const int id = insertEntity(db(), QStringLiteral("Kolumny"));
-        sql(QStringLiteral("UPDATE PODMIOT_GOSPODARCZY SET RODZAJ_DOKUMENTU = 1 WHERE ID_PODMIOT_GOSPODARCZY = :ID"), {{"ID", id}});
+        sql(QStringLiteral("UPDATE PODMIOT_GOSPODARCZY SET RODZAJ_DOKUMENTU = 1 WHERE ID_PODMIOT_GOSPODARCZY = :ID"),
+            {{"ID", id}});
         TfrmPodmiotGospodarczy list(db(), 1, TModeType::mtSelected);
         list.show();
-        QCOMPARE(list.CurrentValue(QStringLiteral("RODZAJ_DOKUMENTU_OPIS")).toString().trimmed(), QStringLiteral("Dowód osobisty"));
+        QCOMPARE(list.CurrentValue(QStringLiteral("RODZAJ_DOKUMENTU_OPIS")).toString().trimmed(),
+                 QStringLiteral("Dowód osobisty"));
         QVERIFY(!list.actSelect->isEnabled());
         const RecordListModel *model = list.Model();
         QCOMPARE(model->fieldName(0), QStringLiteral("ID_PODMIOT_GOSPODARCZY"));
@@ -538,20 +616,24 @@ private Q_SLOTS:
         QVERIFY(!list->actClose->isVisible());
 
         bool missed = false;
-        onModal<TfrmPodmiotGospodarczyEdit>([](auto *edit) {
-            edit->edNazwaSkrocona->setText(QStringLiteral("Nowy"));
-            edit->btnOK->click();
-        }, &missed);
+        onModal<TfrmPodmiotGospodarczyEdit>(
+            [](auto *edit) {
+                edit->edNazwaSkrocona->setText(QStringLiteral("Nowy"));
+                edit->btnOK->click();
+            },
+            &missed);
         list->actAdd->trigger();
         QVERIFY(!missed);
         QCOMPARE(changed.size(), 2);
         QCOMPARE(list->RowCount(), 1);
         const int id = list->CurrentKey();
 
-        onModal<TfrmPodmiotGospodarczyEdit>([this](auto *edit) {
-            msgs().answers = {MessageService::Answer::Yes};
-            edit->reject();
-        }, &missed);
+        onModal<TfrmPodmiotGospodarczyEdit>(
+            [this](auto *edit) {
+                msgs().answers = {MessageService::Answer::Yes};
+                edit->reject();
+            },
+            &missed);
         list->actEdit->trigger();
         QCOMPARE(changed.size(), 2); // cancelled: nothing changed
 

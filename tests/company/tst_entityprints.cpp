@@ -45,12 +45,13 @@ class TestEntityPrints : public DatabaseTestCase
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("wydruk.txt"));
         int code = 0;
-        const QString messages = run({QStringLiteral("--db"), database().databaseName(), QStringLiteral("--user"),
-                                      database().userName(), QStringLiteral("--template"),
-                                      qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/") + templateName,
-                                      QStringLiteral("--key"), QString::number(key), QStringLiteral("--export"),
-                                      QStringLiteral("txt"), QStringLiteral("--out"), out},
-                                     &code);
+        const QString messages =
+            run({QStringLiteral("--db"), database().databaseName(), QStringLiteral("--user"), database().userName(),
+                 QStringLiteral("--template"),
+                 qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/") + templateName,
+                 QStringLiteral("--key"), QString::number(key), QStringLiteral("--export"), QStringLiteral("txt"),
+                 QStringLiteral("--out"), out},
+                &code);
         if (code != 0)
             return QStringLiteral("druk-run failed: ") + messages;
         QFile file(out);
@@ -75,15 +76,16 @@ private Q_SLOTS:
         sql(QStringLiteral("INSERT INTO SAD_PRACY (ID_SAD_PRACY, ULICA, NUMER, KOD_POCZTOWY, MIEJSCOWOSC) "
                            "VALUES (:ID, 'Armii Krajowej', '48', '00-365', 'Warszawa')"),
             {{"ID", court}});
-        sql(QStringLiteral("UPDATE PODMIOT_GOSPODARCZY SET NIP = '5251000000', RODZAJ_DOKUMENTU = 2, NUMER_DOKUMENTU = 'PA123', "
-                           "FORMA_ORGANIZACYJNA = 1, FORMA_WLASNOSCI = '214', ID_SAD_PRACY = :SAD, STATUS_PRACY_CHRONIONEJ = -1, "
-                           "DATA_OTRZ_STAT_PRACY_CHR = '2020-03-01' WHERE ID_PODMIOT_GOSPODARCZY = :ID"),
+        sql(QStringLiteral(
+                "UPDATE PODMIOT_GOSPODARCZY SET NIP = '5251000000', RODZAJ_DOKUMENTU = 2, NUMER_DOKUMENTU = 'PA123', "
+                "FORMA_ORGANIZACYJNA = 1, FORMA_WLASNOSCI = '214', ID_SAD_PRACY = :SAD, STATUS_PRACY_CHRONIONEJ = -1, "
+                "DATA_OTRZ_STAT_PRACY_CHR = '2020-03-01' WHERE ID_PODMIOT_GOSPODARCZY = :ID"),
             {{"SAD", court}, {"ID", id}});
         const QString text = print(CardTemplate, id);
-        for (const QString &expected :
-             {QStringLiteral("Zakłady Mechaniczne Kalmet"), QStringLiteral("5251000000"), QStringLiteral("Paszport PA123"),
-              QStringLiteral("Podmiot jednozakładowy"), QStringLiteral("Armii Krajowej 48, 00-365 Warszawa"),
-              QStringLiteral("tak, status od 01.03.2020"), QStringLiteral("nie wskazano")})
+        for (const QString &expected : {QStringLiteral("Zakłady Mechaniczne Kalmet"), QStringLiteral("5251000000"),
+                                        QStringLiteral("Paszport PA123"), QStringLiteral("Podmiot jednozakładowy"),
+                                        QStringLiteral("Armii Krajowej 48, 00-365 Warszawa"),
+                                        QStringLiteral("tak, status od 01.03.2020"), QStringLiteral("nie wskazano")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
         QVERIFY(print(CardTemplate, id + 100).contains(QStringLiteral("Nie znaleziono zakładu")));
     }
@@ -99,13 +101,14 @@ private Q_SLOTS:
         insertNamed(db(), QStringLiteral("WYDZIAL"), other, QStringLiteral("Obcy wydział"));
         const int first = insertNamed(db(), QStringLiteral("STANOWISKO"), id, QStringLiteral("Walcownik"));
         const int second = insertNamed(db(), QStringLiteral("STANOWISKO"), id, QStringLiteral("Suwnicowy"));
-        sql(QStringLiteral("UPDATE STANOWISKO SET ZATRUDN_OGOLEM = 12, ZATRUDN_KOBIET = 2 WHERE ID_STANOWISKO = :ID"), {{"ID", first}});
+        sql(QStringLiteral("UPDATE STANOWISKO SET ZATRUDN_OGOLEM = 12, ZATRUDN_KOBIET = 2 WHERE ID_STANOWISKO = :ID"),
+            {{"ID", first}});
         sql(QStringLiteral("UPDATE STANOWISKO SET ZATRUDN_OGOLEM = 5 WHERE ID_STANOWISKO = :ID"), {{"ID", second}});
 
         const QString text = print(StructureTemplate, id);
-        for (const QString &expected : {QStringLiteral("Walcownia"), QStringLiteral("Liczba wydziałów: 1"),
-                                        QStringLiteral("Walcownik"), QStringLiteral("Suwnicowy"),
-                                        QStringLiteral("Razem (2 stanowisk)")})
+        for (const QString &expected :
+             {QStringLiteral("Walcownia"), QStringLiteral("Liczba wydziałów: 1"), QStringLiteral("Walcownik"),
+              QStringLiteral("Suwnicowy"), QStringLiteral("Razem (2 stanowisk)")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Razem \\(2 stanowisk\\)\\s+17\\s+2"))));
         QVERIFY(!text.contains(QStringLiteral("Obcy wydział")));

@@ -69,7 +69,8 @@ class TestExaminations : public DatabaseTestCase
     int addDictionaryEntry(const QString &name)
     {
         const int id = db().nextKey(QStringLiteral("BADANIA_SPEC"));
-        sql(QStringLiteral("INSERT INTO BADANIA_SPEC (ID_BADANIA_SPEC, NAZWA) VALUES (:ID, :N)"), {{"ID", id}, {"N", name}});
+        sql(QStringLiteral("INSERT INTO BADANIA_SPEC (ID_BADANIA_SPEC, NAZWA) VALUES (:ID, :N)"),
+            {{"ID", id}, {"N", name}});
         return id;
     }
 
@@ -80,7 +81,8 @@ private Q_SLOTS:
         ListCommands::clear();
         m_entity = insertEntity(db(), QStringLiteral("Zakład A"));
         m_position = db().nextKey(QStringLiteral("STANOWISKO"));
-        sql(QStringLiteral("INSERT INTO STANOWISKO (ID_STANOWISKO, ID_PODMIOT_GOSPODARCZY, NAZWA) VALUES (:ID, :E, 'Spawacz')"),
+        sql(QStringLiteral(
+                "INSERT INTO STANOWISKO (ID_STANOWISKO, ID_PODMIOT_GOSPODARCZY, NAZWA) VALUES (:ID, :E, 'Spawacz')"),
             {{"ID", m_position}, {"E", m_entity}});
         m_employee = insertEmployee(db(), m_entity, QStringLiteral("Kowalski"));
     }
@@ -166,7 +168,8 @@ private Q_SLOTS:
         }
         QCOMPARE(row(QStringLiteral("BADANIA_SPEC_WYMAGANE"), required).value("BADANIA_SPEC").toString(),
                  QStringLiteral("Okulistyczne"));
-        QCOMPARE(row(QStringLiteral("BADANIA_SPEC_WYMAGANE"), required).value("CZESTOSC").toString(), QStringLiteral("co rok"));
+        QCOMPARE(row(QStringLiteral("BADANIA_SPEC_WYMAGANE"), required).value("CZESTOSC").toString(),
+                 QStringLiteral("co rok"));
 
         // Renaming the dictionary entry leaves the employee's examination as recorded.
         {
@@ -180,7 +183,8 @@ private Q_SLOTS:
             });
             dictionary.actEdit->trigger();
         }
-        QCOMPARE(scalar(QStringLiteral("SELECT NAZWA FROM BADANIA_SPEC WHERE ID_BADANIA_SPEC = :ID"), {{"ID", eyes}}).toString(),
+        QCOMPARE(scalar(QStringLiteral("SELECT NAZWA FROM BADANIA_SPEC WHERE ID_BADANIA_SPEC = :ID"), {{"ID", eyes}})
+                     .toString(),
                  QStringLiteral("Badanie okulistyczne"));
         QCOMPARE(row(QStringLiteral("BADANIA_SPEC_WYMAGANE"), required).value("BADANIA_SPEC").toString(),
                  QStringLiteral("Okulistyczne"));
@@ -270,9 +274,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("checked");
         QTest::addColumn<QVariant>("savedStatus");
         QTest::addColumn<QVariant>("savedKind");
-        QTest::newRow("employed, initial") << QVariant(0) << QVariant(1) << "jest zatrudniony" << 1 << QVariant(0) << QVariant(1);
-        QTest::newRow("being hired, periodic") << QVariant(1) << QVariant(2) << "jest przyjmowany do pracy" << 2 << QVariant(1)
-                                               << QVariant(2);
+        QTest::newRow("employed, initial")
+            << QVariant(0) << QVariant(1) << "jest zatrudniony" << 1 << QVariant(0) << QVariant(1);
+        QTest::newRow("being hired, periodic")
+            << QVariant(1) << QVariant(2) << "jest przyjmowany do pracy" << 2 << QVariant(1) << QVariant(2);
         QTest::newRow("none, control") << QVariant() << QVariant(3) << "-" << 3 << QVariant() << QVariant(3);
         QTest::newRow("other") << QVariant(0) << QVariant(4) << "jest zatrudniony" << 4 << QVariant(0) << QVariant(4);
         QTest::newRow("unknown status 7, no kind") << QVariant(7) << QVariant() << "-" << 0 << QVariant() << QVariant();
@@ -288,7 +293,8 @@ private Q_SLOTS:
         QFETCH(QVariant, savedStatus);
         QFETCH(QVariant, savedKind);
         const int id = db().nextKey(QStringLiteral("BADANIE_SKIEROWANIE"));
-        sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_BADANIE_SKIEROWANIE, ID_PRACOWNIK, MIEJSCOWOSC, STATUS_PRACOWNIKA, "
+        sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_BADANIE_SKIEROWANIE, ID_PRACOWNIK, MIEJSCOWOSC, "
+                           "STATUS_PRACOWNIKA, "
                            "RODZAJ_BADANIA, INNY_RODZAJ) VALUES (:ID, :P, 'Łódź', :S, :K, 'o braku przeciwwskazań')"),
             {{"ID", id}, {"P", m_employee}, {"S", status}, {"K", kind}});
         TfrmPracownikBadanieSkierowanieEdit window(db(), 1);
@@ -347,7 +353,8 @@ private Q_SLOTS:
         QCOMPARE(q.value("DATA").toDate(), QDate(2024, 4, 2));
         QCOMPARE(q.value("STATUS_PRACOWNIKA").toInt(), 1);
         QCOMPARE(q.value("RODZAJ_BADANIA").toInt(), 2);
-        QCOMPARE(q.value("INNY_RODZAJ").toString(), QStringLiteral("o braku przeciwwskazań do wykonywania pracy na ww. stanowisku"));
+        QCOMPARE(q.value("INNY_RODZAJ").toString(),
+                 QStringLiteral("o braku przeciwwskazań do wykonywania pracy na ww. stanowisku"));
         QCOMPARE(blobText(q.value("CZYNNIKI_SZKODLIWE")), QStringLiteral("hałas, pył spawalniczy"));
     }
 
@@ -360,9 +367,11 @@ private Q_SLOTS:
         QTest::newRow("1") << QVariant(1) << QVariant(QStringLiteral("x")) << "Wstępne";
         QTest::newRow("2") << QVariant(2) << QVariant() << "Okresowe";
         QTest::newRow("3") << QVariant(3) << QVariant() << "Kontrolne";
-        QTest::newRow("4: the purpose") << QVariant(4) << QVariant(QStringLiteral("o konieczności przeniesienia pracownika do innej pracy"))
+        QTest::newRow("4: the purpose") << QVariant(
+            4) << QVariant(QStringLiteral("o konieczności przeniesienia pracownika do innej pracy"))
                                         << "o konieczności przeniesienia pracownika do innej pracy";
-        QTest::newRow("none: the purpose") << QVariant() << QVariant(QStringLiteral("badanie sanitarne")) << "badanie sanitarne";
+        QTest::newRow("none: the purpose")
+            << QVariant() << QVariant(QStringLiteral("badanie sanitarne")) << "badanie sanitarne";
         QTest::newRow("none, no purpose") << QVariant() << QVariant() << "";
     }
     void referralKindColumn()
@@ -373,7 +382,8 @@ private Q_SLOTS:
         const int otherEmployee = insertEmployee(db(), m_entity, QStringLiteral("Inny"));
         for (int employee : {m_employee, otherEmployee}) {
             const int id = db().nextKey(QStringLiteral("BADANIE_SKIEROWANIE"));
-            sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_BADANIE_SKIEROWANIE, ID_PRACOWNIK, RODZAJ_BADANIA, INNY_RODZAJ) "
+            sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_BADANIE_SKIEROWANIE, ID_PRACOWNIK, RODZAJ_BADANIA, "
+                               "INNY_RODZAJ) "
                                "VALUES (:ID, :P, :K, :I)"),
                 {{"ID", id}, {"P", employee}, {"K", kind}, {"I", other}});
         }
@@ -389,7 +399,8 @@ private Q_SLOTS:
     {
         ModuleRegistry registry;
         registerExaminationModules(registry);
-        sql(QStringLiteral("UPDATE PRACOWNIK SET IMIE = 'Anna', NAZWISKO = 'Żółkiewska' WHERE ID_PRACOWNIK = :ID"), {{"ID", m_employee}});
+        sql(QStringLiteral("UPDATE PRACOWNIK SET IMIE = 'Anna', NAZWISKO = 'Żółkiewska' WHERE ID_PRACOWNIK = :ID"),
+            {{"ID", m_employee}});
 
         TfrmPracownik employees(db(), 1, m_entity);
         employees.show();
@@ -409,7 +420,8 @@ private Q_SLOTS:
 
         TfrmStanowisko positions(db(), 1, m_entity);
         positions.show();
-        QAction *required = menuEntry(positions.pmGrid, QStringLiteral("Badania lekarskie specjalistyczne wymagane na stanowisku"));
+        QAction *required =
+            menuEntry(positions.pmGrid, QStringLiteral("Badania lekarskie specjalistyczne wymagane na stanowisku"));
         QVERIFY(required);
         whenModal<TfrmStanowiskoBadanieSpec>([&title](TfrmStanowiskoBadanieSpec *w) {
             title = w->windowTitle();
@@ -434,16 +446,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<QString>("title");
-        QTest::newRow("examinations") << "frmRejestrBadanPracownikow" << "Rejestr badań lekarskich pracowników"
-                                      << QKeySequence(QStringLiteral("Ctrl+Alt+3")) << "Rejestr badań lekarskich pracowników";
-        QTest::newRow("vaccinations") << "frmRejestrSzczepien" << "Rejestr szczepień" << QKeySequence(QStringLiteral("Ctrl+Alt+4"))
+        QTest::newRow("examinations") << "frmRejestrBadanPracownikow"
+                                      << "Rejestr badań lekarskich pracowników"
+                                      << QKeySequence(QStringLiteral("Ctrl+Alt+3"))
+                                      << "Rejestr badań lekarskich pracowników";
+        QTest::newRow("vaccinations") << "frmRejestrSzczepien"
+                                      << "Rejestr szczepień" << QKeySequence(QStringLiteral("Ctrl+Alt+4"))
                                       << "Rejestr szczepień";
-        QTest::newRow("lightning") << "frmRejestrInstalacjiOdgrom" << "Rejestr pomiarów instalacji odgromowej"
-                                   << QKeySequence(QStringLiteral("Ctrl+Alt+B")) << "Rejestr pomiarów instalacji odgromowej";
-        QTest::newRow("electric shock") << "frmRejestrOchrPozar" << "Rejestr pomiarów ochrony przeciwporażeniowej"
-                                        << QKeySequence(QStringLiteral("Ctrl+Alt+C")) << "Rejestr pomiarów ochrony przeciwporażeniowej";
-        QTest::newRow("extinguishers") << "frmRejestrPrzeglGasnic" << "Rejestr przeglądów gaśnic"
-                                       << QKeySequence(QStringLiteral("Ctrl+Alt+D")) << "Rejestr przeglądów gaśnic";
+        QTest::newRow("lightning") << "frmRejestrInstalacjiOdgrom"
+                                   << "Rejestr pomiarów instalacji odgromowej"
+                                   << QKeySequence(QStringLiteral("Ctrl+Alt+B"))
+                                   << "Rejestr pomiarów instalacji odgromowej";
+        QTest::newRow("electric shock") << "frmRejestrOchrPozar"
+                                        << "Rejestr pomiarów ochrony przeciwporażeniowej"
+                                        << QKeySequence(QStringLiteral("Ctrl+Alt+C"))
+                                        << "Rejestr pomiarów ochrony przeciwporażeniowej";
+        QTest::newRow("extinguishers") << "frmRejestrPrzeglGasnic"
+                                       << "Rejestr przeglądów gaśnic" << QKeySequence(QStringLiteral("Ctrl+Alt+D"))
+                                       << "Rejestr przeglądów gaśnic";
     }
     void registersInTheRegisterMenu()
     {

@@ -33,21 +33,25 @@ class TestExcelImport : public DatabaseTestCase
 
     int employees(int entity)
     {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY = :E"), {{"E", entity}}).toInt();
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY = :E"),
+                      {{"E", entity}})
+            .toInt();
     }
 
     QSqlQuery employee(const QString &surname)
     {
-        QSqlQuery q = sql(QStringLiteral("SELECT p.*, s.NAZWA AS STANOWISKO, s.KOMORKA_ORGANIZACYJNA AS KOMORKA_STANOWISKA, "
-                                         "zw.KOD AS KOD_WYKONYWANEGO, zu.KOD AS KOD_WYUCZONEGO, u1.KOD AS U1, u2.KOD AS U2, u3.KOD AS U3 "
-                                         "FROM PRACOWNIK p LEFT JOIN STANOWISKO s ON s.ID_STANOWISKO = p.ID_STANOWISKO_PRACY "
-                                         "LEFT JOIN ZAWOD zw ON zw.ID_ZAWOD = p.ID_ZAWOD_WYKONYWANY "
-                                         "LEFT JOIN ZAWOD zu ON zu.ID_ZAWOD = p.ID_ZAWOD_WYUCZONY "
-                                         "LEFT JOIN UBEZP_PODM_PODST u1 ON u1.ID_UBEZP_PODM_PODST = p.ID_UBEZP_PODM_PODST "
-                                         "LEFT JOIN UBEZP_PRAWO u2 ON u2.ID_UBEZP_PRAWO = p.ID_UBEZP_PRAWO "
-                                         "LEFT JOIN UBEZP_STOPIEN u3 ON u3.ID_UBEZP_STOPIEN = p.ID_UBEZP_STOPIEN "
-                                         "WHERE p.NAZWISKO = :N AND p.ID_PODMIOT_GOSPODARCZY = :E"),
-                          {{"N", surname}, {"E", m_entity}});
+        QSqlQuery q =
+            sql(QStringLiteral(
+                    "SELECT p.*, s.NAZWA AS STANOWISKO, s.KOMORKA_ORGANIZACYJNA AS KOMORKA_STANOWISKA, "
+                    "zw.KOD AS KOD_WYKONYWANEGO, zu.KOD AS KOD_WYUCZONEGO, u1.KOD AS U1, u2.KOD AS U2, u3.KOD AS U3 "
+                    "FROM PRACOWNIK p LEFT JOIN STANOWISKO s ON s.ID_STANOWISKO = p.ID_STANOWISKO_PRACY "
+                    "LEFT JOIN ZAWOD zw ON zw.ID_ZAWOD = p.ID_ZAWOD_WYKONYWANY "
+                    "LEFT JOIN ZAWOD zu ON zu.ID_ZAWOD = p.ID_ZAWOD_WYUCZONY "
+                    "LEFT JOIN UBEZP_PODM_PODST u1 ON u1.ID_UBEZP_PODM_PODST = p.ID_UBEZP_PODM_PODST "
+                    "LEFT JOIN UBEZP_PRAWO u2 ON u2.ID_UBEZP_PRAWO = p.ID_UBEZP_PRAWO "
+                    "LEFT JOIN UBEZP_STOPIEN u3 ON u3.ID_UBEZP_STOPIEN = p.ID_UBEZP_STOPIEN "
+                    "WHERE p.NAZWISKO = :N AND p.ID_PODMIOT_GOSPODARCZY = :E"),
+                {{"N", surname}, {"E", m_entity}});
         if (!q.next())
             qFatal("employee %s missing", qPrintable(surname));
         return q;
@@ -91,12 +95,13 @@ private Q_SLOTS:
         QCOMPARE(preview.sheetRows, (QList<int>{1, 2, 4, 5, 6, 8, 9}));
         auto value = [&](int row, Attribute a) { return preview.value(row, a); };
         QCOMPARE(value(0, Attribute::Nazwisko).toString(), QStringLiteral("Kowalski"));
-        QCOMPARE(value(0, Attribute::DataUrodzenia).toDate(), QDate(1980, 3, 15));   // a date cell
-        QCOMPARE(value(1, Attribute::DataUrodzenia).toDate(), QDate(1975, 11, 5));   // a text
-        QCOMPARE(value(6, Attribute::DataUrodzenia).toDate(), QDate(1991, 2, 3));    // d.M.yyyy
+        QCOMPARE(value(0, Attribute::DataUrodzenia).toDate(), QDate(1980, 3, 15)); // a date cell
+        QCOMPARE(value(1, Attribute::DataUrodzenia).toDate(), QDate(1975, 11, 5)); // a text
+        QCOMPARE(value(6, Attribute::DataUrodzenia).toDate(), QDate(1991, 2, 3)); // d.M.yyyy
         QCOMPARE(value(6, Attribute::DataZatrudnienia).toDate(), QDate(2021, 3, 1)); // yyyy-mm-dd
         QCOMPARE(value(1, Attribute::NazwiskoRodowe).toString(), QStringLiteral("Żółkiewska"));
-        QCOMPARE(value(1, Attribute::DodatkoweInformacje).toString(), QStringLiteral("Język angielski; zażółć gęślą jaźń"));
+        QCOMPARE(value(1, Attribute::DodatkoweInformacje).toString(),
+                 QStringLiteral("Język angielski; zażółć gęślą jaźń"));
         QCOMPARE(value(0, Attribute::KodPocztowy).toString(), QStringLiteral("30-001"));
         QCOMPARE(value(0, Attribute::Pesel).toString(), peselKowalski);
         QCOMPARE(value(5, Attribute::Pesel).toString(), peselZieba); // the number lost its leading zero
@@ -125,7 +130,8 @@ private Q_SLOTS:
         connectTo(window, fixture(file));
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
         QCOMPARE(window.gridPodglad->model()->rowCount(), 7);
-        QCOMPARE(window.gridPodglad->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Data urodzenia"));
+        QCOMPARE(window.gridPodglad->model()->headerData(7, Qt::Horizontal).toString(),
+                 QStringLiteral("Data urodzenia"));
         msgs().defaultAnswer = MessageService::Answer::Yes;
         window.btnImportuj->click();
 
@@ -166,7 +172,8 @@ private Q_SLOTS:
         QCOMPARE(k.value("KOMORKA_ORGANIZACYJNA").toString(), QStringLiteral("Wydział produkcji"));
         QCOMPARE(k.value("KOD_WYKONYWANEGO").toString(), QStringLiteral("7212"));
         QCOMPARE(k.value("KOD_WYUCZONEGO").toString(), QStringLiteral("7212"));
-        QCOMPARE(k.value("U1").toString() + k.value("U2").toString() + k.value("U3").toString(), QStringLiteral("011000"));
+        QCOMPARE(k.value("U1").toString() + k.value("U2").toString() + k.value("U3").toString(),
+                 QStringLiteral("011000"));
         QCOMPARE(k.value("DATA_ZATRUDNIENIA").toDate(), QDate(2015, 6, 1));
         QCOMPARE(blobText(k.value("DODATKOWE_INFORMACJE")), QStringLiteral("Uprawnienia SEP do 1 kV"));
 
@@ -190,7 +197,10 @@ private Q_SLOTS:
         QCOMPARE(d.value("DATA_URODZENIA").toDate(), QDate(1991, 2, 3));
         QCOMPARE(d.value("DATA_ZATRUDNIENIA").toDate(), QDate(2021, 3, 1));
         QCOMPARE(d.value("KOD_WYKONYWANEGO").toString(), QStringLiteral("9999"));
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE NAZWA = 'Operator dronów' AND ID_ZAWOD_U IS NOT NULL")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral(
+                            "SELECT COUNT(*) FROM ZAWOD WHERE NAZWA = 'Operator dronów' AND ID_ZAWOD_U IS NOT NULL"))
+                     .toInt(),
+                 1);
 
         // The same sheet again adds nobody.
         window.btnImportuj->click();
@@ -253,7 +263,8 @@ private Q_SLOTS:
         QTest::newRow("cut xlsx") << fixture("uszkodzony.xlsx") << "Nie można odczytać pliku";
         QTest::newRow("text as xls") << fixture("make_fixtures.js") << "Nie można odczytać pliku";
         QTest::newRow("missing") << fixture("brak.xls")
-                                 << QStringLiteral("Nie można połączyć się z plikem Excela, upewnij się, że dokument %1 istnieje!")
+                                 << QStringLiteral(
+                                        "Nie można połączyć się z plikem Excela, upewnij się, że dokument %1 istnieje!")
                                         .arg(fixture("brak.xls"));
     }
 
@@ -303,8 +314,11 @@ private Q_SLOTS:
 
     void tooLongValuesSkipTheRow()
     {
-        const SheetRows sheet = {{QString(101, QLatin1Char('x'))}, {QStringLiteral("Krótki")}, {},
-                                 {QStringLiteral("Nowy"), QStringLiteral("Jan"), {}, {}, {}, {}, {}, QStringLiteral("32.13.2000")}};
+        const SheetRows sheet = {
+            {QString(101, QLatin1Char('x'))},
+            {QStringLiteral("Krótki")},
+            {},
+            {QStringLiteral("Nowy"), QStringLiteral("Jan"), {}, {}, {}, {}, {}, QStringLiteral("32.13.2000")}};
         const Counts c = importEmployees(db(), m_entity, buildPreview(sheet, Mapping()));
         QCOMPARE(c.added, 2);
         QCOMPARE(c.tooLong, 1);

@@ -59,7 +59,8 @@ QStringList sortedColumn(QSqlQuery &q, const QString &column)
 {
     QStringList values;
     while (q.next())
-        values << (q.value(column).typeId() == QMetaType::QByteArray ? blobText(q.value(column)) : q.value(column).toString());
+        values << (q.value(column).typeId() == QMetaType::QByteArray ? blobText(q.value(column))
+                                                                     : q.value(column).toString());
     values.sort();
     return values;
 }
@@ -76,27 +77,32 @@ class TestRegisters : public DatabaseTestCase
     int addPerson(int entity, const QString &firstName, const QString &surname, const QString &pesel)
     {
         const int id = db().nextKey(QStringLiteral("PRACOWNIK"));
-        sql(QStringLiteral("INSERT INTO PRACOWNIK (ID_PRACOWNIK, ID_PODMIOT_GOSPODARCZY, IMIE, NAZWISKO, PESEL) VALUES (:ID, :E, :I, :N, :P)"),
+        sql(QStringLiteral("INSERT INTO PRACOWNIK (ID_PRACOWNIK, ID_PODMIOT_GOSPODARCZY, IMIE, NAZWISKO, PESEL) VALUES "
+                           "(:ID, :E, :I, :N, :P)"),
             {{"ID", id}, {"E", entity}, {"I", firstName}, {"N", surname}, {"P", pesel}});
         return id;
     }
 
     void addMeasurement(const QString &table, int entity, const QDate &date, const QDate &next, const QString &mark)
     {
-        sql(QStringLiteral("INSERT INTO %1 (ID_PODMIOT_GOSPODARCZY, DATA_POMIARU, TERMIN_NAST_POM, UWAGI) VALUES (:E, :D, :T, :U)").arg(table),
+        sql(QStringLiteral(
+                "INSERT INTO %1 (ID_PODMIOT_GOSPODARCZY, DATA_POMIARU, TERMIN_NAST_POM, UWAGI) VALUES (:E, :D, :T, :U)")
+                .arg(table),
             {{"E", entity}, {"D", date}, {"T", next}, {"U", blobFromText(mark)}});
     }
 
     void addVaccination(int employee, const QDate &date, const QDate &valid, const QString &kind)
     {
-        sql(QStringLiteral("INSERT INTO REJESTR_SZCZEPIEN (ID_PRACOWNIK, DATA_SZCZEPIENIA, DATA_WAZNOSCI, RODZAJ_SZCZEPIEN) "
-                           "VALUES (:P, :D, :W, :R)"),
+        sql(QStringLiteral(
+                "INSERT INTO REJESTR_SZCZEPIEN (ID_PRACOWNIK, DATA_SZCZEPIENIA, DATA_WAZNOSCI, RODZAJ_SZCZEPIEN) "
+                "VALUES (:P, :D, :W, :R)"),
             {{"P", employee}, {"D", date}, {"W", valid}, {"R", kind}});
     }
 
     void addExamination(int employee, const QString &kind, const QDate &date, const QDate &next, const QString &mark)
     {
-        sql(QStringLiteral("INSERT INTO BADANIA_PROFILAKTYCZNE (ID_PRACOWNIK, RODZAJ_BADAN, DATA_BADANIA, DATA_KOLEJNEGO_BADANIA, UWAGI) "
+        sql(QStringLiteral("INSERT INTO BADANIA_PROFILAKTYCZNE (ID_PRACOWNIK, RODZAJ_BADAN, DATA_BADANIA, "
+                           "DATA_KOLEJNEGO_BADANIA, UWAGI) "
                            "VALUES (:P, :K, :D, :N, :U)"),
             {{"P", employee}, {"K", kind}, {"D", date}, {"N", next}, {"U", blobFromText(mark)}});
     }
@@ -115,11 +121,13 @@ class TestRegisters : public DatabaseTestCase
         environment.insert(QStringLiteral("OCHRONIX_DB_PASSWORD"), database().password());
         process.setProcessEnvironment(environment);
         db().close();
-        process.start(runner, QStringList{QStringLiteral("--db"), database().databaseName(), QStringLiteral("--user"),
-                                          database().userName(), QStringLiteral("--template"),
-                                          qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/") + templateName,
-                                          QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("--out"), file}
-                                  + job);
+        process.start(
+            runner,
+            QStringList{QStringLiteral("--db"), database().databaseName(), QStringLiteral("--user"),
+                        database().userName(), QStringLiteral("--template"),
+                        qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/") + templateName,
+                        QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("--out"), file}
+                + job);
         process.waitForFinished(60000);
         db().open();
         if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
@@ -136,11 +144,16 @@ private Q_SLOTS:
         DatabaseTestCase::init();
         m_entity = insertEntity(db(), QStringLiteral("Huta „Żelazo” Sp. z o.o."));
         m_other = insertEntity(db(), QStringLiteral("Inny zakład"));
-        const int nowak = addPerson(m_entity, QStringLiteral("Jan"), QStringLiteral("Nowak"), QStringLiteral("80010112345"));
-        const int kowalska = addPerson(m_entity, QStringLiteral("Anna"), QStringLiteral("Kowalska-Nowak"), QStringLiteral("85020254321"));
-        const int zolt = addPerson(m_entity, QStringLiteral("Łucja"), QStringLiteral("Żółtowska"), QStringLiteral("90030311111"));
-        const int obrien = addPerson(m_entity, QStringLiteral("Seán"), QStringLiteral("O'Brien"), QStringLiteral("75040422222"));
-        const int moved = addPerson(m_other, QStringLiteral("Piotr"), QStringLiteral("Nowicki"), QStringLiteral("70050533333"));
+        const int nowak =
+            addPerson(m_entity, QStringLiteral("Jan"), QStringLiteral("Nowak"), QStringLiteral("80010112345"));
+        const int kowalska = addPerson(m_entity, QStringLiteral("Anna"), QStringLiteral("Kowalska-Nowak"),
+                                       QStringLiteral("85020254321"));
+        const int zolt =
+            addPerson(m_entity, QStringLiteral("Łucja"), QStringLiteral("Żółtowska"), QStringLiteral("90030311111"));
+        const int obrien =
+            addPerson(m_entity, QStringLiteral("Seán"), QStringLiteral("O'Brien"), QStringLiteral("75040422222"));
+        const int moved =
+            addPerson(m_other, QStringLiteral("Piotr"), QStringLiteral("Nowicki"), QStringLiteral("70050533333"));
 
         for (const char *table : {"REJESTR_PRZEGLAD_GASNIC", "REJESTR_OCHRON_PRZECIW", "REJESTR_INSTAL_ODGROM"}) {
             const QString t = QLatin1String(table);
@@ -156,11 +169,16 @@ private Q_SLOTS:
         addVaccination(obrien, QDate(2022, 4, 4), QDate(2032, 4, 4), QStringLiteral("WZW A O'Brien"));
         addVaccination(moved, QDate(2024, 1, 5), QDate(2029, 1, 5), QStringLiteral("przeniesiony Nowicki"));
 
-        addExamination(nowak, QStringLiteral("Okresowe"), QDate(2024, 2, 1), QDate(2026, 2, 1), QStringLiteral("b-Nowak"));
-        addExamination(kowalska, QStringLiteral("Wstępne"), QDate(2023, 7, 1), QDate(2024, 7, 1), QStringLiteral("b-Kowalska"));
-        addExamination(zolt, QStringLiteral("Kontrolne"), QDate(2024, 10, 10), QDate(2025, 10, 10), QStringLiteral("b-Żółtowska"));
-        addExamination(obrien, QStringLiteral("Okresowe"), QDate(2021, 1, 1), QDate(2024, 1, 1), QStringLiteral("b-O'Brien"));
-        addExamination(moved, QStringLiteral("Okresowe"), QDate(2024, 2, 1), QDate(2026, 2, 1), QStringLiteral("b-Nowicki"));
+        addExamination(nowak, QStringLiteral("Okresowe"), QDate(2024, 2, 1), QDate(2026, 2, 1),
+                       QStringLiteral("b-Nowak"));
+        addExamination(kowalska, QStringLiteral("Wstępne"), QDate(2023, 7, 1), QDate(2024, 7, 1),
+                       QStringLiteral("b-Kowalska"));
+        addExamination(zolt, QStringLiteral("Kontrolne"), QDate(2024, 10, 10), QDate(2025, 10, 10),
+                       QStringLiteral("b-Żółtowska"));
+        addExamination(obrien, QStringLiteral("Okresowe"), QDate(2021, 1, 1), QDate(2024, 1, 1),
+                       QStringLiteral("b-O'Brien"));
+        addExamination(moved, QStringLiteral("Okresowe"), QDate(2024, 2, 1), QDate(2026, 2, 1),
+                       QStringLiteral("b-Nowicki"));
     }
 
     // ------------------------------------------------------------------ searches and their printouts
@@ -175,16 +193,20 @@ private Q_SLOTS:
         for (const char *name : {"gasnice", "przeciwporazeniowa", "odgromowa"}) {
             const QString n = QLatin1String(name);
             QTest::addRow("%s: all of the entity", name) << n << QStringList{} << allMeasurements;
-            QTest::addRow("%s: date from", name) << n << QStringList{"dtDataOd=01.01.2024"} << QStringList{"czerwiec", "styczeń"};
-            QTest::addRow("%s: date to, inclusive", name) << n << QStringList{"dtDataDo=10.01.2024"} << QStringList{"marzec", "styczeń"};
+            QTest::addRow("%s: date from", name)
+                << n << QStringList{"dtDataOd=01.01.2024"} << QStringList{"czerwiec", "styczeń"};
+            QTest::addRow("%s: date to, inclusive", name)
+                << n << QStringList{"dtDataDo=10.01.2024"} << QStringList{"marzec", "styczeń"};
             QTest::addRow("%s: next date range", name)
                 << n << QStringList{"dtTerminOd=01.12.2024", "dtTerminDo=31.12.2024"} << QStringList{"czerwiec"};
-            QTest::addRow("%s: from after to", name) << n << QStringList{"dtDataOd=01.01.2025", "dtDataDo=01.01.2024"} << QStringList{};
-            QTest::addRow("%s: unfinished date ignored", name) << n << QStringList{"dtDataOd=01.01.20", "dtTerminDo=31.13.2024"}
-                                                               << allMeasurements;
+            QTest::addRow("%s: from after to", name)
+                << n << QStringList{"dtDataOd=01.01.2025", "dtDataDo=01.01.2024"} << QStringList{};
+            QTest::addRow("%s: unfinished date ignored", name)
+                << n << QStringList{"dtDataOd=01.01.20", "dtTerminDo=31.13.2024"} << allMeasurements;
         }
         QTest::newRow("vaccinations: all of the entity")
-            << "szczepienia" << QStringList{} << QStringList{"WZW A O'Brien", "WZW B Nowak", "grypa Kowalska", "tężec Żółtowska"};
+            << "szczepienia" << QStringList{}
+            << QStringList{"WZW A O'Brien", "WZW B Nowak", "grypa Kowalska", "tężec Żółtowska"};
         QTest::newRow("vaccinations: surname begins with")
             << "szczepienia" << QStringList{"edNazwisko=nowak"} << QStringList{"WZW B Nowak"};
         QTest::newRow("vaccinations: Polish letters, any case")
@@ -197,8 +219,8 @@ private Q_SLOTS:
             << "szczepienia" << QStringList{"edImie=nna"} << QStringList{};
         QTest::newRow("vaccinations: validity range and name")
             << "szczepienia" << QStringList{"dtWaznoscOd=01.01.2025", "edNazwisko=Nowak"} << QStringList{"WZW B Nowak"};
-        QTest::newRow("vaccinations: vaccination date to")
-            << "szczepienia" << QStringList{"dtSzczepienieDo=31.12.2023"} << QStringList{"WZW A O'Brien", "grypa Kowalska"};
+        QTest::newRow("vaccinations: vaccination date to") << "szczepienia" << QStringList{"dtSzczepienieDo=31.12.2023"}
+                                                           << QStringList{"WZW A O'Brien", "grypa Kowalska"};
         QTest::newRow("examinations: all of the entity")
             << "badania" << QStringList{} << QStringList{"b-Kowalska", "b-Nowak", "b-O'Brien", "b-Żółtowska"};
         QTest::newRow("examinations: surname contains")
@@ -210,9 +232,11 @@ private Q_SLOTS:
         QTest::newRow("examinations: first name contains")
             << "badania" << QStringList{"edImie=nn"} << QStringList{"b-Kowalska"};
         QTest::newRow("examinations: next date range")
-            << "badania" << QStringList{"dtNastepneOd=01.01.2024", "dtNastepneDo=31.12.2024"} << QStringList{"b-Kowalska", "b-O'Brien"};
+            << "badania" << QStringList{"dtNastepneOd=01.01.2024", "dtNastepneDo=31.12.2024"}
+            << QStringList{"b-Kowalska", "b-O'Brien"};
         QTest::newRow("examinations: date from and name")
-            << "badania" << QStringList{"dtBadanieOd=01.01.2024", "edNazwisko=a"} << QStringList{"b-Nowak", "b-Żółtowska"};
+            << "badania" << QStringList{"dtBadanieOd=01.01.2024", "edNazwisko=a"}
+            << QStringList{"b-Nowak", "b-Żółtowska"};
     }
     void search()
     {
@@ -251,9 +275,12 @@ private Q_SLOTS:
         window.edNazwisko->setText(QStringLiteral("x') or (1=1"));
         window.BuildReportQuery();
         const QString printed = window.SqlQueryWydrukText;
-        QVERIFY2(printed.contains(QStringLiteral("WHERE p.ID_PODMIOT_GOSPODARCZY = %1 ").arg(m_entity)), qPrintable(printed));
-        QVERIFY2(printed.contains(QStringLiteral("AND (UPPER(p.NAZWISKO) like '%'|| 'O''B' || '%') ")), qPrintable(printed));
-        QVERIFY2(printed.contains(QStringLiteral("and (bp.DATA_KOLEJNEGO_BADANIA >= DATE '2023-01-01') ")), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("WHERE p.ID_PODMIOT_GOSPODARCZY = %1 ").arg(m_entity)),
+                 qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("AND (UPPER(p.NAZWISKO) like '%'|| 'O''B' || '%') ")),
+                 qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("and (bp.DATA_KOLEJNEGO_BADANIA >= DATE '2023-01-01') ")),
+                 qPrintable(printed));
         QVERIFY2(printed.endsWith(QStringLiteral("order by bp.DATA_KOLEJNEGO_BADANIA asc ")), qPrintable(printed));
         QVERIFY(!printed.contains(QStringLiteral("1=1")));
         QSqlQuery q = sql(printed);
@@ -280,16 +307,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("templateName");
         QTest::addColumn<QStringList>("printed");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("extinguishers") << "gasnice" << "dtDataOd" << "01.01.2024" << "Rejestr przeglądów gaśnic.fr3"
-                                       << QStringList{"REJESTR PRZEGLĄDÓW GAŚNIC", "10.01.2025", "czerwiec"} << QStringList{"marzec", "obcy"};
-        QTest::newRow("electric shock") << "przeciwporazeniowa" << "dtTerminDo" << "" << "Rejestr pomiarów ochrony przeciwporażeniowej.fr3"
+        QTest::newRow("extinguishers") << "gasnice"
+                                       << "dtDataOd"
+                                       << "01.01.2024"
+                                       << "Rejestr przeglądów gaśnic.fr3"
+                                       << QStringList{"REJESTR PRZEGLĄDÓW GAŚNIC", "10.01.2025", "czerwiec"}
+                                       << QStringList{"marzec", "obcy"};
+        QTest::newRow("electric shock") << "przeciwporazeniowa"
+                                        << "dtTerminDo"
+                                        << ""
+                                        << "Rejestr pomiarów ochrony przeciwporażeniowej.fr3"
                                         << QStringList{"marzec", "styczeń", "czerwiec"} << QStringList{"obcy"};
-        QTest::newRow("lightning") << "odgromowa" << "dtDataDo" << "31.12.2023" << "Rejestr pomiarów instalacji odgromowej.fr3"
+        QTest::newRow("lightning") << "odgromowa"
+                                   << "dtDataDo"
+                                   << "31.12.2023"
+                                   << "Rejestr pomiarów instalacji odgromowej.fr3"
                                    << QStringList{"marzec", "Huta „Żelazo” Sp. z o.o."} << QStringList{"styczeń"};
-        QTest::newRow("vaccinations") << "szczepienia" << "edNazwisko" << "o'b" << "Rejestr szczepień.fr3"
-                                      << QStringList{"O'Brien Seán", "WZW A O'Brien"} << QStringList{"Nowak"};
-        QTest::newRow("examinations") << "badania" << "edNazwisko" << "ółt" << "Rejestr badań lekarskich pracowników.fr3"
-                                      << QStringList{"Żółtowska Łucja", "Kontrolne", "10.10.2025"} << QStringList{"Nowak", "O'Brien"};
+        QTest::newRow("vaccinations") << "szczepienia"
+                                      << "edNazwisko"
+                                      << "o'b"
+                                      << "Rejestr szczepień.fr3" << QStringList{"O'Brien Seán", "WZW A O'Brien"}
+                                      << QStringList{"Nowak"};
+        QTest::newRow("examinations") << "badania"
+                                      << "edNazwisko"
+                                      << "ółt"
+                                      << "Rejestr badań lekarskich pracowników.fr3"
+                                      << QStringList{"Żółtowska Łucja", "Kontrolne", "10.10.2025"}
+                                      << QStringList{"Nowak", "O'Brien"};
     }
     void printoutsRenderTheSearch()
     {
@@ -321,28 +365,36 @@ private Q_SLOTS:
     void referralPrintouts()
     {
         const int position = db().nextKey(QStringLiteral("STANOWISKO"));
-        sql(QStringLiteral("INSERT INTO STANOWISKO (ID_STANOWISKO, ID_PODMIOT_GOSPODARCZY, NAZWA) VALUES (:ID, :E, 'Spawacz')"),
+        sql(QStringLiteral(
+                "INSERT INTO STANOWISKO (ID_STANOWISKO, ID_PODMIOT_GOSPODARCZY, NAZWA) VALUES (:ID, :E, 'Spawacz')"),
             {{"ID", position}, {"E", m_entity}});
-        const int employee = addPerson(m_entity, QStringLiteral("Łucja"), QStringLiteral("Wąs"), QStringLiteral("88010100000"));
+        const int employee =
+            addPerson(m_entity, QStringLiteral("Łucja"), QStringLiteral("Wąs"), QStringLiteral("88010100000"));
         sql(QStringLiteral("UPDATE PRACOWNIK SET ID_STANOWISKO_PRACY = :S, PLEC = 1 WHERE ID_PRACOWNIK = :ID"),
             {{"S", position}, {"ID", employee}});
-        const QVariant factor = scalar(QStringLiteral("SELECT FIRST 1 ID_REJESTR_CZYNN_SZKOD FROM REJESTR_CZYNN_SZKOD WHERE RODZAJ = 'C' "
-                                                      "ORDER BY ID_REJESTR_CZYNN_SZKOD"));
-        const QString factorName = scalar(QStringLiteral("SELECT NAZWA FROM REJESTR_CZYNN_SZKOD WHERE ID_REJESTR_CZYNN_SZKOD = :ID"),
-                                          {{"ID", factor}}).toString();
+        const QVariant factor =
+            scalar(QStringLiteral("SELECT FIRST 1 ID_REJESTR_CZYNN_SZKOD FROM REJESTR_CZYNN_SZKOD WHERE RODZAJ = 'C' "
+                                  "ORDER BY ID_REJESTR_CZYNN_SZKOD"));
+        const QString factorName =
+            scalar(QStringLiteral("SELECT NAZWA FROM REJESTR_CZYNN_SZKOD WHERE ID_REJESTR_CZYNN_SZKOD = :ID"),
+                   {{"ID", factor}})
+                .toString();
         sql(QStringLiteral("INSERT INTO REJESTR_CZYNN_CHEMICZ (ID_STANOWISKA, ID_REJESTR_CZYNN_SZKOD) VALUES (:S, :F)"),
             {{"S", position}, {"F", factor}});
-        sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_BADANIE_SKIEROWANIE, ID_PRACOWNIK, MIEJSCOWOSC, STATUS_PRACOWNIKA, "
+        sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_BADANIE_SKIEROWANIE, ID_PRACOWNIK, MIEJSCOWOSC, "
+                           "STATUS_PRACOWNIKA, "
                            "RODZAJ_BADANIA, INNY_RODZAJ) VALUES (77, :P, 'Łódź', 1, 4, 'o braku przeciwwskazań')"),
             {{"P", employee}});
 
-        const QString blank = renderToText(QStringLiteral("Skierowanie na badania.fr3"), {QStringLiteral("--key"), QString::number(employee)});
-        for (const QString &expected : {QStringLiteral("SKIEROWANIE NA BADANIA LEKARSKIE"), QStringLiteral("Panią"),
-                                        QStringLiteral("Łucja Wąs"), QStringLiteral("Spawacz"), factorName,
-                                        QStringLiteral("Huta „Żelazo” Sp. z o.o.")})
+        const QString blank = renderToText(QStringLiteral("Skierowanie na badania.fr3"),
+                                           {QStringLiteral("--key"), QString::number(employee)});
+        for (const QString &expected :
+             {QStringLiteral("SKIEROWANIE NA BADANIA LEKARSKIE"), QStringLiteral("Panią"), QStringLiteral("Łucja Wąs"),
+              QStringLiteral("Spawacz"), factorName, QStringLiteral("Huta „Żelazo” Sp. z o.o.")})
             QVERIFY2(blank.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + blank));
 
-        const QString recorded = renderToText(QStringLiteral("Skierowanie na badania profilaktyczne.fr3"), {QStringLiteral("--key"), QStringLiteral("77")});
+        const QString recorded = renderToText(QStringLiteral("Skierowanie na badania profilaktyczne.fr3"),
+                                              {QStringLiteral("--key"), QStringLiteral("77")});
         for (const QString &expected : {QStringLiteral("Łódź"), QStringLiteral("podejmującą pracę"),
                                         QStringLiteral("o braku przeciwwskazań"), factorName})
             QVERIFY2(recorded.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + recorded));
@@ -356,11 +408,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("editTitle");
         QTest::addColumn<QString>("dateLabel");
-        QTest::newRow("extinguishers") << "gasnice" << "REJESTR_PRZEGLAD_GASNIC" << "Rejestr przeglądów gaśnic - edycja"
+        QTest::newRow("extinguishers") << "gasnice"
+                                       << "REJESTR_PRZEGLAD_GASNIC"
+                                       << "Rejestr przeglądów gaśnic - edycja"
                                        << "Data przeglądu:";
-        QTest::newRow("electric shock") << "przeciwporazeniowa" << "REJESTR_OCHRON_PRZECIW"
-                                        << "Rejestr pomiarów instalacji ochrony przeciwporażeniowej - edycja" << "Data pomiarów:";
-        QTest::newRow("lightning") << "odgromowa" << "REJESTR_INSTAL_ODGROM" << "Rejestr pomiarów instalacji odgromowej - edycja"
+        QTest::newRow("electric shock") << "przeciwporazeniowa"
+                                        << "REJESTR_OCHRON_PRZECIW"
+                                        << "Rejestr pomiarów instalacji ochrony przeciwporażeniowej - edycja"
+                                        << "Data pomiarów:";
+        QTest::newRow("lightning") << "odgromowa"
+                                   << "REJESTR_INSTAL_ODGROM"
+                                   << "Rejestr pomiarów instalacji odgromowej - edycja"
                                    << "Data pomiarów:";
     }
     void measurementRowsAreAddedForTheEntity()
@@ -465,7 +523,8 @@ private Q_SLOTS:
         list.actEdit->trigger();
 
         // A stored row without an employee is not saved again without one.
-        sql(QStringLiteral("INSERT INTO REJESTR_SZCZEPIEN (ID_REJESTR_SZCZEPIEN, RODZAJ_SZCZEPIEN) VALUES (999, 'bez pracownika')"));
+        sql(QStringLiteral(
+            "INSERT INTO REJESTR_SZCZEPIEN (ID_REJESTR_SZCZEPIEN, RODZAJ_SZCZEPIEN) VALUES (999, 'bez pracownika')"));
         TfrmRejestrSzczepienEdit orphan(db(), 1, m_entity);
         orphan.SetTableName(QStringLiteral("REJESTR_SZCZEPIEN"));
         orphan.SetIndexID(999);
@@ -515,7 +574,8 @@ private Q_SLOTS:
         TfrmRejestrSzczepien window(db(), 1, m_entity);
         window.show();
         QCOMPARE(window.size(), QSize(900, 560));
-        QCOMPARE(window.grid->horizontalHeader()->sectionSize(window.Model()->fieldIndex(QStringLiteral("NAZWISKO"))), 233);
+        QCOMPARE(window.grid->horizontalHeader()->sectionSize(window.Model()->fieldIndex(QStringLiteral("NAZWISKO"))),
+                 233);
     }
 };
 

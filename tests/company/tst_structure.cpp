@@ -181,27 +181,33 @@ private Q_SLOTS:
         list.show();
         QCOMPARE(list.windowTitle(), QStringLiteral("Wydzał"));
         bool missed = false;
-        onModal<TfrmWydzialEdit>([](auto *edit) {
-            edit->edNazwaSkrocona->setText(QStringLiteral("MAG"));
-            edit->edNazwa->setText(QStringLiteral("Magazyn główny"));
-            edit->btnOK->click();
-        }, &missed);
+        onModal<TfrmWydzialEdit>(
+            [](auto *edit) {
+                edit->edNazwaSkrocona->setText(QStringLiteral("MAG"));
+                edit->edNazwa->setText(QStringLiteral("Magazyn główny"));
+                edit->btnOK->click();
+            },
+            &missed);
         list.actAdd->trigger();
         QVERIFY(!missed);
         QCOMPARE(list.RowCount(), 1);
-        QSqlQuery row = sql(QStringLiteral("SELECT ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA, NAZWA, OPIS_WYDZIALU FROM WYDZIAL"));
+        QSqlQuery row =
+            sql(QStringLiteral("SELECT ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA, NAZWA, OPIS_WYDZIALU FROM WYDZIAL"));
         QVERIFY(row.next());
         QCOMPARE(row.value(0).toInt(), entity);
         QCOMPARE(row.value(1).toString(), QStringLiteral("MAG"));
         QCOMPARE(row.value(2).toString(), QStringLiteral("Magazyn główny"));
         QVERIFY(!row.value(3).isNull());
 
-        onModal<TfrmWydzialEdit>([](auto *edit) {
-            edit->memOpisWydzialu->setPlainText(QStringLiteral("Składowanie wyrobów"));
-            edit->btnOK->click();
-        }, &missed);
+        onModal<TfrmWydzialEdit>(
+            [](auto *edit) {
+                edit->memOpisWydzialu->setPlainText(QStringLiteral("Składowanie wyrobów"));
+                edit->btnOK->click();
+            },
+            &missed);
         list.actEdit->trigger();
-        QCOMPARE(blobText(scalar(QStringLiteral("SELECT OPIS_WYDZIALU FROM WYDZIAL"))), QStringLiteral("Składowanie wyrobów"));
+        QCOMPARE(blobText(scalar(QStringLiteral("SELECT OPIS_WYDZIALU FROM WYDZIAL"))),
+                 QStringLiteral("Składowanie wyrobów"));
         QCOMPARE(scalar(QStringLiteral("SELECT ID_PODMIOT_GOSPODARCZY FROM WYDZIAL")).toInt(), entity);
         QVERIFY(!missed);
     }
@@ -214,21 +220,23 @@ private Q_SLOTS:
         TfrmStanowisko list(db(), 1, entity);
         list.show();
         bool missed = false;
-        onModal<TfrmStanowiskoEdit>([](auto *edit) {
-            QCOMPARE(edit->cbInstrStanowiskowy->currentText(), QStringLiteral("Wymagany"));
-            QCOMPARE(edit->cbInstrOgolny->currentText(), QStringLiteral("Wymagany"));
-            QCOMPARE(edit->cbNastepneSzkolenie->count(), 6);
-            QCOMPARE(edit->cbPierwszeSzkolenie->itemText(1), QStringLiteral("12 miesięcy"));
-            edit->edNazwa->setText(QStringLiteral("Spawacz"));
-            edit->edKod->setText(QStringLiteral("S-01"));
-            QTest::keyClicks(edit->edZatrudnKobiet, QStringLiteral("2a"));
-            edit->edZatrudnOgolem->setText(QStringLiteral("7"));
-            edit->cbOgraniczKobietWCiazy->setChecked(true);
-            edit->cbNastepneSzkolenie->setCurrentText(QStringLiteral("co 18 miesięcy"));
-            edit->memZadania->setPlainText(QStringLiteral("Spawanie konstrukcji"));
-            QTest::keyClicks(edit->edNadzorNazwisko1, QStringLiteral("Kowalski1"));
-            edit->btnOK->click();
-        }, &missed);
+        onModal<TfrmStanowiskoEdit>(
+            [](auto *edit) {
+                QCOMPARE(edit->cbInstrStanowiskowy->currentText(), QStringLiteral("Wymagany"));
+                QCOMPARE(edit->cbInstrOgolny->currentText(), QStringLiteral("Wymagany"));
+                QCOMPARE(edit->cbNastepneSzkolenie->count(), 6);
+                QCOMPARE(edit->cbPierwszeSzkolenie->itemText(1), QStringLiteral("12 miesięcy"));
+                edit->edNazwa->setText(QStringLiteral("Spawacz"));
+                edit->edKod->setText(QStringLiteral("S-01"));
+                QTest::keyClicks(edit->edZatrudnKobiet, QStringLiteral("2a"));
+                edit->edZatrudnOgolem->setText(QStringLiteral("7"));
+                edit->cbOgraniczKobietWCiazy->setChecked(true);
+                edit->cbNastepneSzkolenie->setCurrentText(QStringLiteral("co 18 miesięcy"));
+                edit->memZadania->setPlainText(QStringLiteral("Spawanie konstrukcji"));
+                QTest::keyClicks(edit->edNadzorNazwisko1, QStringLiteral("Kowalski1"));
+                edit->btnOK->click();
+            },
+            &missed);
         list.actAdd->trigger();
         QVERIFY(!missed);
         QCOMPARE(list.RowCount(), 1);
@@ -257,10 +265,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("saved");
-        QTest::newRow("NULL") << "NULL" << "Wymagany" << 0;
-        QTest::newRow("0") << "0" << "Wymagany" << 0;
-        QTest::newRow("1") << "1" << "Nie wymagany" << 1;
-        QTest::newRow("5") << "5" << "Wymagany" << 0;
+        QTest::newRow("NULL") << "NULL"
+                              << "Wymagany" << 0;
+        QTest::newRow("0") << "0"
+                           << "Wymagany" << 0;
+        QTest::newRow("1") << "1"
+                           << "Nie wymagany" << 1;
+        QTest::newRow("5") << "5"
+                           << "Wymagany" << 0;
     }
     void instructionCodes()
     {
@@ -268,7 +280,8 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(int, saved);
         const int id = insertNamed(db(), QStringLiteral("STANOWISKO"), entity, QStringLiteral("Operator"));
-        sql(QStringLiteral("UPDATE STANOWISKO SET INSTR_STANOWISKOWY = %1, INSTR_OGOLNY = %1 WHERE ID_STANOWISKO = :ID").arg(stored),
+        sql(QStringLiteral("UPDATE STANOWISKO SET INSTR_STANOWISKOWY = %1, INSTR_OGOLNY = %1 WHERE ID_STANOWISKO = :ID")
+                .arg(stored),
             {{"ID", id}});
         TfrmStanowiskoEdit window(db(), 1);
         window.SetIndexID(id);

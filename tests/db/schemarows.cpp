@@ -9,27 +9,34 @@
 
 namespace Ochronix::Test {
 
-SchemaRows::SchemaRows(const Connection &connection) : m_connection(connection)
+SchemaRows::SchemaRows(const Connection &connection)
+    : m_connection(connection)
 {
-    QSqlQuery q = execSql(connection, QStringLiteral(
-        "SELECT TRIM(rf.RDB$RELATION_NAME), TRIM(rf.RDB$FIELD_NAME), COALESCE(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0), "
-        "f.RDB$FIELD_TYPE, IIF(rf.RDB$DEFAULT_SOURCE IS NULL AND f.RDB$DEFAULT_SOURCE IS NULL, 0, 1) "
-        "FROM RDB$RELATION_FIELDS rf JOIN RDB$RELATIONS r ON r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME "
-        "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-        "WHERE r.RDB$SYSTEM_FLAG = 0 AND r.RDB$VIEW_BLR IS NULL ORDER BY 1, rf.RDB$FIELD_POSITION"));
+    QSqlQuery q = execSql(
+        connection,
+        QStringLiteral("SELECT TRIM(rf.RDB$RELATION_NAME), TRIM(rf.RDB$FIELD_NAME), COALESCE(rf.RDB$NULL_FLAG, "
+                       "f.RDB$NULL_FLAG, 0), "
+                       "f.RDB$FIELD_TYPE, IIF(rf.RDB$DEFAULT_SOURCE IS NULL AND f.RDB$DEFAULT_SOURCE IS NULL, 0, 1) "
+                       "FROM RDB$RELATION_FIELDS rf JOIN RDB$RELATIONS r ON r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME "
+                       "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                       "WHERE r.RDB$SYSTEM_FLAG = 0 AND r.RDB$VIEW_BLR IS NULL ORDER BY 1, rf.RDB$FIELD_POSITION"));
     while (q.next())
-        m_columns[q.value(0).toString()].append({q.value(1).toString(), q.value(2).toInt() != 0, q.value(3).toInt(), q.value(4).toInt() != 0});
-    q = execSql(connection, QStringLiteral(
-        "SELECT TRIM(rc.RDB$RELATION_NAME), TRIM(MIN(s.RDB$FIELD_NAME)) FROM RDB$RELATION_CONSTRAINTS rc "
-        "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
-        "WHERE rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' GROUP BY 1 HAVING COUNT(*) = 1"));
+        m_columns[q.value(0).toString()].append(
+            {q.value(1).toString(), q.value(2).toInt() != 0, q.value(3).toInt(), q.value(4).toInt() != 0});
+    q = execSql(connection,
+                QStringLiteral(
+                    "SELECT TRIM(rc.RDB$RELATION_NAME), TRIM(MIN(s.RDB$FIELD_NAME)) FROM RDB$RELATION_CONSTRAINTS rc "
+                    "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
+                    "WHERE rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' GROUP BY 1 HAVING COUNT(*) = 1"));
     while (q.next())
         m_primaryKey.insert(q.value(0).toString(), q.value(1).toString());
-    q = execSql(connection, QStringLiteral(
-        "SELECT TRIM(rc.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME), TRIM(pk.RDB$RELATION_NAME) "
-        "FROM RDB$RELATION_CONSTRAINTS rc JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = rc.RDB$CONSTRAINT_NAME "
-        "JOIN RDB$RELATION_CONSTRAINTS pk ON pk.RDB$CONSTRAINT_NAME = r.RDB$CONST_NAME_UQ "
-        "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME WHERE rc.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY'"));
+    q = execSql(connection,
+                QStringLiteral("SELECT TRIM(rc.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME), TRIM(pk.RDB$RELATION_NAME) "
+                               "FROM RDB$RELATION_CONSTRAINTS rc JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = "
+                               "rc.RDB$CONSTRAINT_NAME "
+                               "JOIN RDB$RELATION_CONSTRAINTS pk ON pk.RDB$CONSTRAINT_NAME = r.RDB$CONST_NAME_UQ "
+                               "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME WHERE "
+                               "rc.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY'"));
     while (q.next())
         m_foreignKey.insert(q.value(0).toString() + QLatin1Char('.') + q.value(1).toString(), q.value(2).toString());
 }
@@ -91,9 +98,11 @@ QVariant SchemaRows::insertRow(const QString &table, const QMap<QString, QVarian
     }
     QStringList marks;
     for (int i = 0; i < names.size(); ++i)
-        marks << (names[i] == key && generated && !given.contains(key) ? QStringLiteral("NULL") : QStringLiteral(":P%1").arg(i));
+        marks << (names[i] == key && generated && !given.contains(key) ? QStringLiteral("NULL")
+                                                                       : QStringLiteral(":P%1").arg(i));
     QSqlQuery q(m_connection.database());
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))))
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))))
         throw DatabaseError(table + QStringLiteral(": cannot prepare"));
     for (int i = 0; i < values.size(); ++i)
         if (marks[i] != QLatin1String("NULL"))

@@ -27,7 +27,8 @@ public:
     QVariant insertRow(const QString &table, const QMap<QString, QVariant> &values = {});
 
 private:
-    struct Column {
+    struct Column
+    {
         QString name;
         bool notNull;
         int type;

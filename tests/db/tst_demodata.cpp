@@ -25,8 +25,9 @@ Db::DemoOptions options(int employees)
 QByteArray digest(const Connection &connection)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const char *table : {"PODMIOT_GOSPODARCZY", "STANOWISKO", "PRACOWNIK", "BADANIA_PROFILAKTYCZNE", "BHP_SZKOLENIA_UCZESTN",
-                              "REJESTR_SZCZEPIEN", "KALENDARZ", "ZAW_RYZYKO_ANALIZA", "WYPADKI_PP_POSZKOD"}) {
+    for (const char *table :
+         {"PODMIOT_GOSPODARCZY", "STANOWISKO", "PRACOWNIK", "BADANIA_PROFILAKTYCZNE", "BHP_SZKOLENIA_UCZESTN",
+          "REJESTR_SZCZEPIEN", "KALENDARZ", "ZAW_RYZYKO_ANALIZA", "WYPADKI_PP_POSZKOD"}) {
         QSqlQuery q = execSql(connection, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)));
         while (q.next())
             for (int i = 0; i < q.record().count(); ++i)
@@ -70,22 +71,36 @@ private Q_SLOTS:
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(it.key())).toInt(), it.value());
         // Employees are spread over the entities, each with a position of its own entity.
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK p JOIN STANOWISKO s ON s.ID_STANOWISKO = p.ID_STANOWISKO_PRACY "
-                                       "WHERE s.ID_PODMIOT_GOSPODARCZY <> p.ID_PODMIOT_GOSPODARCZY")).toInt(), 0);
+        QCOMPARE(
+            scalar(QStringLiteral(
+                       "SELECT COUNT(*) FROM PRACOWNIK p JOIN STANOWISKO s ON s.ID_STANOWISKO = p.ID_STANOWISKO_PRACY "
+                       "WHERE s.ID_PODMIOT_GOSPODARCZY <> p.ID_PODMIOT_GOSPODARCZY"))
+                .toInt(),
+            0);
         // The generators stay ahead of the keys used.
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE ID_PRACOWNIK > GEN_ID(GEN_ID_PRACOWNIK, 0)")).toInt(), 0);
+        QCOMPARE(
+            scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE ID_PRACOWNIK > GEN_ID(GEN_ID_PRACOWNIK, 0)"))
+                .toInt(),
+            0);
     }
 
     void deadlinesAroundToday()
     {
         Db::fillDemoData(db(), options(200));
         const QDate today(2024, 6, 10);
-        const int due = scalar(QStringLiteral("SELECT COUNT(*) FROM BADANIA_PROFILAKTYCZNE WHERE DATA_KOLEJNEGO_BADANIA BETWEEN :A AND :B"),
-                               {{"A", today}, {"B", today.addDays(60)}}).toInt();
-        const int overdue = scalar(QStringLiteral("SELECT COUNT(*) FROM BADANIA_PROFILAKTYCZNE WHERE DATA_KOLEJNEGO_BADANIA < :A"), {{"A", today}}).toInt();
+        const int due =
+            scalar(QStringLiteral(
+                       "SELECT COUNT(*) FROM BADANIA_PROFILAKTYCZNE WHERE DATA_KOLEJNEGO_BADANIA BETWEEN :A AND :B"),
+                   {{"A", today}, {"B", today.addDays(60)}})
+                .toInt();
+        const int overdue =
+            scalar(QStringLiteral("SELECT COUNT(*) FROM BADANIA_PROFILAKTYCZNE WHERE DATA_KOLEJNEGO_BADANIA < :A"),
+                   {{"A", today}})
+                .toInt();
         QVERIFY(due > 0);
         QVERIFY(overdue > 0);
-        QVERIFY(scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE DATA_ROZWIAZANIA IS NOT NULL")).toInt() > 0);
+        QVERIFY(scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE DATA_ROZWIAZANIA IS NOT NULL")).toInt()
+                > 0);
     }
 
     void sameDataTwice()
@@ -100,7 +115,8 @@ private Q_SLOTS:
     void identifiersAreValid()
     {
         Db::fillDemoData(db(), options(120));
-        QSqlQuery q = sql(QStringLiteral("SELECT PESEL, NIP FROM PRACOWNIK UNION ALL SELECT NULL, NIP FROM PODMIOT_GOSPODARCZY"));
+        QSqlQuery q =
+            sql(QStringLiteral("SELECT PESEL, NIP FROM PRACOWNIK UNION ALL SELECT NULL, NIP FROM PODMIOT_GOSPODARCZY"));
         int checked = 0;
         while (q.next()) {
             const QString pesel = q.value(0).toString(), nip = q.value(1).toString();

@@ -41,32 +41,52 @@ class TestSchema : public DatabaseTestCase
 private Q_SLOTS:
     void createdWithSeedRows()
     {
-        QCOMPARE(scalar(QStringLiteral("SELECT PARAM_VALUE FROM PARAMETERS WHERE PARAM_NAME = 'DATABASE_VERSION'")).toString(),
+        QCOMPARE(scalar(QStringLiteral("SELECT PARAM_VALUE FROM PARAMETERS WHERE PARAM_NAME = 'DATABASE_VERSION'"))
+                     .toString(),
                  QStringLiteral("2.5.0.7"));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE LOGIN = 'admin'")).toInt(), 1);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM CONSTANTY WHERE ID = 1 AND RYZYKO_WSTEP1 IS NOT NULL "
-                                       "AND RYZYKO_WSTEP6RISK IS NOT NULL AND RYZYKO_WSTEP6PNN IS NOT NULL AND RYZYKO_WSTEP6PHA IS NOT NULL")).toInt(), 1);
+                                       "AND RYZYKO_WSTEP6RISK IS NOT NULL AND RYZYKO_WSTEP6PNN IS NOT NULL AND "
+                                       "RYZYKO_WSTEP6PHA IS NOT NULL"))
+                     .toInt(),
+                 1);
         // 26 positions of the list of occupational diseases, each offered itself or through its items.
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM CHOROBY WHERE NUMER NOT CONTAINING '.'")).toInt(), 26);
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM CHOROBY c WHERE c.ID_CHOROBY_U IS NULL AND NOT EXISTS "
-                                       "(SELECT 1 FROM CHOROBY s WHERE s.ID_CHOROBY_U = c.ID_CHOROBY AND s.ID_CHOROBY <> c.ID_CHOROBY)")).toInt(), 0);
+        QCOMPARE(
+            scalar(
+                QStringLiteral(
+                    "SELECT COUNT(*) FROM CHOROBY c WHERE c.ID_CHOROBY_U IS NULL AND NOT EXISTS "
+                    "(SELECT 1 FROM CHOROBY s WHERE s.ID_CHOROBY_U = c.ID_CHOROBY AND s.ID_CHOROBY <> c.ID_CHOROBY)"))
+                .toInt(),
+            0);
         // Supplied dictionary rows carry their mark; exposure limits are marked as delivered.
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM REJESTR_CZYNN_SZKOD WHERE ID_REJESTR_CZYNN_SZKOD_U IS NULL")).toInt(), 0);
+        QCOMPARE(
+            scalar(QStringLiteral("SELECT COUNT(*) FROM REJESTR_CZYNN_SZKOD WHERE ID_REJESTR_CZYNN_SZKOD_U IS NULL"))
+                .toInt(),
+            0);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE ID_ZAWOD_U IS NULL")).toInt(), 0);
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RYZYKO_BAZA_NDS WHERE DEF_UNLOCK NOT IN ('SYS', 'PYL')")).toInt(), 0);
-        for (const char *table : {"ZAWOD", "WYKSZTALCENIE", "UBEZP_PODM_PODST", "UBEZP_PRAWO", "UBEZP_STOPIEN", "HELPLINKS",
-                                  "RYZYKO_BAZA_NDS", "ZAGROZENIA_ZAWODOWE", "BADANIA_SPEC", "BHP_RODZAJ", "BHP_SZKOLENIA_TEMATYKA",
-                                  "SZKOLENIA_BADAN_SPEC", "CZYNN_RAKOTW_MUTAGEN", "CZYNN_RAKOTW_MUTAGEN_B"})
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RYZYKO_BAZA_NDS WHERE DEF_UNLOCK NOT IN ('SYS', 'PYL')"))
+                     .toInt(),
+                 0);
+        for (const char *table :
+             {"ZAWOD", "WYKSZTALCENIE", "UBEZP_PODM_PODST", "UBEZP_PRAWO", "UBEZP_STOPIEN", "HELPLINKS",
+              "RYZYKO_BAZA_NDS", "ZAGROZENIA_ZAWODOWE", "BADANIA_SPEC", "BHP_RODZAJ", "BHP_SZKOLENIA_TEMATYKA",
+              "SZKOLENIA_BADAN_SPEC", "CZYNN_RAKOTW_MUTAGEN", "CZYNN_RAKOTW_MUTAGEN_B"})
             QVERIFY2(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt() > 0, table);
         // Help links name pages: identifiers unique per window.
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM HELPLINKS WHERE NOT NAME SIMILAR TO '[A-Za-z][A-Za-z0-9_]*'")).toInt(), 0);
+        QCOMPARE(
+            scalar(QStringLiteral("SELECT COUNT(*) FROM HELPLINKS WHERE NOT NAME SIMILAR TO '[A-Za-z][A-Za-z0-9_]*'"))
+                .toInt(),
+            0);
     }
 
     void employeeColumnsInTheirOrder()
     {
         // Pickers read the employee list's row by position.
-        const QStringList fixed = {"ID_PRACOWNIK", "ID_PODMIOT_GOSPODARCZY", "IMIE", "IMIE_2", "NAZWISKO", "NAZWISKO_RODOWE", "IMIE_OJCA"};
-        QSqlQuery q = sql(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PRACOWNIK' ORDER BY RDB$FIELD_POSITION"));
+        const QStringList fixed = {"ID_PRACOWNIK", "ID_PODMIOT_GOSPODARCZY", "IMIE",     "IMIE_2",
+                                   "NAZWISKO",     "NAZWISKO_RODOWE",        "IMIE_OJCA"};
+        QSqlQuery q = sql(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME "
+                                         "= 'PRACOWNIK' ORDER BY RDB$FIELD_POSITION"));
         QStringList columns;
         while (q.next())
             columns << q.value(0).toString();
@@ -101,7 +121,10 @@ private Q_SLOTS:
         QFETCH(QString, table);
         SchemaRows rows(db());
         const QString key = rows.primaryKey(table);
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :N"), {{"N", QStringLiteral("GEN_ID_") + table}}).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :N"),
+                        {{"N", QStringLiteral("GEN_ID_") + table}})
+                     .toInt(),
+                 1);
         QVariant first, second;
         try {
             first = rows.insertRow(table);
@@ -111,7 +134,10 @@ private Q_SLOTS:
         }
         QVERIFY(first.toInt() > 0);
         QVERIFY(second.toInt() > first.toInt());
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (:A, :B)").arg(table, key), {{"A", first}, {"B", second}}).toInt(), 2);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (:A, :B)").arg(table, key),
+                        {{"A", first}, {"B", second}})
+                     .toInt(),
+                 2);
         // A key given by the program is kept: it was drawn from the same generator beforehand.
         const int drawn = db().nextKey(table);
         QCOMPARE(rows.insertRow(table, {{key, drawn}}).toInt(), drawn);
@@ -122,23 +148,31 @@ private Q_SLOTS:
         QFile doc(qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/docs/schema.md"));
         QVERIFY(doc.open(QIODevice::ReadOnly));
         QMap<QString, QString> documented;
-        static const QRegularExpression row(QStringLiteral("^\\| (\\w+) \\| (\\w+) \\| (\\w+) \\| (cascade|refuse|set null) \\|"));
+        static const QRegularExpression row(
+            QStringLiteral("^\\| (\\w+) \\| (\\w+) \\| (\\w+) \\| (cascade|refuse|set null) \\|"));
         for (const QString &line : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
             const auto m = row.match(line);
             if (m.hasMatch())
-                documented.insert(m.captured(1) + QLatin1Char('.') + m.captured(2) + QStringLiteral(" -> ") + m.captured(3), m.captured(4));
+                documented.insert(m.captured(1) + QLatin1Char('.') + m.captured(2) + QStringLiteral(" -> ")
+                                      + m.captured(3),
+                                  m.captured(4));
         }
-        QSqlQuery q = sql(QStringLiteral(
-            "SELECT TRIM(rc.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME), TRIM(pk.RDB$RELATION_NAME), TRIM(r.RDB$DELETE_RULE) "
-            "FROM RDB$RELATION_CONSTRAINTS rc JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = rc.RDB$CONSTRAINT_NAME "
-            "JOIN RDB$RELATION_CONSTRAINTS pk ON pk.RDB$CONSTRAINT_NAME = r.RDB$CONST_NAME_UQ "
-            "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME WHERE rc.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY'"));
+        QSqlQuery q =
+            sql(QStringLiteral("SELECT TRIM(rc.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME), TRIM(pk.RDB$RELATION_NAME), "
+                               "TRIM(r.RDB$DELETE_RULE) "
+                               "FROM RDB$RELATION_CONSTRAINTS rc JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = "
+                               "rc.RDB$CONSTRAINT_NAME "
+                               "JOIN RDB$RELATION_CONSTRAINTS pk ON pk.RDB$CONSTRAINT_NAME = r.RDB$CONST_NAME_UQ "
+                               "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME WHERE "
+                               "rc.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY'"));
         QMap<QString, QString> actual;
         while (q.next()) {
             const QString rule = q.value(3).toString();
-            actual.insert(q.value(0).toString() + QLatin1Char('.') + q.value(1).toString() + QStringLiteral(" -> ") + q.value(2).toString(),
-                          rule == QLatin1String("CASCADE") ? QStringLiteral("cascade")
-                          : rule == QLatin1String("SET NULL") ? QStringLiteral("set null") : QStringLiteral("refuse"));
+            actual.insert(q.value(0).toString() + QLatin1Char('.') + q.value(1).toString() + QStringLiteral(" -> ")
+                              + q.value(2).toString(),
+                          rule == QLatin1String("CASCADE")        ? QStringLiteral("cascade")
+                              : rule == QLatin1String("SET NULL") ? QStringLiteral("set null")
+                                                                  : QStringLiteral("refuse"));
         }
         QVERIFY(actual.size() > 100);
         QCOMPARE(documented, actual);
@@ -194,22 +228,31 @@ private Q_SLOTS:
             QFAIL(qPrintable(e.message()));
         }
         const QString childKey = rows.primaryKey(child);
-        const bool refused = fails(db(), QStringLiteral("DELETE FROM %1 WHERE %2 = :K").arg(parent, parentKey), {{"K", parentId}});
+        const bool refused =
+            fails(db(), QStringLiteral("DELETE FROM %1 WHERE %2 = :K").arg(parent, parentKey), {{"K", parentId}});
         QCOMPARE(refused, expected == QLatin1String("refuse"));
-        const int parents = scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :K").arg(parent, parentKey), {{"K", parentId}}).toInt();
+        const int parents =
+            scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :K").arg(parent, parentKey), {{"K", parentId}})
+                .toInt();
         QCOMPARE(parents, refused ? 1 : 0);
-        const int children = scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :K").arg(child, childKey), {{"K", childId}}).toInt();
+        const int children =
+            scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :K").arg(child, childKey), {{"K", childId}})
+                .toInt();
         QCOMPARE(children, expected == QLatin1String("cascade") ? 0 : 1);
         if (expected == QLatin1String("set null"))
-            QVERIFY(scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :K").arg(column, child, childKey), {{"K", childId}}).isNull());
+            QVERIFY(
+                scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :K").arg(column, child, childKey), {{"K", childId}})
+                    .isNull());
     }
 
     void addedDictionaryRowsAreOffered_data()
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("nameColumn");
-        QTest::newRow("ZAWOD") << "ZAWOD" << "NAZWA";
-        QTest::newRow("REJESTR_CZYNN_SZKOD") << "REJESTR_CZYNN_SZKOD" << "NAZWA";
+        QTest::newRow("ZAWOD") << "ZAWOD"
+                               << "NAZWA";
+        QTest::newRow("REJESTR_CZYNN_SZKOD") << "REJESTR_CZYNN_SZKOD"
+                                             << "NAZWA";
     }
     void addedDictionaryRowsAreOffered()
     {
@@ -217,14 +260,18 @@ private Q_SLOTS:
         QFETCH(QString, table);
         QFETCH(QString, nameColumn);
         const int key = db().nextKey(table);
-        sql(QStringLiteral("INSERT INTO %1 (ID_%1, %2) VALUES (:K, 'Dodany przez użytkownika')").arg(table, nameColumn), {{"K", key}});
-        QCOMPARE(scalar(QStringLiteral("SELECT ID_%1_U FROM %1 WHERE ID_%1 = :K").arg(table), {{"K", key}}).toInt(), key);
+        sql(QStringLiteral("INSERT INTO %1 (ID_%1, %2) VALUES (:K, 'Dodany przez użytkownika')").arg(table, nameColumn),
+            {{"K", key}});
+        QCOMPARE(scalar(QStringLiteral("SELECT ID_%1_U FROM %1 WHERE ID_%1 = :K").arg(table), {{"K", key}}).toInt(),
+                 key);
     }
 
     void everyTableNameFitsItsGenerator()
     {
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "
-                                       "AND CHAR_LENGTH(TRIM(RDB$RELATION_NAME)) > 24")).toInt(), 0);
+                                       "AND CHAR_LENGTH(TRIM(RDB$RELATION_NAME)) > 24"))
+                     .toInt(),
+                 0);
     }
 };
 

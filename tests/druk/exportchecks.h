@@ -63,7 +63,8 @@ inline QMap<QString, QByteArray> readZip(const QByteArray &zip)
             data = out;
         } else if (method != 0)
             return {};
-        if (quint32(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()))) != crc || data.size() != size)
+        if (quint32(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()))) != crc
+            || data.size() != size)
             return {};
         entries.insert(name, data);
         at += 46 + skip;

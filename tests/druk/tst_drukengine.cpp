@@ -53,7 +53,6 @@ Document renderRegister()
     return renderer.render();
 }
 
-
 /// A band with one text object.
 Band textBand(BandType type, double height, const QString &text, bool canGrow = false, double width = 100)
 {
@@ -105,8 +104,9 @@ private Q_SLOTS:
         QTest::newRow("rounded to grosze") << 1.999 << QStringLiteral("dwa zł i 00/100");
         QTest::newRow("teens") << 15.0 << QStringLiteral("piętnaście zł i 00/100");
         QTest::newRow("all groups") << 999999999.99
-                                    << QStringLiteral("dziewięćset dziewięćdziesiąt dziewięć mln. dziewięćset dziewięćdziesiąt "
-                                                      "dziewięć tys. dziewięćset dziewięćdziesiąt dziewięć zł i 99/100");
+                                    << QStringLiteral(
+                                           "dziewięćset dziewięćdziesiąt dziewięć mln. dziewięćset dziewięćdziesiąt "
+                                           "dziewięć tys. dziewięćset dziewięćdziesiąt dziewięć zł i 99/100");
         QTest::newRow("billion") << 1000000000.0 << QString(30, QLatin1Char('*'));
         QTest::newRow("rounds up to a billion") << 999999999.999 << QString(30, QLatin1Char('*'));
         QTest::newRow("minus billion") << -1000000000.0 << QString(30, QLatin1Char('*'));
@@ -130,28 +130,50 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("result");
-        QTest::newRow("function in words") << "KWOTASLOWNIE(Kwota)" << "jeden tys. dwieście trzydzieści cztery zł i 50/100";
-        QTest::newRow("text amount with comma") << "KWOTASLOWNIE('12,30')" << "dwanaście zł i 30/100";
-        QTest::newRow("field") << "'Pani ' + Os.NAZWISKO" << "Pani Łęcka";
-        QTest::newRow("quoted field") << "Os.\"NAZWISKO\"" << "Łęcka";
-        QTest::newRow("null field") << "'[' & Os.PUSTE & ']'" << "[]";
-        QTest::newRow("arithmetic") << "(2 + 3) * 4 - 10 / 4" << "17,5";
-        QTest::newRow("div and mod") << "17 div 5 + 17 mod 5" << "5";
-        QTest::newRow("concatenation with number") << "'Nr ' + 5" << "Nr 5";
-        QTest::newRow("date default") << "Dzien" << "05.03.2024";
-        QTest::newRow("date format") << "FORMATDATETIME('YYYY-MM-DD', Dzien)" << "2024-03-05";
-        QTest::newRow("format variable style") << "FORMATDATETIME('D MMMM YYYY', Dzien)" << "5 marca 2024";
-        QTest::newRow("date plus days") << "Dzien + 30" << "04.04.2024";
-        QTest::newRow("condition") << "IIF(Kwota > 1000, 'duża', 'mała')" << "duża";
-        QTest::newRow("lazy condition") << "IIF(true, 'tak', Nieznana)" << "tak";
-        QTest::newRow("and or not") << "IIF(not (1 = 2) and (1 < 2 or false), 'T', 'N')" << "T";
-        QTest::newRow("text compare") << "IIF('abc' <> 'abd', 1, 0)" << "1";
-        QTest::newRow("float format") << "FORMATFLOAT('#,##0.00', 1234567.891)" << "1 234 567,89";
-        QTest::newRow("float format minus") << "FORMATFLOAT('0.00 zł', -3.5)" << "-3,50 zł";
-        QTest::newRow("copy upper") << "UPPERCASE(COPY('żółw morski', 1, 4))" << "ŻÓŁW";
-        QTest::newRow("quote in text") << "'O''Neil'" << "O'Neil";
-        QTest::newRow("nvl") << "NVL(Os.PUSTE, 'brak')" << "brak";
-        QTest::newRow("round") << "ROUND(2.345, 2)" << "2,35";
+        QTest::newRow("function in words") << "KWOTASLOWNIE(Kwota)"
+                                           << "jeden tys. dwieście trzydzieści cztery zł i 50/100";
+        QTest::newRow("text amount with comma") << "KWOTASLOWNIE('12,30')"
+                                                << "dwanaście zł i 30/100";
+        QTest::newRow("field") << "'Pani ' + Os.NAZWISKO"
+                               << "Pani Łęcka";
+        QTest::newRow("quoted field") << "Os.\"NAZWISKO\""
+                                      << "Łęcka";
+        QTest::newRow("null field") << "'[' & Os.PUSTE & ']'"
+                                    << "[]";
+        QTest::newRow("arithmetic") << "(2 + 3) * 4 - 10 / 4"
+                                    << "17,5";
+        QTest::newRow("div and mod") << "17 div 5 + 17 mod 5"
+                                     << "5";
+        QTest::newRow("concatenation with number") << "'Nr ' + 5"
+                                                   << "Nr 5";
+        QTest::newRow("date default") << "Dzien"
+                                      << "05.03.2024";
+        QTest::newRow("date format") << "FORMATDATETIME('YYYY-MM-DD', Dzien)"
+                                     << "2024-03-05";
+        QTest::newRow("format variable style") << "FORMATDATETIME('D MMMM YYYY', Dzien)"
+                                               << "5 marca 2024";
+        QTest::newRow("date plus days") << "Dzien + 30"
+                                        << "04.04.2024";
+        QTest::newRow("condition") << "IIF(Kwota > 1000, 'duża', 'mała')"
+                                   << "duża";
+        QTest::newRow("lazy condition") << "IIF(true, 'tak', Nieznana)"
+                                        << "tak";
+        QTest::newRow("and or not") << "IIF(not (1 = 2) and (1 < 2 or false), 'T', 'N')"
+                                    << "T";
+        QTest::newRow("text compare") << "IIF('abc' <> 'abd', 1, 0)"
+                                      << "1";
+        QTest::newRow("float format") << "FORMATFLOAT('#,##0.00', 1234567.891)"
+                                      << "1 234 567,89";
+        QTest::newRow("float format minus") << "FORMATFLOAT('0.00 zł', -3.5)"
+                                            << "-3,50 zł";
+        QTest::newRow("copy upper") << "UPPERCASE(COPY('żółw morski', 1, 4))"
+                                    << "ŻÓŁW";
+        QTest::newRow("quote in text") << "'O''Neil'"
+                                       << "O'Neil";
+        QTest::newRow("nvl") << "NVL(Os.PUSTE, 'brak')"
+                             << "brak";
+        QTest::newRow("round") << "ROUND(2.345, 2)"
+                               << "2,35";
     }
     void expressions()
     {
@@ -165,13 +187,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown variable") << "Brak + 1" << "Nieznana zmienna „Brak”";
-        QTest::newRow("unknown function") << "FOO(1)" << "nieznana funkcja FOO";
-        QTest::newRow("incomplete") << "1 +" << "wyrażenie jest niepełne";
-        QTest::newRow("unclosed quote") << "'abc" << "niezamknięty cudzysłów";
-        QTest::newRow("division by zero") << "1 / 0" << "Dzielenie przez zero";
-        QTest::newRow("text arithmetic") << "'a' * 2" << "wymaga liczb";
-        QTest::newRow("aggregate outside footer") << "SUM(1)" << "tylko w stopkach";
+        QTest::newRow("unknown variable") << "Brak + 1"
+                                          << "Nieznana zmienna „Brak”";
+        QTest::newRow("unknown function") << "FOO(1)"
+                                          << "nieznana funkcja FOO";
+        QTest::newRow("incomplete") << "1 +"
+                                    << "wyrażenie jest niepełne";
+        QTest::newRow("unclosed quote") << "'abc"
+                                        << "niezamknięty cudzysłów";
+        QTest::newRow("division by zero") << "1 / 0"
+                                          << "Dzielenie przez zero";
+        QTest::newRow("text arithmetic") << "'a' * 2"
+                                         << "wymaga liczb";
+        QTest::newRow("aggregate outside footer") << "SUM(1)"
+                                                  << "tylko w stopkach";
     }
     void expressionErrors()
     {
@@ -196,7 +225,8 @@ private Q_SLOTS:
 
     void templateFormatRoundTrip()
     {
-        const QString path = qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/Użytkownicy - lista kont.fr3");
+        const QString path =
+            qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/Użytkownicy - lista kont.fr3");
         const ReportTemplate original = TemplateReader::readFile(path);
         QCOMPARE(original.pages.size(), 1);
         QVERIFY(original.dataset(QStringLiteral("konta")));
@@ -216,11 +246,12 @@ private Q_SLOTS:
         QTest::newRow("newer version") << QByteArray("<ochronixReport version=\"2\"/>") << "nowszej wersji formatu (2)";
         QTest::newRow("not a template") << QByteArray("<html/>") << "nie jest szablonem";
         QTest::newRow("broken xml") << QByteArray("<ochronixReport version=\"1\"><page>") << "wiersz";
-        QTest::newRow("unknown band") << QByteArray("<ochronixReport version=\"1\"><page><band type=\"x\"/></page></ochronixReport>")
+        QTest::newRow("unknown band") << QByteArray(
+            "<ochronixReport version=\"1\"><page><band type=\"x\"/></page></ochronixReport>")
                                       << "nieznany rodzaj pasma „x”";
-        QTest::newRow("bad number")
-            << QByteArray("<ochronixReport version=\"1\"><page><band type=\"summary\" height=\"abc\"/></page></ochronixReport>")
-            << "powinien liczbę";
+        QTest::newRow("bad number") << QByteArray(
+            "<ochronixReport version=\"1\"><page><band type=\"summary\" height=\"abc\"/></page></ochronixReport>")
+                                    << "powinien liczbę";
     }
     void templateFormatErrors()
     {
@@ -232,7 +263,8 @@ private Q_SLOTS:
             TemplateReader::read(buffer, QStringLiteral("plik.fr3"));
             QFAIL("no error");
         } catch (const ReportError &e) {
-            QVERIFY2(e.message().contains(message) && e.message().contains(QLatin1String("plik.fr3")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(message) && e.message().contains(QLatin1String("plik.fr3")),
+                     qPrintable(e.message()));
         }
     }
 
@@ -277,13 +309,15 @@ private Q_SLOTS:
     {
         const Document doc = renderRegister();
         QVERIFY2(doc.pages.size() >= 3, qPrintable(QString::number(doc.pages.size())));
-        static const QRegularExpression position(QStringLiteral("^Pozycja (\\d+)$"), QRegularExpression::MultilineOption);
+        static const QRegularExpression position(QStringLiteral("^Pozycja (\\d+)$"),
+                                                 QRegularExpression::MultilineOption);
         static const QRegularExpression pageSum(QStringLiteral("Suma strony: (\\d+)"));
         QList<int> printed;
         int grandTotal = 0;
         for (int p = 0; p < doc.pages.size(); ++p) {
             const QString text = doc.pageText(p);
-            QVERIFY2(text.contains(QStringLiteral("Strona %1 z %2").arg(p + 1).arg(doc.pages.size())), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Strona %1 z %2").arg(p + 1).arg(doc.pages.size())),
+                     qPrintable(text));
             int sum = 0;
             for (auto it = position.globalMatch(text); it.hasNext();) {
                 const int nr = it.next().captured(1).toInt();
@@ -365,7 +399,8 @@ private Q_SLOTS:
             o.canGrow = canGrow;
             band.objects << o;
         };
-        const QString longText = QStringLiteral("Poszkodowany pośliznął się na mokrej posadzce w hali produkcyjnej numer dwa");
+        const QString longText =
+            QStringLiteral("Poszkodowany pośliznął się na mokrej posadzce w hali produkcyjnej numer dwa");
         add(HAlign::Right, false, QStringLiteral("12,50"));
         add(HAlign::Center, false, QStringLiteral("środek"));
         add(HAlign::Left, false, longText);
@@ -423,11 +458,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("resolved");
-        QTest::newRow("plain name in the program folder") << "Ochronix.fdb" << "/opt/ochronix/Ochronix.fdb";
-        QTest::newRow("with a folder") << "/dane/Ochronix.fdb" << "/dane/Ochronix.fdb";
-        QTest::newRow("windows folder") << "C:\\Dane\\Ochronix.fdb" << "C:\\Dane\\Ochronix.fdb";
-        QTest::newRow("server path") << "serwer:/var/lib/firebird/Ochronix.fdb" << "serwer:/var/lib/firebird/Ochronix.fdb";
-        QTest::newRow("server alias") << "serwer:ochronix" << "serwer:ochronix";
+        QTest::newRow("plain name in the program folder") << "Ochronix.fdb"
+                                                          << "/opt/ochronix/Ochronix.fdb";
+        QTest::newRow("with a folder") << "/dane/Ochronix.fdb"
+                                       << "/dane/Ochronix.fdb";
+        QTest::newRow("windows folder") << "C:\\Dane\\Ochronix.fdb"
+                                        << "C:\\Dane\\Ochronix.fdb";
+        QTest::newRow("server path") << "serwer:/var/lib/firebird/Ochronix.fdb"
+                                     << "serwer:/var/lib/firebird/Ochronix.fdb";
+        QTest::newRow("server alias") << "serwer:ochronix"
+                                      << "serwer:ochronix";
     }
     void databaseName()
     {
@@ -459,7 +499,8 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         QVERIFY(preview.exportTo(*exporterFor(QStringLiteral("txt")), dir.filePath(QStringLiteral("p.txt"))));
-        QVERIFY(!preview.exportTo(*exporterFor(QStringLiteral("txt")), dir.filePath(QStringLiteral("brak/folderu/p.txt"))));
+        QVERIFY(
+            !preview.exportTo(*exporterFor(QStringLiteral("txt")), dir.filePath(QStringLiteral("brak/folderu/p.txt"))));
         QVERIFY(messages.lastText().startsWith(QStringLiteral("Nie można zapisać pliku „p.txt”")));
     }
 
@@ -478,7 +519,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("rejestr.") + exporter->extension());
         exporter->write(doc, path);
-        const bool perPage = format == QLatin1String("png") || format == QLatin1String("jpg") || format == QLatin1String("bmp");
+        const bool perPage =
+            format == QLatin1String("png") || format == QLatin1String("jpg") || format == QLatin1String("bmp");
         const QString first = perPage ? dir.filePath(QStringLiteral("rejestr_1.") + exporter->extension()) : path;
         QFile file(first);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(first));
@@ -488,7 +530,8 @@ private Q_SLOTS:
             const QString text = Ochronix::Test::pdfText(path);
             QVERIFY2(text.contains(QString::fromUtf8(total)), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("Suma grupy B: 247")));
-        } else if (format == QLatin1String("txt") || format == QLatin1String("html") || format == QLatin1String("xml")) {
+        } else if (format == QLatin1String("txt") || format == QLatin1String("html")
+                   || format == QLatin1String("xml")) {
             QVERIFY(data.contains(total));
             QVERIFY(data.contains("Strona 1 z "));
         } else if (format == QLatin1String("rtf")) {
@@ -513,7 +556,8 @@ private Q_SLOTS:
             QImage image;
             QVERIFY(image.loadFromData(data));
             QCOMPARE(image.width(), qRound(148 / 25.4 * 150));
-            QVERIFY(QFile::exists(dir.filePath(QStringLiteral("rejestr_%1.").arg(doc.pages.size()) + exporter->extension())));
+            QVERIFY(QFile::exists(
+                dir.filePath(QStringLiteral("rejestr_%1.").arg(doc.pages.size()) + exporter->extension())));
         }
     }
 };

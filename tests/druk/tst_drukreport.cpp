@@ -113,7 +113,8 @@ private Q_SLOTS:
     void reportByKey()
     {
         QFETCH(QString, format);
-        const int id = addAccount(QStringLiteral("zlecka"), QStringLiteral("Żaneta"), QStringLiteral("Łęcka-Źdźbło"), QStringLiteral("600 100 200"));
+        const int id = addAccount(QStringLiteral("zlecka"), QStringLiteral("Żaneta"), QStringLiteral("Łęcka-Źdźbło"),
+                                  QStringLiteral("600 100 200"));
         addAccount(QStringLiteral("inny"), QStringLiteral("Jan"), QStringLiteral("Kowalski"), QString());
         auto h = host();
         h->setKey(id);
@@ -145,7 +146,8 @@ private Q_SLOTS:
     void reportBySql()
     {
         QFETCH(QString, format);
-        addAccount(QStringLiteral("kbiel"), QStringLiteral("Krystyna"), QStringLiteral("Biel"), QStringLiteral("11 222 33 44"));
+        addAccount(QStringLiteral("kbiel"), QStringLiteral("Krystyna"), QStringLiteral("Biel"),
+                   QStringLiteral("11 222 33 44"));
         addAccount(QStringLiteral("kzawada"), QStringLiteral("Karol"), QStringLiteral("Zawada"), QString());
         addAccount(QStringLiteral("mnowak"), QStringLiteral("Marek"), QStringLiteral("Nowak"), QString());
         auto h = host();
@@ -153,7 +155,8 @@ private Q_SLOTS:
         const Document doc = h->prepare(ListTemplate);
         QTemporaryDir dir;
         const QString text = exportedText(doc, format, dir);
-        QVERIFY2(text.contains(QStringLiteral("Krystyna")) && text.contains(QStringLiteral("Zawada")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Krystyna")) && text.contains(QStringLiteral("Zawada")),
+                 qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("11 222 33 44")));
         QVERIFY(!text.contains(QStringLiteral("Nowak")) && !text.contains(QStringLiteral("admin")));
         QVERIFY(text.contains(QStringLiteral("Liczba kont: 2")));
@@ -173,9 +176,11 @@ private Q_SLOTS:
         int rows = 0;
         for (int p = 0; p < doc.pages.size(); ++p) {
             const QString text = doc.pageText(p);
-            QVERIFY2(text.contains(QStringLiteral("Strona %1 z %2").arg(p + 1).arg(doc.pages.size())), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Strona %1 z %2").arg(p + 1).arg(doc.pages.size())),
+                     qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("Nazwisko\n"))); // the column header repeats on each page
-            rows += int(text.count(QRegularExpression(QStringLiteral("^konto\\d{3}$"), QRegularExpression::MultilineOption)));
+            rows += int(
+                text.count(QRegularExpression(QStringLiteral("^konto\\d{3}$"), QRegularExpression::MultilineOption)));
         }
         QCOMPARE(rows, 120);
         QVERIFY(doc.pageText(int(doc.pages.size()) - 1).contains(QStringLiteral("Liczba kont: 121")));
@@ -205,9 +210,12 @@ private Q_SLOTS:
         QVERIFY(doc.pages[0].landscape());
         QList<const PageItem *> images, checks, rich;
         for (const PageItem &item : doc.pages[0].items) {
-            if (item.kind == PageItem::Kind::Image) images << &item;
-            if (item.kind == PageItem::Kind::CheckBox) checks << &item;
-            if (item.kind == PageItem::Kind::RichText) rich << &item;
+            if (item.kind == PageItem::Kind::Image)
+                images << &item;
+            if (item.kind == PageItem::Kind::CheckBox)
+                checks << &item;
+            if (item.kind == PageItem::Kind::RichText)
+                rich << &item;
         }
         QCOMPARE(images.size(), 2); // the photos of this account only
         QCOMPARE(images[0]->image.size(), QSize(40, 30));
@@ -234,7 +242,8 @@ private Q_SLOTS:
             h->prepare(QStringLiteral("failing.fr3"));
             QFAIL("no error");
         } catch (const ReportError &e) {
-            QVERIFY2(e.message().contains(QStringLiteral("Błąd zapytania zbioru danych „Brak”")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("Błąd zapytania zbioru danych „Brak”")),
+                     qPrintable(e.message()));
             QVERIFY2(e.message().contains(QStringLiteral("TABELA_KTOREJ_NIE_MA")), qPrintable(e.message()));
         }
         // The same from the command line: an error, a non-zero status, no file.
@@ -243,8 +252,8 @@ private Q_SLOTS:
         int code = 0;
         QString errors;
         runTool({QStringLiteral("--db"), database().databaseName(), QStringLiteral("--user"), database().userName(),
-                 QStringLiteral("--template"), dataDir() + QStringLiteral("/failing.fr3"), QStringLiteral("--key"), QStringLiteral("1"),
-                 QStringLiteral("--export"), QStringLiteral("pdf"), QStringLiteral("--out"), out},
+                 QStringLiteral("--template"), dataDir() + QStringLiteral("/failing.fr3"), QStringLiteral("--key"),
+                 QStringLiteral("1"), QStringLiteral("--export"), QStringLiteral("pdf"), QStringLiteral("--out"), out},
                 &code, &errors);
         QVERIFY(code != 0);
         QVERIFY2(errors.contains(QStringLiteral("TABELA_KTOREJ_NIE_MA")), qPrintable(errors));
@@ -264,7 +273,8 @@ private Q_SLOTS:
         printer.setOutputFileName(dir.filePath(QStringLiteral("druk.pdf")));
         paintToPrinter(printer, doc);
         const QString text = Test::pdfText(dir.filePath(QStringLiteral("druk.pdf")));
-        QVERIFY2(text.contains(QStringLiteral("Drukarska")) && text.contains(QStringLiteral("Strona 1 z 1")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Drukarska")) && text.contains(QStringLiteral("Strona 1 z 1")),
+                 qPrintable(text));
     }
 
     void libraryExports()
@@ -293,11 +303,14 @@ private Q_SLOTS:
         QCOMPARE(tablicaId(nullptr, 0, u"frmNicNieMa"), 0);
 
         const QString name = database().databaseName();
-        const QString params = buildConnectionParams(database().userName(), database().password()).join(QLatin1Char('\n'));
-        const DrukDatabase handle{reinterpret_cast<const char16_t *>(name.utf16()), reinterpret_cast<const char16_t *>(params.utf16()), 3};
+        const QString params =
+            buildConnectionParams(database().userName(), database().password()).join(QLatin1Char('\n'));
+        const DrukDatabase handle{reinterpret_cast<const char16_t *>(name.utf16()),
+                                  reinterpret_cast<const char16_t *>(params.utf16()), 3};
 
         // Preview of a card: a modal window titled with the template's name.
-        const int id = addAccount(QStringLiteral("podglad"), QStringLiteral("Paweł"), QStringLiteral("Podglądowy"), QString());
+        const int id =
+            addAccount(QStringLiteral("podglad"), QStringLiteral("Paweł"), QStringLiteral("Podglądowy"), QString());
         QString title;
         QTimer::singleShot(0, this, [&title] {
             QWidget *w = QApplication::activeModalWidget();
@@ -318,7 +331,8 @@ private Q_SLOTS:
                 QMetaObject::invokeMethod(w, "reject");
             }
         });
-        QCOMPARE(sqlPreview(&handle, reinterpret_cast<const char16_t *>(ListTemplate.utf16()), "select * from UZYTKOWNICY", 2),
+        QCOMPARE(sqlPreview(&handle, reinterpret_cast<const char16_t *>(ListTemplate.utf16()),
+                            "select * from UZYTKOWNICY", 2),
                  int(DrukOk));
         QCOMPARE(title, QStringLiteral("Podgląd wydruku - Lista kont użytkowników"));
 
@@ -345,7 +359,8 @@ private Q_SLOTS:
 
     void commandLineTool()
     {
-        const int id = addAccount(QStringLiteral("wsadowy"), QStringLiteral("Wiesław"), QStringLiteral("Wsadowy"), QStringLiteral("500 600 700"));
+        const int id = addAccount(QStringLiteral("wsadowy"), QStringLiteral("Wiesław"), QStringLiteral("Wsadowy"),
+                                  QStringLiteral("500 600 700"));
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("karta.pdf"));
         int code = -1;
@@ -356,12 +371,14 @@ private Q_SLOTS:
                 &code, &errors);
         QVERIFY2(code == 0, qPrintable(errors));
         const QString text = Test::pdfText(out);
-        QVERIFY2(text.contains(QStringLiteral("Wiesław")) && text.contains(QStringLiteral("500 600 700")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Wiesław")) && text.contains(QStringLiteral("500 600 700")),
+                 qPrintable(text));
 
         const QString listed = runTool({QStringLiteral("--list"), QStringLiteral("frmUzytkownicy")}, &code);
         QCOMPARE(code, 0);
-        QCOMPARE(listed, CardTemplate + QStringLiteral("\tKarta konta użytkownika\n") + ListTemplate
-                             + QStringLiteral("\tLista kont użytkowników\n"));
+        QCOMPARE(listed,
+                 CardTemplate + QStringLiteral("\tKarta konta użytkownika\n") + ListTemplate
+                     + QStringLiteral("\tLista kont użytkowników\n"));
 
         QCOMPARE(runTool({QStringLiteral("--eval"), QStringLiteral("KWOTASLOWNIE(1234.56)")}, &code),
                  QStringLiteral("jeden tys. dwieście trzydzieści cztery zł i 56/100\n"));
@@ -371,7 +388,8 @@ private Q_SLOTS:
         QVERIFY(code != 0);
         QVERIFY(errors.contains(QStringLiteral("wyrażenie jest niepełne")));
 
-        runTool({QStringLiteral("--template"), CardTemplate, QStringLiteral("--key"), QStringLiteral("1")}, &code, &errors);
+        runTool({QStringLiteral("--template"), CardTemplate, QStringLiteral("--key"), QStringLiteral("1")}, &code,
+                &errors);
         QCOMPARE(code, 2); // neither an export nor printing asked for
     }
 };

@@ -74,27 +74,69 @@ private Q_SLOTS:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("numeric only") << "EditKeyPressNumericOnly" << "tel: +48 (22) 123-45,6x" << " +48 (22) 123-45,6";
-        QTest::newRow("integer") << "EditKeyPressNumericInteger" << "12a3 4-5" << "12345";
-        QTest::newRow("NIP") << "EditKeyPressNumericNIP" << "123-456-78-90" << "1234567890";
-        QTest::newRow("REGON/PESEL") << "EditKeyPressNumericREGONPESEL" << "80010112345x" << "80010112345";
-        QTest::newRow("float") << "EditKeyPressNumericFloat" << "12,5.3 a" << "12,53 ";
-        QTest::newRow("time") << "EditKeyPressNumericTime" << "12:30.5 a-" << "12:30.5 ";
-        QTest::newRow("chars only") << "EditKeyPressCharsOnly" << "Anna-Maria Łęcka 2." << "Anna-Maria Łęcka .";
-        QTest::newRow("Polish capitals") << "EditKeyPressCharsOnly" << "ÓĄĆĘŁŃŚŹŻ óąćęłńśźż" << "ÓĄĆĘŁŃŚŹŻ óąćęłńśźż";
-        QTest::newRow("other letters") << "EditKeyPressCharsOnly" << "Müller" << "Mller";
-        QTest::newRow("street") << "EditKeyPressNameStreetChars" << "ul. Żółkiewskiego 12/3" << "ul. Żółkiewskiego 123";
-        QTest::newRow("all") << "EditKeyPressCharsAll" << "Ala ma 2 koty!" << "Ala ma 2 koty!";
-        QTest::newRow("post code, five digits") << "EditKeyPressPostCode" << "123456" << "12345";
-        QTest::newRow("post code, own dash stops at 5") << "EditKeyPressPostCode" << "12-345" << "12-34";
-        QTest::newRow("post code, letters") << "EditKeyPressPostCode" << "a1b2" << "12";
-        QTest::newRow("auto dash, 1 2 3") << "EditKeyPressNumericOnlyPostCode" << "123" << "12-3";
-        QTest::newRow("auto dash, full") << "EditKeyPressNumericOnlyPostCode" << "1234567" << "12-345";
-        QTest::newRow("auto dash, leading dash") << "EditKeyPressNumericOnlyPostCode" << "-12" << "12";
-        QTest::newRow("auto dash, typed dash") << "EditKeyPressNumericOnlyPostCode" << "12-34" << "12-34";
-        QTest::newRow("auto dash, early dash") << "EditKeyPressNumericOnlyPostCode" << "1-2" << "12";
-        QTest::newRow("auto dash, second dash") << "EditKeyPressNumericOnlyPostCode" << "123-4" << "12-34";
-        QTest::newRow("decimal column") << "DecimalColumn" << "1a2,5.x" << "12,5.";
+        QTest::newRow("numeric only") << "EditKeyPressNumericOnly"
+                                      << "tel: +48 (22) 123-45,6x"
+                                      << " +48 (22) 123-45,6";
+        QTest::newRow("integer") << "EditKeyPressNumericInteger"
+                                 << "12a3 4-5"
+                                 << "12345";
+        QTest::newRow("NIP") << "EditKeyPressNumericNIP"
+                             << "123-456-78-90"
+                             << "1234567890";
+        QTest::newRow("REGON/PESEL") << "EditKeyPressNumericREGONPESEL"
+                                     << "80010112345x"
+                                     << "80010112345";
+        QTest::newRow("float") << "EditKeyPressNumericFloat"
+                               << "12,5.3 a"
+                               << "12,53 ";
+        QTest::newRow("time") << "EditKeyPressNumericTime"
+                              << "12:30.5 a-"
+                              << "12:30.5 ";
+        QTest::newRow("chars only") << "EditKeyPressCharsOnly"
+                                    << "Anna-Maria Łęcka 2."
+                                    << "Anna-Maria Łęcka .";
+        QTest::newRow("Polish capitals") << "EditKeyPressCharsOnly"
+                                         << "ÓĄĆĘŁŃŚŹŻ óąćęłńśźż"
+                                         << "ÓĄĆĘŁŃŚŹŻ óąćęłńśźż";
+        QTest::newRow("other letters") << "EditKeyPressCharsOnly"
+                                       << "Müller"
+                                       << "Mller";
+        QTest::newRow("street") << "EditKeyPressNameStreetChars"
+                                << "ul. Żółkiewskiego 12/3"
+                                << "ul. Żółkiewskiego 123";
+        QTest::newRow("all") << "EditKeyPressCharsAll"
+                             << "Ala ma 2 koty!"
+                             << "Ala ma 2 koty!";
+        QTest::newRow("post code, five digits") << "EditKeyPressPostCode"
+                                                << "123456"
+                                                << "12345";
+        QTest::newRow("post code, own dash stops at 5") << "EditKeyPressPostCode"
+                                                        << "12-345"
+                                                        << "12-34";
+        QTest::newRow("post code, letters") << "EditKeyPressPostCode"
+                                            << "a1b2"
+                                            << "12";
+        QTest::newRow("auto dash, 1 2 3") << "EditKeyPressNumericOnlyPostCode"
+                                          << "123"
+                                          << "12-3";
+        QTest::newRow("auto dash, full") << "EditKeyPressNumericOnlyPostCode"
+                                         << "1234567"
+                                         << "12-345";
+        QTest::newRow("auto dash, leading dash") << "EditKeyPressNumericOnlyPostCode"
+                                                 << "-12"
+                                                 << "12";
+        QTest::newRow("auto dash, typed dash") << "EditKeyPressNumericOnlyPostCode"
+                                               << "12-34"
+                                               << "12-34";
+        QTest::newRow("auto dash, early dash") << "EditKeyPressNumericOnlyPostCode"
+                                               << "1-2"
+                                               << "12";
+        QTest::newRow("auto dash, second dash") << "EditKeyPressNumericOnlyPostCode"
+                                                << "123-4"
+                                                << "12-34";
+        QTest::newRow("decimal column") << "DecimalColumn"
+                                        << "1a2,5.x"
+                                        << "12,5.";
     }
     void typingFilters()
     {
@@ -158,12 +200,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("five digits") << "12345" << "12-345";
-        QTest::newRow("with blanks") << "1 2 3 4 5" << "12-345";
-        QTest::newRow("complete") << "12-345" << "12-345";
-        QTest::newRow("too short") << "12" << "12";
-        QTest::newRow("three digits") << "123" << "12-3";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("five digits") << "12345"
+                                     << "12-345";
+        QTest::newRow("with blanks") << "1 2 3 4 5"
+                                     << "12-345";
+        QTest::newRow("complete") << "12-345"
+                                  << "12-345";
+        QTest::newRow("too short") << "12"
+                                   << "12";
+        QTest::newRow("three digits") << "123"
+                                      << "12-3";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void postCodeCompletion()
     {
@@ -221,9 +269,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("prev");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("both") << "Jan Kowalski" << "Badania" << "Jan Kowalski - Badania";
-        QTest::newRow("no caption") << "Jan Kowalski" << "" << "Jan Kowalski";
-        QTest::newRow("no prefix") << "" << "Badania" << "Badania";
+        QTest::newRow("both") << "Jan Kowalski"
+                              << "Badania"
+                              << "Jan Kowalski - Badania";
+        QTest::newRow("no caption") << "Jan Kowalski"
+                                    << ""
+                                    << "Jan Kowalski";
+        QTest::newRow("no prefix") << ""
+                                   << "Badania"
+                                   << "Badania";
     }
     void prevCaption()
     {
@@ -317,7 +371,8 @@ private Q_SLOTS:
             window.resize(301, 201);
             window.show();
             QVERIFY(!window.isMaximized());
-            QCOMPARE(window.pos(), QPoint(screen.left() + (screen.width() - 301) / 2, screen.top() + (screen.height() - 201) / 2));
+            QCOMPARE(window.pos(),
+                     QPoint(screen.left() + (screen.width() - 301) / 2, screen.top() + (screen.height() - 201) / 2));
             window.hide();
             SettingsStore::deleteKey(SettingsStore::placementKey(QStringLiteral("frmProbe")));
         }

@@ -61,13 +61,33 @@ public:
         SetTableName(QStringLiteral("TEST_REKORD"));
     }
 
-    void SetIndexID(int id) override { calls << QStringLiteral("SetIndexID"); TfrmBaseEditWindow::SetIndexID(id); }
+    void SetIndexID(int id) override
+    {
+        calls << QStringLiteral("SetIndexID");
+        TfrmBaseEditWindow::SetIndexID(id);
+    }
     void NewRecord() override { calls << QStringLiteral("NewRecord"); }
-    void LoadData() override { calls << QStringLiteral("LoadData"); TfrmBaseEditWindow::LoadData(); }
-    bool SaveData() override { calls << QStringLiteral("SaveData"); return TfrmBaseEditWindow::SaveData(); }
-    bool Accept() override { calls << QStringLiteral("Accept"); return TfrmBaseEditWindow::Accept(); }
+    void LoadData() override
+    {
+        calls << QStringLiteral("LoadData");
+        TfrmBaseEditWindow::LoadData();
+    }
+    bool SaveData() override
+    {
+        calls << QStringLiteral("SaveData");
+        return TfrmBaseEditWindow::SaveData();
+    }
+    bool Accept() override
+    {
+        calls << QStringLiteral("Accept");
+        return TfrmBaseEditWindow::Accept();
+    }
     void CancelEdit() override { calls << QStringLiteral("CancelEdit"); }
-    void SaveFailed() override { calls << QStringLiteral("SaveFailed"); TfrmBaseEditWindow::SaveFailed(); }
+    void SaveFailed() override
+    {
+        calls << QStringLiteral("SaveFailed");
+        TfrmBaseEditWindow::SaveFailed();
+    }
     QVariant GetExtraFieldValue(const QString &column) override
     {
         QVariant v = TfrmBaseEditWindow::GetExtraFieldValue(column);
@@ -103,8 +123,10 @@ class TestEditWindow : public DatabaseTestCase
     {
         sql(QStringLiteral(
             "CREATE TABLE TEST_REKORD (ID_TEST_REKORD INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(40) NOT NULL, "
-            "OPIS VARCHAR(200), UWAGI BLOB SUB_TYPE TEXT, TRESC BLOB SUB_TYPE TEXT, DATA_BADANIA DATE, AKTYWNY INTEGER, "
-            "RODZAJ INTEGER, KATEGORIA VARCHAR(20), ILOSC INTEGER, KWOTA NUMERIC(10,2), PLIK VARCHAR(100), NUMER INTEGER, "
+            "OPIS VARCHAR(200), UWAGI BLOB SUB_TYPE TEXT, TRESC BLOB SUB_TYPE TEXT, DATA_BADANIA DATE, AKTYWNY "
+            "INTEGER, "
+            "RODZAJ INTEGER, KATEGORIA VARCHAR(20), ILOSC INTEGER, KWOTA NUMERIC(10,2), PLIK VARCHAR(100), NUMER "
+            "INTEGER, "
             "SKROT VARCHAR(30), ID_RODZIC INTEGER, EXTRA1 VARCHAR(10), "
             "CONSTRAINT CK_TEST_REKORD_KWOTA CHECK (KWOTA IS NULL OR KWOTA >= 0))"));
         sql(QStringLiteral("CREATE SEQUENCE GEN_ID_TEST_REKORD"));
@@ -113,7 +135,10 @@ class TestEditWindow : public DatabaseTestCase
     int insertRow(const QString &columns, const QString &values)
     {
         const int id = db().nextKey(QStringLiteral("TEST_REKORD"));
-        sql(QStringLiteral("INSERT INTO TEST_REKORD (ID_TEST_REKORD, %1) VALUES (%2, %3)").arg(columns).arg(id).arg(values));
+        sql(QStringLiteral("INSERT INTO TEST_REKORD (ID_TEST_REKORD, %1) VALUES (%2, %3)")
+                .arg(columns)
+                .arg(id)
+                .arg(values));
         return id;
     }
 
@@ -268,10 +293,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("shownKategoria");
         QTest::addColumn<QVariant>("savedRodzaj");
         QTest::addColumn<QVariant>("savedKategoria");
-        QTest::newRow("codes and texts") << "1" << "'C'" << "Pierwszy" << 2 << QVariant(1) << QVariant("C");
-        QTest::newRow("unknown code and text") << "7" << "'Z'" << "" << -1 << QVariant() << QVariant();
-        QTest::newRow("text differs in case") << "2" << "'b'" << "Drugi" << -1 << QVariant(2) << QVariant();
-        QTest::newRow("nulls") << "NULL" << "NULL" << "Brak" << -1 << QVariant() << QVariant();
+        QTest::newRow("codes and texts") << "1"
+                                         << "'C'"
+                                         << "Pierwszy" << 2 << QVariant(1) << QVariant("C");
+        QTest::newRow("unknown code and text") << "7"
+                                               << "'Z'"
+                                               << "" << -1 << QVariant() << QVariant();
+        QTest::newRow("text differs in case") << "2"
+                                              << "'b'"
+                                              << "Drugi" << -1 << QVariant(2) << QVariant();
+        QTest::newRow("nulls") << "NULL"
+                               << "NULL"
+                               << "Brak" << -1 << QVariant() << QVariant();
     }
     void fixedListDropDowns()
     {
@@ -281,7 +314,8 @@ private Q_SLOTS:
         QFETCH(int, shownKategoria);
         QFETCH(QVariant, savedRodzaj);
         QFETCH(QVariant, savedKategoria);
-        const int id = insertRow(QStringLiteral("NAZWA, RODZAJ, KATEGORIA"), QStringLiteral("'n', %1, %2").arg(rodzaj, kategoria));
+        const int id =
+            insertRow(QStringLiteral("NAZWA, RODZAJ, KATEGORIA"), QStringLiteral("'n', %1, %2").arg(rodzaj, kategoria));
         TfrmTestEdit window(db());
         window.SetIndexID(id);
         window.show();
@@ -341,7 +375,8 @@ private Q_SLOTS:
         QCOMPARE(window.result(), int(QDialog::Rejected) /* not closed */);
         QVERIFY(window.isVisible());
         QCOMPARE(msgs().shown.size(), 2);
-        QVERIFY2(msgs().shown[0].text.contains(QStringLiteral("\"TEST_REKORD\".\"NAZWA\"")), qPrintable(msgs().shown[0].text));
+        QVERIFY2(msgs().shown[0].text.contains(QStringLiteral("\"TEST_REKORD\".\"NAZWA\"")),
+                 qPrintable(msgs().shown[0].text));
         QCOMPARE(window.IndexID(), id); // an UPDATE keeps its key
     }
 
@@ -377,8 +412,10 @@ private Q_SLOTS:
         QCOMPARE(rowCount(), 0);
         QCOMPARE(msgs().shown.size(), 2);
         QVERIFY(msgs().shown[0].text.startsWith(QStringLiteral("Komunikat o błędzie: \r\n")));
-        QVERIFY2(msgs().shown[0].text.contains(QStringLiteral("CK_TEST_REKORD_KWOTA")), qPrintable(msgs().shown[0].text));
-        QCOMPARE(msgs().shown[1].text, QStringLiteral("Wystąpił wyjątek w czasie zapisywania danych\r\nNie można zapisać danych."));
+        QVERIFY2(msgs().shown[0].text.contains(QStringLiteral("CK_TEST_REKORD_KWOTA")),
+                 qPrintable(msgs().shown[0].text));
+        QCOMPARE(msgs().shown[1].text,
+                 QStringLiteral("Wystąpił wyjątek w czasie zapisywania danych\r\nNie można zapisać danych."));
         QCOMPARE(window.calls.mid(window.calls.indexOf(QStringLiteral("Accept"))),
                  (QStringList{"Accept", "SaveData", "SaveFailed"}));
 
@@ -453,7 +490,8 @@ private Q_SLOTS:
         QCOMPARE(msgs().shown.size(), 1);
         QCOMPARE(msgs().shown[0].caption, QStringLiteral("Rekord - edycja"));
         QVERIFY(msgs().shown[0].question);
-        QCOMPARE(msgs().shown[0].text, QStringLiteral("Okno zostanie zamknięte bez zapisywania danych. Czy zakończyć edycję?"));
+        QCOMPARE(msgs().shown[0].text,
+                 QStringLiteral("Okno zostanie zamknięte bez zapisywania danych. Czy zakończyć edycję?"));
         QVERIFY(window.calls.contains(QStringLiteral("CancelEdit")));
         window.close(); // the close box asks the same
         QCOMPARE(msgs().shown.size(), 2);
@@ -482,7 +520,8 @@ private Q_SLOTS:
         QCOMPARE(items.size(), 2);
         QAction *kodeks = items[0]->text() == QLatin1String("Kodeks pracy") ? items[0] : items[1];
         QCOMPARE(kodeks->toolTip(), QStringLiteral("Art. 207"));
-        QCOMPARE(kodeks->data().toUrl(), QUrl(QStringLiteral("https://pomoc.example.pl/ochronix/help/KodeksPracy.html")));
+        QCOMPARE(kodeks->data().toUrl(),
+                 QUrl(QStringLiteral("https://pomoc.example.pl/ochronix/help/KodeksPracy.html")));
         QCOMPARE(TfrmBaseEditWindow::HelpPageUrl(QStringLiteral("Zażółć")).toString(QUrl::FullyEncoded),
                  QStringLiteral("https://pomoc.example.pl/ochronix/help/Za%C5%BC%C3%B3%C5%82%C4%87.html"));
     }

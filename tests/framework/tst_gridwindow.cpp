@@ -33,7 +33,8 @@ public:
     {
         setObjectName(QLatin1String(name));
         setWindowTitle(QStringLiteral("Osoby"));
-        SetListQuery(QStringLiteral("select ID_TEST_OSOBA, NAZWISKO, IMIE, DATA_UR, PENSJA\r\nfrom TEST_OSOBA\norder by ID_TEST_OSOBA"));
+        SetListQuery(QStringLiteral(
+            "select ID_TEST_OSOBA, NAZWISKO, IMIE, DATA_UR, PENSJA\r\nfrom TEST_OSOBA\norder by ID_TEST_OSOBA"));
         AddColumn(QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"));
         AddColumn(QStringLiteral("IMIE"), QStringLiteral("Imię"));
         AddColumn(QStringLiteral("DATA_UR"), QStringLiteral("Data urodzenia"));
@@ -144,14 +145,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("add") << "actAdd" << "Dodaj" << "Nowy element" << QKeySequence(Qt::Key_Insert);
-        QTest::newRow("edit") << "actEdit" << "Popraw" << "Popraw zaznaczoną pozycję" << QKeySequence(Qt::CTRL | Qt::Key_E);
-        QTest::newRow("delete") << "actDelete" << "Usuń" << "Usuwa zaznaczonę pozycję" << QKeySequence(Qt::CTRL | Qt::Key_Delete);
-        QTest::newRow("choose") << "actSelect" << "Wybierz" << "Wybierz pozycję" << QKeySequence();
-        QTest::newRow("refresh") << "actRefresh" << "Odśwież" << "Odświeża zawartość listy" << QKeySequence(Qt::Key_F5);
-        QTest::newRow("row") << "actCopyRow" << "Wiersz do schowka" << "Copy selected row to clipboard" << QKeySequence(Qt::CTRL | Qt::Key_C);
-        QTest::newRow("all") << "actCopyAll" << "Wszystko do schowka" << "Copy all to clipboard" << QKeySequence(Qt::SHIFT | Qt::Key_Insert);
-        QTest::newRow("close") << "actClose" << "Zamknij" << "Zamyka to okno" << QKeySequence();
+        QTest::newRow("add") << "actAdd"
+                             << "Dodaj"
+                             << "Nowy element" << QKeySequence(Qt::Key_Insert);
+        QTest::newRow("edit") << "actEdit"
+                              << "Popraw"
+                              << "Popraw zaznaczoną pozycję" << QKeySequence(Qt::CTRL | Qt::Key_E);
+        QTest::newRow("delete") << "actDelete"
+                                << "Usuń"
+                                << "Usuwa zaznaczonę pozycję" << QKeySequence(Qt::CTRL | Qt::Key_Delete);
+        QTest::newRow("choose") << "actSelect"
+                                << "Wybierz"
+                                << "Wybierz pozycję" << QKeySequence();
+        QTest::newRow("refresh") << "actRefresh"
+                                 << "Odśwież"
+                                 << "Odświeża zawartość listy" << QKeySequence(Qt::Key_F5);
+        QTest::newRow("row") << "actCopyRow"
+                             << "Wiersz do schowka"
+                             << "Copy selected row to clipboard" << QKeySequence(Qt::CTRL | Qt::Key_C);
+        QTest::newRow("all") << "actCopyAll"
+                             << "Wszystko do schowka"
+                             << "Copy all to clipboard" << QKeySequence(Qt::SHIFT | Qt::Key_Insert);
+        QTest::newRow("close") << "actClose"
+                               << "Zamknij"
+                               << "Zamyka to okno" << QKeySequence();
     }
     void actions()
     {
@@ -186,10 +203,12 @@ private Q_SLOTS:
             return items;
         };
         QCOMPARE(describe(window.tbMain->actions(), window.tbMain),
-                 (QStringList{"Dodaj", "Popraw", "Usuń", "|", "Wybierz", "Odśwież", "btnClipboard", "btnReports", "Zamknij"}));
+                 (QStringList{"Dodaj", "Popraw", "Usuń", "|", "Wybierz", "Odśwież", "btnClipboard", "btnReports",
+                              "Zamknij"}));
         QCOMPARE(describe(window.pmGrid->actions(), nullptr),
                  (QStringList{"Dodaj", "Popraw", "Usuń", "Wybierz", "Odśwież", "[Schowek]"}));
-        QCOMPARE(describe(window.pmClipboard->actions(), nullptr), (QStringList{"Wiersz do schowka", "Wszystko do schowka"}));
+        QCOMPARE(describe(window.pmClipboard->actions(), nullptr),
+                 (QStringList{"Wiersz do schowka", "Wszystko do schowka"}));
     }
 
     void showsTheDeclaredColumnsAndTheCount()
@@ -295,12 +314,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("key");
-        QTest::newRow("key") << "3" << "ID_TEST_OSOBA" << 3;
-        QTest::newRow("key, no field named") << "4" << "" << 4;
-        QTest::newRow("by another column") << "Kowalska" << "NAZWISKO" << 2;
-        QTest::newRow("missing value") << "99" << "ID_TEST_OSOBA" << 1;
-        QTest::newRow("no value") << "" << "ID_TEST_OSOBA" << 1;
-        QTest::newRow("unknown field") << "3" << "NIE_MA" << 1;
+        QTest::newRow("key") << "3"
+                             << "ID_TEST_OSOBA" << 3;
+        QTest::newRow("key, no field named") << "4"
+                                             << "" << 4;
+        QTest::newRow("by another column") << "Kowalska"
+                                           << "NAZWISKO" << 2;
+        QTest::newRow("missing value") << "99"
+                                       << "ID_TEST_OSOBA" << 1;
+        QTest::newRow("no value") << ""
+                                  << "ID_TEST_OSOBA" << 1;
+        QTest::newRow("unknown field") << "3"
+                                       << "NIE_MA" << 1;
     }
     void choosing()
     {
@@ -336,8 +361,10 @@ private Q_SLOTS:
         TfrmTestList list(db());
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QTest::mouseClick(list.grid->viewport(), Qt::LeftButton, {}, list.grid->visualRect(list.Model()->index(1, 1)).center());
-        QTest::mouseDClick(list.grid->viewport(), Qt::LeftButton, {}, list.grid->visualRect(list.Model()->index(1, 1)).center());
+        QTest::mouseClick(list.grid->viewport(), Qt::LeftButton, {},
+                          list.grid->visualRect(list.Model()->index(1, 1)).center());
+        QTest::mouseDClick(list.grid->viewport(), Qt::LeftButton, {},
+                           list.grid->visualRect(list.Model()->index(1, 1)).center());
         QCOMPARE(list.edits, 1);
         QCOMPARE(list.editedKey, 2);
         QVERIFY(!list.IsSelection());
@@ -353,7 +380,8 @@ private Q_SLOTS:
         QVERIFY(!window.actSelect->isEnabled());
         QVERIFY(!window.actDelete->isEnabled());
         QVERIFY(window.actEdit->isEnabled());
-        QTest::mouseDClick(window.grid->viewport(), Qt::LeftButton, {}, window.grid->visualRect(window.Model()->index(0, 1)).center());
+        QTest::mouseDClick(window.grid->viewport(), Qt::LeftButton, {},
+                           window.grid->visualRect(window.Model()->index(0, 1)).center());
         QVERIFY(!window.IsSelection());
     }
 
@@ -433,7 +461,8 @@ private Q_SLOTS:
             clickHeader(window, imie);
             clickHeader(window, imie); // descending
         }
-        QVERIFY(SettingsStore::valueExists(SettingsStore::placementKey(QStringLiteral("frmTestList")) + QStringLiteral("\\grid"),
+        QVERIFY(SettingsStore::valueExists(SettingsStore::placementKey(QStringLiteral("frmTestList"))
+                                               + QStringLiteral("\\grid"),
                                            QStringLiteral("Header")));
         {
             TfrmTestList window(db());
@@ -478,7 +507,8 @@ private Q_SLOTS:
         };
         QVERIFY(reportsShown(window));
 
-        const QString connection = db().databaseName() + QLatin1Char('|') + db().params().join(QLatin1Char('\n')) + QStringLiteral("|3");
+        const QString connection =
+            db().databaseName() + QLatin1Char('|') + db().params().join(QLatin1Char('\n')) + QStringLiteral("|3");
         window.Locate(QStringLiteral("ID_TEST_OSOBA"), 4);
         items[1]->trigger(); // "PrintPreview" missing: the preview
         QCOMPARE(fakeLastCall(), QStringLiteral("WydrukPreview|Karta.fr3|4|0|") + connection);
@@ -491,8 +521,10 @@ private Q_SLOTS:
         window.SqlQueryWydrukBool = true;
         window.SqlQueryWydrukText = QStringLiteral("select * from TEST_OSOBA where ID_TEST_OSOBA > 2");
         items[0]->trigger(); // a query-fed report always opens the preview
-        QCOMPARE(fakeLastCall(),
-                 QStringLiteral("WydrukSqlQueryPreview|Lista osób.fr3|select * from TEST_OSOBA where ID_TEST_OSOBA > 2|2|") + connection);
+        QCOMPARE(
+            fakeLastCall(),
+            QStringLiteral("WydrukSqlQueryPreview|Lista osób.fr3|select * from TEST_OSOBA where ID_TEST_OSOBA > 2|2|")
+                + connection);
 
         TfrmTestList other(db(), TModeType::mtNormal, nullptr, "frmOther");
         other.show();
@@ -523,7 +555,8 @@ private Q_SLOTS:
         QCOMPARE(window.builds, 1);
         window.pmReports->actions().first()->trigger();
         QCOMPARE(window.builds, 2);
-        QVERIFY(fakeLastCall().startsWith(QStringLiteral("WydrukSqlQueryPreview|Lista osób.fr3|select * from TEST_OSOBA where ID_TEST_OSOBA > 2|")));
+        QVERIFY(fakeLastCall().startsWith(
+            QStringLiteral("WydrukSqlQueryPreview|Lista osób.fr3|select * from TEST_OSOBA where ID_TEST_OSOBA > 2|")));
     }
 
     // Commands another module registered for the window's name, in its context menu.
@@ -531,9 +564,16 @@ private Q_SLOTS:
     {
         ListCommands::clear();
         int ranFor = 0;
-        ListCommands::add({.window = QStringLiteral("frmTestList"), .menu = QStringLiteral("Inne"), .caption = QStringLiteral("Karta"),
-                           .hint = QStringLiteral("Karta osoby"), .run = [&ranFor](TfrmBaseGridWindow &list) { ranFor = list.CurrentKey(); }});
-        ListCommands::add({.window = QStringLiteral("frmOther"), .menu = {}, .caption = QStringLiteral("Obca"), .hint = {}, .run = {}});
+        ListCommands::add({.window = QStringLiteral("frmTestList"),
+                           .menu = QStringLiteral("Inne"),
+                           .caption = QStringLiteral("Karta"),
+                           .hint = QStringLiteral("Karta osoby"),
+                           .run = [&ranFor](TfrmBaseGridWindow &list) { ranFor = list.CurrentKey(); }});
+        ListCommands::add({.window = QStringLiteral("frmOther"),
+                           .menu = {},
+                           .caption = QStringLiteral("Obca"),
+                           .hint = {},
+                           .run = {}});
         auto entry = [](TfrmBaseGridWindow &w, const QString &caption) -> QAction * {
             for (QAction *a : w.pmGrid->actions())
                 if (a->menu())
@@ -588,10 +628,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("table");
-        QTest::newRow("plain") << "select * from UZYTKOWNICY" << "UZYTKOWNICY";
-        QTest::newRow("alias and join") << "SELECT p.ID_PRACOWNIK, p.NAZWISKO\nFROM PRACOWNIK p LEFT JOIN WYDZIAL w ON 1=1" << "PRACOWNIK";
-        QTest::newRow("line break after FROM") << "select a from\r\nSCHEMAT.TABELA where a=1" << "SCHEMAT.TABELA";
-        QTest::newRow("mixed case") << "select x From  T1" << "T1";
+        QTest::newRow("plain") << "select * from UZYTKOWNICY"
+                               << "UZYTKOWNICY";
+        QTest::newRow("alias and join")
+            << "SELECT p.ID_PRACOWNIK, p.NAZWISKO\nFROM PRACOWNIK p LEFT JOIN WYDZIAL w ON 1=1"
+            << "PRACOWNIK";
+        QTest::newRow("line break after FROM") << "select a from\r\nSCHEMAT.TABELA where a=1"
+                                               << "SCHEMAT.TABELA";
+        QTest::newRow("mixed case") << "select x From  T1"
+                                    << "T1";
     }
     void tableFromQuery()
     {

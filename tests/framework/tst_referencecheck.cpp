@@ -22,11 +22,13 @@ private Q_SLOTS:
         sql(QStringLiteral("CREATE TABLE T_PARENT (ID_T_PARENT INTEGER NOT NULL PRIMARY KEY)"));
         sql(QStringLiteral("CREATE TABLE T_PART (ID_T_PART INTEGER NOT NULL PRIMARY KEY, ID_T_PARENT INTEGER NOT NULL "
                            "REFERENCES T_PARENT ON DELETE CASCADE)"));
-        sql(QStringLiteral("CREATE TABLE T_USE (ID_T_USE INTEGER NOT NULL PRIMARY KEY, ID_T_PART INTEGER REFERENCES T_PART)"));
+        sql(QStringLiteral(
+            "CREATE TABLE T_USE (ID_T_USE INTEGER NOT NULL PRIMARY KEY, ID_T_PART INTEGER REFERENCES T_PART)"));
         sql(QStringLiteral("CREATE TABLE T_COPY (ID_T_COPY INTEGER NOT NULL PRIMARY KEY, ID_T_PARENT INTEGER "
                            "REFERENCES T_PARENT ON DELETE SET NULL)"));
-        sql(QStringLiteral("CREATE TABLE T_PAIR (ID_T_PAIR INTEGER NOT NULL PRIMARY KEY, ID_A INTEGER REFERENCES T_PARENT, "
-                           "ID_B INTEGER REFERENCES T_PARENT)"));
+        sql(QStringLiteral(
+            "CREATE TABLE T_PAIR (ID_T_PAIR INTEGER NOT NULL PRIMARY KEY, ID_A INTEGER REFERENCES T_PARENT, "
+            "ID_B INTEGER REFERENCES T_PARENT)"));
         sql(QStringLiteral("INSERT INTO T_PARENT VALUES (1)"));
         sql(QStringLiteral("INSERT INTO T_PARENT VALUES (2)"));
         sql(QStringLiteral("INSERT INTO T_PART VALUES (10, 1)"));
@@ -44,7 +46,8 @@ private Q_SLOTS:
         sql(QStringLiteral("INSERT INTO T_USE VALUES (1, 10)"));
         sql(QStringLiteral("INSERT INTO T_USE VALUES (2, 10)"));
         sql(QStringLiteral("INSERT INTO T_USE VALUES (3, 20)")); // uses the other parent's part
-        const QList<ReferringRows> rows = referringRows(db(), QStringLiteral("T_PARENT"), QStringLiteral("ID_T_PARENT"), 1);
+        const QList<ReferringRows> rows =
+            referringRows(db(), QStringLiteral("T_PARENT"), QStringLiteral("ID_T_PARENT"), 1);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().table, QStringLiteral("T_USE"));
         QCOMPARE(rows.first().rows, 2);
@@ -58,7 +61,8 @@ private Q_SLOTS:
         sql(QStringLiteral("INSERT INTO T_PAIR VALUES (1, 1, 1)"));
         sql(QStringLiteral("INSERT INTO T_PAIR VALUES (2, 2, 1)"));
         sql(QStringLiteral("INSERT INTO T_PAIR VALUES (3, 2, 2)"));
-        const QList<ReferringRows> rows = referringRows(db(), QStringLiteral("T_PARENT"), QStringLiteral("ID_T_PARENT"), 1);
+        const QList<ReferringRows> rows =
+            referringRows(db(), QStringLiteral("T_PARENT"), QStringLiteral("ID_T_PARENT"), 1);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().rows, 2);
     }

@@ -59,9 +59,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("value");
-        QTest::newRow("member") << "\t0101" << "0101" << "Budynki, konstrukcje i ich elementy - drzwi, ściany, okna, przepierzenia itp.";
-        QTest::newRow("top-level code") << "0001" << "0001" << "Czynnik materialny nie występuje";
-        QTest::newRow("group heading") << "Budynki" << "" << "";
+        QTest::newRow("member") << "\t0101"
+                                << "0101"
+                                << "Budynki, konstrukcje i ich elementy - drzwi, ściany, okna, przepierzenia itp.";
+        QTest::newRow("top-level code") << "0001"
+                                        << "0001"
+                                        << "Czynnik materialny nie występuje";
+        QTest::newRow("group heading") << "Budynki"
+                                       << ""
+                                       << "";
     }
     void dictionaryPicks()
     {
@@ -69,8 +75,8 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, value);
         TfrmDefaultDictionary dictionary(db(), 1);
-        dictionary.SetDictionary(QStringLiteral("frmSlownikCzynnikMaterialny"), QStringLiteral("Czynnik materialny"), 4, 8,
-                                 TfrmDefaultDictionary::LinesFromText(materialLines));
+        dictionary.SetDictionary(QStringLiteral("frmSlownikCzynnikMaterialny"), QStringLiteral("Czynnik materialny"), 4,
+                                 8, TfrmDefaultDictionary::LinesFromText(materialLines));
         dictionary.show();
         QCOMPARE(dictionary.windowTitle(), QStringLiteral("Czynnik materialny"));
         QVERIFY(dictionary.edCode->isReadOnly() && dictionary.edValue->isReadOnly());
@@ -87,10 +93,12 @@ private Q_SLOTS:
     void dictionaryOpensOnTheCurrentCodeAndCancels()
     {
         TfrmDefaultDictionary dictionary(db(), 1);
-        dictionary.SetDictionary(QStringLiteral("frmSlownikFormaPrawnaPodstawowa"), QStringLiteral("Forma prawna podstawowa"), 1, 3,
-                                 TfrmDefaultDictionary::LinesFromText({QStringLiteral("1 osoba prawna"),
-                                                                       QStringLiteral("2 jednostka organizacyjna niemająca osobowości prawnej"),
-                                                                       QStringLiteral("9 osoba fizyczna")}));
+        dictionary.SetDictionary(QStringLiteral("frmSlownikFormaPrawnaPodstawowa"),
+                                 QStringLiteral("Forma prawna podstawowa"), 1, 3,
+                                 TfrmDefaultDictionary::LinesFromText(
+                                     {QStringLiteral("1 osoba prawna"),
+                                      QStringLiteral("2 jednostka organizacyjna niemająca osobowości prawnej"),
+                                      QStringLiteral("9 osoba fizyczna")}));
         dictionary.SetCode(QStringLiteral("2"));
         dictionary.show();
         QCOMPARE(dictionary.Code(), QStringLiteral("2"));
@@ -106,8 +114,8 @@ private Q_SLOTS:
     void doubleClickChoosesACodeLine()
     {
         TfrmDefaultDictionary dictionary(db(), 1);
-        dictionary.SetDictionary(QStringLiteral("frmSlownikCzynnikMaterialny"), QStringLiteral("Czynnik materialny"), 4, 8,
-                                 TfrmDefaultDictionary::LinesFromText(materialLines));
+        dictionary.SetDictionary(QStringLiteral("frmSlownikCzynnikMaterialny"), QStringLiteral("Czynnik materialny"), 4,
+                                 8, TfrmDefaultDictionary::LinesFromText(materialLines));
         dictionary.show();
         QTreeWidgetItem *heading = findLine(dictionary.tvLines, QStringLiteral("Budynki"));
         Q_EMIT dictionary.tvLines->itemDoubleClicked(heading, 0);
@@ -213,12 +221,30 @@ private Q_SLOTS:
             w->setProperty("entity", entity);
             return w;
         };
-        registry.add({QStringLiteral("frmPracownik"), {QStringLiteral("Moduły")}, QStringLiteral("Pracownicy"),
-                      QKeySequence(QStringLiteral("Ctrl+P")), QString(), ModuleEntry::Kind::MdiChild, true, factory});
-        registry.add({QStringLiteral("frmRejestr"), {QStringLiteral("Rejestry")}, QStringLiteral("Rejestr"), {}, QString(),
-                      ModuleEntry::Kind::ModalRegister, true, factory});
-        registry.add({QStringLiteral("frmPracownik"), {QStringLiteral("Moduły")}, QStringLiteral("Pracownicy i historia"), {},
-                      QString(), ModuleEntry::Kind::MdiChild, true, factory});
+        registry.add({QStringLiteral("frmPracownik"),
+                      {QStringLiteral("Moduły")},
+                      QStringLiteral("Pracownicy"),
+                      QKeySequence(QStringLiteral("Ctrl+P")),
+                      QString(),
+                      ModuleEntry::Kind::MdiChild,
+                      true,
+                      factory});
+        registry.add({QStringLiteral("frmRejestr"),
+                      {QStringLiteral("Rejestry")},
+                      QStringLiteral("Rejestr"),
+                      {},
+                      QString(),
+                      ModuleEntry::Kind::ModalRegister,
+                      true,
+                      factory});
+        registry.add({QStringLiteral("frmPracownik"),
+                      {QStringLiteral("Moduły")},
+                      QStringLiteral("Pracownicy i historia"),
+                      {},
+                      QString(),
+                      ModuleEntry::Kind::MdiChild,
+                      true,
+                      factory});
         QCOMPARE(registry.entries().size(), 2);
         QCOMPARE(registry.entries().first().caption, QStringLiteral("Pracownicy i historia"));
         const ModuleEntry *entry = registry.find(QStringLiteral("frmRejestr"));

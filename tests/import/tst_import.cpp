@@ -31,16 +31,23 @@ QString smallFixture()
 // correspondence address (street, house, flat, postal code, town). NULL and empty values of the
 // payroll file are both written as empty text.
 const QStringList PayerOne = {
-    "01272378909|Kępińska|Żaneta|2001-07-23|3845035076|Żeromskiego|15A|3|96-300|Żyrardów|Żyrardów|733 444 555|Piotrkowska|104|7|90-006|Łódź",
-    "58123104257|Ćwikła|Józef|1958-12-31|8749645426|Aleja Jana Pawła II|8|22|21-010|Łęczna|Łęczna|81 752 99 88|Długa|40|3|80-827|Gdańsk",
-    "85031412378|Żółkiewski|Łukasz|1985-03-14|7401822438|Różana|12|4|21-010|Łęczna|Łęczna|81 752 14 30|Krakowskie Przedmieście|5|12|20-002|Lublin",
-    "90110245624|Świątek|Małgorzata|1990-11-02|8713558905|Źródlana|3|2|21-013|Puchaczów|Puchaczów|81 757 20 11|Ogrodowa|7|1|21-010|Łęczna",
+    "01272378909|Kępińska|Żaneta|2001-07-23|3845035076|Żeromskiego|15A|3|96-300|Żyrardów|Żyrardów|733 444 "
+    "555|Piotrkowska|104|7|90-006|Łódź",
+    "58123104257|Ćwikła|Józef|1958-12-31|8749645426|Aleja Jana Pawła II|8|22|21-010|Łęczna|Łęczna|81 752 99 "
+    "88|Długa|40|3|80-827|Gdańsk",
+    "85031412378|Żółkiewski|Łukasz|1985-03-14|7401822438|Różana|12|4|21-010|Łęczna|Łęczna|81 752 14 30|Krakowskie "
+    "Przedmieście|5|12|20-002|Lublin",
+    "90110245624|Świątek|Małgorzata|1990-11-02|8713558905|Źródlana|3|2|21-013|Puchaczów|Puchaczów|81 757 20 "
+    "11|Ogrodowa|7|1|21-010|Łęczna",
     "95022820886|Dąbrowska|Bożena|1995-02-28||Zielona|4||21-010|Łęczna|Łęczna||Spółdzielcza|27||23-200|Kraśnik",
 };
 const QStringList PayerTwo = {
-    "03300501495|Gołąb|Przemysław|2003-10-05|6250626689||47||21-020|Łańcuchów|Milejów|517 888 999|Świętego Filipa|17|8|31-150|Kraków",
-    "78043090144|Pękala|Łucja|1978-04-30|5931019470|Świętokrzyska|3|15|20-039|Lublin|Lublin|81 532 10 10|Narutowicza|20|4|20-016|Lublin",
-    "85031412378|Żółkiewski|Łukasz|1985-03-14|7401822438|Różana|12|4|21-010|Łęczna|Łęczna|81 752 14 30|Plac Konstytucji 3 Maja|1|101|21-040|Świdnik",
+    "03300501495|Gołąb|Przemysław|2003-10-05|6250626689||47||21-020|Łańcuchów|Milejów|517 888 999|Świętego "
+    "Filipa|17|8|31-150|Kraków",
+    "78043090144|Pękala|Łucja|1978-04-30|5931019470|Świętokrzyska|3|15|20-039|Lublin|Lublin|81 532 10 "
+    "10|Narutowicza|20|4|20-016|Lublin",
+    "85031412378|Żółkiewski|Łukasz|1985-03-14|7401822438|Różana|12|4|21-010|Łęczna|Łęczna|81 752 14 30|Plac "
+    "Konstytucji 3 Maja|1|101|21-040|Świdnik",
 };
 
 QString counts(int added, int existing, int withoutAddress, int withoutIdentity)
@@ -48,9 +55,12 @@ QString counts(int added, int existing, int withoutAddress, int withoutIdentity)
     QString text = QStringLiteral("Dodano pracowników: %1\n"
                                   "Pominięto, bo są już w zakładzie (ten sam PESEL): %2\n"
                                   "Pominięto z powodu braku aktualnego adresu zameldowania lub do korespondencji: %3")
-                       .arg(added).arg(existing).arg(withoutAddress);
+                       .arg(added)
+                       .arg(existing)
+                       .arg(withoutAddress);
     if (withoutIdentity)
-        text += QStringLiteral("\nPominięto z powodu braku aktualnych danych identyfikacyjnych: %1").arg(withoutIdentity);
+        text +=
+            QStringLiteral("\nPominięto z powodu braku aktualnych danych identyfikacyjnych: %1").arg(withoutIdentity);
     return text;
 }
 
@@ -73,19 +83,21 @@ class TestImport : public DatabaseTestCase
     // a NULL shows as "<NULL>", so that empty texts and NULLs are told apart.
     QStringList employees(int entityId)
     {
-        QSqlQuery q = sql(QStringLiteral(
-                              "SELECT PESEL, NAZWISKO, IMIE, DATA_URODZENIA, NIP, ULICA_ZAMELD, NUMER_DOMU_ZAMELD, "
-                              "NUMER_MIESZK_ZAMELD, KOD_POCZTOWY_ZAMELD, MIEJSCOWOSC_ZAMELD, GMINA_ZAMELD, TELEFON_ZAMELD, "
-                              "ULICA_KORESP, NUMER_DOMU_KORESP, NUMER_MIESZK_KORESP, KOD_POCZTOWY_KORESP, MIEJSCOWOSC_KORESP "
-                              "FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY=:ID ORDER BY PESEL, ID_PRACOWNIK"),
-                          {{"ID", entityId}});
+        QSqlQuery q =
+            sql(QStringLiteral(
+                    "SELECT PESEL, NAZWISKO, IMIE, DATA_URODZENIA, NIP, ULICA_ZAMELD, NUMER_DOMU_ZAMELD, "
+                    "NUMER_MIESZK_ZAMELD, KOD_POCZTOWY_ZAMELD, MIEJSCOWOSC_ZAMELD, GMINA_ZAMELD, TELEFON_ZAMELD, "
+                    "ULICA_KORESP, NUMER_DOMU_KORESP, NUMER_MIESZK_KORESP, KOD_POCZTOWY_KORESP, MIEJSCOWOSC_KORESP "
+                    "FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY=:ID ORDER BY PESEL, ID_PRACOWNIK"),
+                {{"ID", entityId}});
         QStringList rows;
         while (q.next()) {
             QStringList fields;
             for (int i = 0; i < q.record().count(); ++i) {
                 const QVariant v = q.value(i);
-                fields << (v.isNull() ? QStringLiteral("<NULL>")
-                                      : v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+                fields << (v.isNull()                           ? QStringLiteral("<NULL>")
+                               : v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate)
+                                                                : v.toString());
             }
             rows << fields.join(u'|');
         }
@@ -123,7 +135,8 @@ class TestImport : public DatabaseTestCase
         QString o, e;
         QTextStream outStream(&o), errStream(&e);
         qputenv("OCHRONIX_DB_PASSWORD", database().password().toUtf8());
-        const int status = runBatchImport(QStringList{QStringLiteral("OchronixImport")} + options, outStream, errStream);
+        const int status =
+            runBatchImport(QStringList{QStringLiteral("OchronixImport")} + options, outStream, errStream);
         qunsetenv("OCHRONIX_DB_PASSWORD");
         outStream.flush();
         errStream.flush();
@@ -178,14 +191,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("message");
-        QTest::newRow("import before connecting") << "not connected" << "Najpierw wskaż plik bazy danych płatnika i naciśnij „Połącz”.";
-        QTest::newRow("no payer chosen") << "no payer" << "Wybierz płatnika, którego ubezpieczonych chcesz zaimportować.";
-        QTest::newRow("no entity chosen") << "no entity" << "Wybierz zakład, do którego mają trafić pracownicy.";
-        QTest::newRow("no entity in the database") << "no entities" << "W bazie danych Ochronix nie ma żadnego zakładu. Dodaj zakład w programie Ochronix.";
-        QTest::newRow("file is not an Access database") << "text file" << "Wskazany plik nie jest bazą danych MS Access (mdb):";
-        QTest::newRow("file missing") << "missing file" << "Nie znaleziono pliku bazy danych płatnika:";
-        QTest::newRow("no connection settings") << "no settings" << "Brak ustawień połączenia z bazą danych Ochronix.";
-        QTest::newRow("unreachable database") << "wrong database" << "Nie można połączyć się z bazą danych Ochronix";
+        QTest::newRow("import before connecting") << "not connected"
+                                                  << "Najpierw wskaż plik bazy danych płatnika i naciśnij „Połącz”.";
+        QTest::newRow("no payer chosen") << "no payer"
+                                         << "Wybierz płatnika, którego ubezpieczonych chcesz zaimportować.";
+        QTest::newRow("no entity chosen") << "no entity"
+                                          << "Wybierz zakład, do którego mają trafić pracownicy.";
+        QTest::newRow("no entity in the database")
+            << "no entities"
+            << "W bazie danych Ochronix nie ma żadnego zakładu. Dodaj zakład w programie Ochronix.";
+        QTest::newRow("file is not an Access database") << "text file"
+                                                        << "Wskazany plik nie jest bazą danych MS Access (mdb):";
+        QTest::newRow("file missing") << "missing file"
+                                      << "Nie znaleziono pliku bazy danych płatnika:";
+        QTest::newRow("no connection settings") << "no settings"
+                                                << "Brak ustawień połączenia z bazą danych Ochronix.";
+        QTest::newRow("unreachable database") << "wrong database"
+                                              << "Nie można połączyć się z bazą danych Ochronix";
     }
     void windowRefusesWhatItCannotDo()
     {
@@ -240,9 +262,10 @@ private Q_SLOTS:
         w.import(1, alfa);
         QCOMPARE(msgs().shown.size(), 1);
         QCOMPARE(msgs().shown.last().icon, MessageService::Icon::Error);
-        QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Nie można zapisać osoby Żaneta Kępińska (PESEL 01272378909). "
-                                                             "Import przerwano, żadne dane nie zostały zapisane.")),
-                 qPrintable(msgs().lastText()));
+        QVERIFY2(
+            msgs().lastText().startsWith(QStringLiteral("Nie można zapisać osoby Żaneta Kępińska (PESEL 01272378909). "
+                                                        "Import przerwano, żadne dane nie zostały zapisane.")),
+            qPrintable(msgs().lastText()));
         QCOMPARE(employeeCount(), 0);
 
         // The window stays usable: payer 2 goes in.
@@ -254,8 +277,8 @@ private Q_SLOTS:
     void batchImports()
     {
         const int alfa = addEntity(QStringLiteral("Alfa"));
-        const QStringList options = QStringList{"--mdb", smallFixture(), "--payer", "1", "--entity", QString::number(alfa)}
-                                    + databaseOptions();
+        const QStringList options =
+            QStringList{"--mdb", smallFixture(), "--payer", "1", "--entity", QString::number(alfa)} + databaseOptions();
         QString out, err;
         QCOMPARE(batch(options, &out, &err), 0);
         QCOMPARE(out, counts(5, 0, 2, 1) + u'\n');
@@ -291,15 +314,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString mdb = smallFixture();
         QTest::newRow("no file") << QStringList{"--payer", "1", "--entity", "@"} << 2 << "Brak opcji --mdb";
-        QTest::newRow("payer not a number") << QStringList{"--mdb", mdb, "--payer", "x", "--entity", "@"} << 2 << "Podaj klucz płatnika";
+        QTest::newRow("payer not a number")
+            << QStringList{"--mdb", mdb, "--payer", "x", "--entity", "@"} << 2 << "Podaj klucz płatnika";
         QTest::newRow("no entity") << QStringList{"--mdb", mdb, "--payer", "1"} << 2 << "Podaj klucz zakładu";
-        QTest::newRow("user without db") << QStringList{"--mdb", mdb, "--payer", "1", "--entity", "@", "--user", "SYSDBA"} << 2 << "Opcja --user wymaga opcji --db.";
+        QTest::newRow("user without db") << QStringList{"--mdb",    mdb, "--payer", "1",
+                                                        "--entity", "@", "--user",  "SYSDBA"}
+                                         << 2 << "Opcja --user wymaga opcji --db.";
         QTest::newRow("unknown option") << QStringList{"--mdb", mdb, "--password", "x"} << 2 << "Błędne wywołanie";
-        QTest::newRow("list with an import") << QStringList{"--mdb", mdb, "--list", "--payer", "1"} << 2 << "Opcji --list nie łączy się";
-        QTest::newRow("unknown payer") << QStringList{"--mdb", mdb, "--payer", "99", "--entity", "@", "+db"} << 1 << "W bazie danych płatnika nie ma płatnika o kluczu 99.";
-        QTest::newRow("unknown entity") << QStringList{"--mdb", mdb, "--payer", "1", "--entity", "999999", "+db"} << 1 << "W bazie danych Ochronix nie ma zakładu o kluczu 999999.";
-        QTest::newRow("not an Access file") << QStringList{"--mdb", "@text", "--payer", "1", "--entity", "@", "+db"} << 1 << "Wskazany plik nie jest bazą danych MS Access (mdb):";
-        QTest::newRow("no settings") << QStringList{"--mdb", mdb, "--payer", "1", "--entity", "@"} << 1 << "Brak ustawień połączenia z bazą danych Ochronix.";
+        QTest::newRow("list with an import")
+            << QStringList{"--mdb", mdb, "--list", "--payer", "1"} << 2 << "Opcji --list nie łączy się";
+        QTest::newRow("unknown payer") << QStringList{"--mdb", mdb, "--payer", "99", "--entity", "@", "+db"} << 1
+                                       << "W bazie danych płatnika nie ma płatnika o kluczu 99.";
+        QTest::newRow("unknown entity") << QStringList{"--mdb", mdb, "--payer", "1", "--entity", "999999", "+db"} << 1
+                                        << "W bazie danych Ochronix nie ma zakładu o kluczu 999999.";
+        QTest::newRow("not an Access file") << QStringList{"--mdb", "@text", "--payer", "1", "--entity", "@", "+db"}
+                                            << 1 << "Wskazany plik nie jest bazą danych MS Access (mdb):";
+        QTest::newRow("no settings") << QStringList{"--mdb", mdb, "--payer", "1", "--entity", "@"} << 1
+                                     << "Brak ustawień połączenia z bazą danych Ochronix.";
     }
     void batchErrors()
     {
@@ -347,14 +378,16 @@ private Q_SLOTS:
         };
         QByteArray out, err;
         QCOMPARE(run({"--mdb", smallFixture(), "--list"}, &out, &err), 0);
-        QCOMPARE(QString::fromUtf8(out), QStringLiteral("2\tBiuro Rachunkowe Ślązak\n1\tZakład Produkcyjny Łęczna Sp. z o.o.\n"));
+        QCOMPARE(QString::fromUtf8(out),
+                 QStringLiteral("2\tBiuro Rachunkowe Ślązak\n1\tZakład Produkcyjny Łęczna Sp. z o.o.\n"));
         QCOMPARE(run({"--mdb", smallFixture() + QStringLiteral(".brak"), "--list"}, &out, &err), 1);
         QVERIFY(QString::fromUtf8(err).startsWith(QStringLiteral("Nie znaleziono pliku bazy danych płatnika:")));
 
         // The embedded engine lets one process at a time open a database file.
         db().close();
         const int status = run(QStringList{"--mdb", smallFixture(), "--payer", "2", "--entity", QString::number(alfa)}
-                                   + databaseOptions(), &out, &err);
+                                   + databaseOptions(),
+                               &out, &err);
         QVERIFY(db().open());
         QVERIFY2(status == 0, err.constData());
         QCOMPARE(QString::fromUtf8(out), counts(3, 0, 0, 0) + u'\n');

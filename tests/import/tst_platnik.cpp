@@ -67,21 +67,22 @@ private Q_SLOTS:
         QTest::newRow("only a correspondence address")
             << QList<int>{1} << QStringList{"1 K P1"} << QStringList{"1 K K Kor"} << QStringList{} << 1 << 0;
         QTest::newRow("correspondence address archived")
-            << QList<int>{1} << QStringList{"1 K P1"} << QStringList{"1 Z K Zam", "1 K A Kor"} << QStringList{} << 1 << 0;
-        QTest::newRow("identity archived")
-            << QList<int>{1} << QStringList{"1 A P1"} << QStringList{"1 Z K Zam", "1 K K Kor"} << QStringList{} << 0 << 1;
+            << QList<int>{1} << QStringList{"1 K P1"} << QStringList{"1 Z K Zam", "1 K A Kor"} << QStringList{} << 1
+            << 0;
+        QTest::newRow("identity archived") << QList<int>{1} << QStringList{"1 A P1"}
+                                           << QStringList{"1 Z K Zam", "1 K K Kor"} << QStringList{} << 0 << 1;
         QTest::newRow("no identity at all")
             << QList<int>{1} << QStringList{} << QStringList{"1 Z K Zam", "1 K K Kor"} << QStringList{} << 0 << 1;
         QTest::newRow("archived rows beside current ones are ignored")
             << QList<int>{1} << QStringList{"1 A OLD", "1 K P1"}
-            << QStringList{"1 Z A Dawny", "1 Z K Zam", "1 K K Kor", "1 K A DawnyKor"}
-            << QStringList{"P1 Zam Kor"} << 0 << 0;
+            << QStringList{"1 Z A Dawny", "1 Z K Zam", "1 K K Kor", "1 K A DawnyKor"} << QStringList{"P1 Zam Kor"} << 0
+            << 0;
         QTest::newRow("marks in lower case, as Access compares them")
             << QList<int>{1} << QStringList{"1 k P1"} << QStringList{"1 z k Zam", "1 k k Kor"}
             << QStringList{"P1 Zam Kor"} << 0 << 0;
         QTest::newRow("rows of persons of other payers are ignored")
-            << QList<int>{1} << QStringList{"2 K P2", "1 K P1"} << QStringList{"2 Z K X", "2 K K Y", "1 Z K Zam", "1 K K Kor"}
-            << QStringList{"P1 Zam Kor"} << 0 << 0;
+            << QList<int>{1} << QStringList{"2 K P2", "1 K P1"}
+            << QStringList{"2 Z K X", "2 K K Y", "1 Z K Zam", "1 K K Kor"} << QStringList{"P1 Zam Kor"} << 0 << 0;
         QTest::newRow("order of the payer's persons kept")
             << QList<int>{3, 1, 2} << QStringList{"1 K P1", "2 K P2", "3 K P3"}
             << QStringList{"1 Z K Z1", "1 K K K1", "2 Z K Z2", "3 Z K Z3", "3 K K K3"}
@@ -187,14 +188,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no path") << "none" << "Wskaż plik bazy danych płatnika (plik mdb).";
-        QTest::newRow("missing file") << "missing" << "Nie znaleziono pliku bazy danych płatnika:";
-        QTest::newRow("a folder") << "folder" << "Wskazana ścieżka nie jest plikiem bazy danych płatnika:";
-        QTest::newRow("text file") << "text" << "Wskazany plik nie jest bazą danych MS Access (mdb):";
-        QTest::newRow("empty file") << "empty" << "Wskazany plik nie jest bazą danych MS Access (mdb):";
-        QTest::newRow("cut inside a page") << "cut:100000" << "Plik bazy danych płatnika jest uszkodzony";
-        QTest::newRow("cut at a page boundary") << "cut:131072" << "Plik bazy danych płatnika jest uszkodzony";
-        QTest::newRow("catalog cut off") << "cut:32768" << "Wskazany plik nie jest bazą danych programu Płatnik (brak tabeli PLATNIK)";
+        QTest::newRow("no path") << "none"
+                                 << "Wskaż plik bazy danych płatnika (plik mdb).";
+        QTest::newRow("missing file") << "missing"
+                                      << "Nie znaleziono pliku bazy danych płatnika:";
+        QTest::newRow("a folder") << "folder"
+                                  << "Wskazana ścieżka nie jest plikiem bazy danych płatnika:";
+        QTest::newRow("text file") << "text"
+                                   << "Wskazany plik nie jest bazą danych MS Access (mdb):";
+        QTest::newRow("empty file") << "empty"
+                                    << "Wskazany plik nie jest bazą danych MS Access (mdb):";
+        QTest::newRow("cut inside a page") << "cut:100000"
+                                           << "Plik bazy danych płatnika jest uszkodzony";
+        QTest::newRow("cut at a page boundary") << "cut:131072"
+                                                << "Plik bazy danych płatnika jest uszkodzony";
+        QTest::newRow("catalog cut off") << "cut:32768"
+                                         << "Wskazany plik nie jest bazą danych programu Płatnik (brak tabeli PLATNIK)";
     }
     void badFiles()
     {

@@ -57,7 +57,8 @@ private:
 class RecordingMessages : public MessageService
 {
 public:
-    struct Shown {
+    struct Shown
+    {
         QString caption;
         QString text;
         Icon icon;

@@ -34,9 +34,9 @@ int main(int argc, char **argv)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(9);
     document.setDefaultFont(font);
-    document.setDefaultStyleSheet(QStringLiteral(
-        "h1 { font-size: 18pt; } h2 { font-size: 14pt; margin-top: 14px; } h3 { font-size: 11pt; } "
-        "td, th { padding: 4px; } th { background-color: #e8e8e8; }"));
+    document.setDefaultStyleSheet(
+        QStringLiteral("h1 { font-size: 18pt; } h2 { font-size: 14pt; margin-top: 14px; } h3 { font-size: 11pt; } "
+                       "td, th { padding: 4px; } th { background-color: #e8e8e8; }"));
     if (QFileInfo(args.at(1)).suffix().compare(QLatin1String("md"), Qt::CaseInsensitive) == 0)
         document.setMarkdown(text);
     else
