@@ -1,4 +1,4 @@
-#include "app/core/application.h"
+#include "framework/application.h"
 #include "app/shell/startup.h"
 
 int main(int argc, char **argv)

@@ -9,8 +9,8 @@
 // Without a database file one is created with the demonstration data set (default 100,000
 // employees, about a minute). A given file is copied first, so it is never changed.
 
-#include "app/core/connection.h"
-#include "app/core/settingsstore.h"
+#include "core/connection.h"
+#include "core/settingsstore.h"
 #include "app/shell/desktopcalendar.h"
 #include "app/shell/frmterminarzdokumentacjapracownicza.h"
 #include "app/shell/terminarzqueries.h"

@@ -7,10 +7,10 @@
 // The database is made like `ochronix-initdb --demo --employees N` in a temporary folder, and
 // all its employees are then moved to the first entity.
 
-#include "app/core/connection.h"
-#include "company/employeesheetimport.h"
-#include "company/frmpracownik.h"
-#include "company/spreadsheet.h"
+#include "core/connection.h"
+#include "company/sheetimport/employeesheetimport.h"
+#include "company/employees/frmpracownik.h"
+#include "company/sheetimport/spreadsheet.h"
 #include "db/databasebuilder.h"
 #include "db/demodata.h"
 #include "framework/fields.h"

@@ -2,7 +2,7 @@
 // (first run) and again when every person is already present (second run).
 //   bench_import [FILE.mdb]   (default: OCHRONIX_PLATNIK_LARGE, then the path set at configure time)
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 #include "db/databasebuilder.h"
 #include "import/employeeimport.h"
 #include "import/platnikdatabase.h"

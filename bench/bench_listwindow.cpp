@@ -8,7 +8,7 @@
 // (built with -DOCHRONIX_TESTS=ON) or, when there is none, of a database made by
 // ochronix-initdb. Settings go to a temporary folder.
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 #include "framework/frmbasegridwindow.h"
 #include "framework/recordlistmodel.h"
 

@@ -2,7 +2,7 @@
 
 # ochronix_library(NAME SOURCES ... DEPENDS ...)
 # A static library of one subsystem folder. Headers are included by their path from
-# the repository root ("app/core/connection.h"), so names never clash between folders.
+# the repository root ("core/connection.h"), so names never clash between folders.
 # With SHARED the library is a file of its own beside the programs (used for the core, whose
 # services - message service, settings - must be one instance for the program and druk alike).
 function(ochronix_library name)

@@ -2,8 +2,8 @@
 #include "demodata.h"
 #include "sqlscript.h"
 
-#include "app/core/connection.h"
-#include "app/core/passwordhash.h"
+#include "core/connection.h"
+#include "core/passwordhash.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "demodata.h"
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

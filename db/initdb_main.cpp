@@ -3,7 +3,7 @@
 
 #include "databasebuilder.h"
 
-#include "app/core/passwordhash.h"
+#include "core/passwordhash.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "druk/ui/previewwindow.h"
 #include "druk/ui/printing.h"
 
-#include "app/core/messageservice.h"
+#include "core/messageservice.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 #include "formats.h"
 #include "frmbasegridwindow.h"
 
-#include "app/core/application.h"
-#include "app/core/connection.h"
+#include "framework/application.h"
+#include "core/connection.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "formats.h"
 #include "tableinfo.h"
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "frmbaseeditwindow.h"
 #include "columnbinding.h"
 
-#include "app/core/connection.h"
-#include "app/core/messageservice.h"
-#include "app/core/settingsstore.h"
+#include "core/connection.h"
+#include "core/messageservice.h"
+#include "core/settingsstore.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

@@ -5,10 +5,10 @@
 #include "referencecheck.h"
 #include "tableinfo.h"
 
-#include "app/core/application.h"
-#include "app/core/connection.h"
-#include "app/core/messageservice.h"
-#include "app/core/settingsstore.h"
+#include "framework/application.h"
+#include "core/connection.h"
+#include "core/messageservice.h"
+#include "core/settingsstore.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -37,7 +37,7 @@
 // The column layout of each grid view is stored under "FormPlacement\<window>\<view>".
 
 #include "framework/frmbasetoolbarwindow.h"
-#include "app/core/connection.h"
+#include "core/connection.h"
 #include "framework/printlibrary.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "frmbaseregisterwindow.h"
 #include "fields.h"
 
-#include "app/core/connection.h"
-#include "app/core/sqlliteral.h"
+#include "core/connection.h"
+#include "core/sqlliteral.h"
 
 #include <QAction>
 #include <QGridLayout>

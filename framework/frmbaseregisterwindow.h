@@ -17,7 +17,7 @@
 //
 // The refresh action is called "Wyszukaj". Printouts are fed by a query text (SqlQueryWydrukBool):
 // the print select list (SetPrintQuery) with the from/where part and the conditions of the search
-// the list shows, each value written as an SQL literal (sqlLiteral, app/core/sqlliteral.h), then the print
+// the list shows, each value written as an SQL literal (sqlLiteral, core/sqlliteral.h), then the print
 // order. So the paper lists exactly the rows on the screen.
 
 #include "framework/frmbasegridwindow.h"

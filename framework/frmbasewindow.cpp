@@ -1,8 +1,8 @@
 #include "frmbasewindow.h"
 #include "look.h"
 
-#include "app/core/application.h"
-#include "app/core/windowplacement.h"
+#include "framework/application.h"
+#include "framework/windowplacement.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

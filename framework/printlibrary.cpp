@@ -1,6 +1,6 @@
 #include "printlibrary.h"
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 #include "druk/drukapi.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "recordlistmodel.h"
 #include "formats.h"
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QCollator>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "referencecheck.h"
 #include "tableinfo.h"
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "tableinfo.h"
 #include "formats.h"
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

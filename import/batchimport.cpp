@@ -1,7 +1,7 @@
 #include "batchimport.h"
 
-#include "app/core/connection.h"
-#include "app/core/settingsstore.h"
+#include "core/connection.h"
+#include "core/settingsstore.h"
 #include "import/employeeimport.h"
 #include "import/platnikdatabase.h"
 

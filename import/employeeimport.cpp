@@ -1,8 +1,8 @@
 #include "employeeimport.h"
 
-#include "app/core/connection.h"
-#include "app/core/settingsnames.h"
-#include "app/core/settingsstore.h"
+#include "core/connection.h"
+#include "core/settingsnames.h"
+#include "core/settingsstore.h"
 #include "import/mdbreader.h"
 
 #include <QSqlError>

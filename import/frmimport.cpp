@@ -1,7 +1,7 @@
 #include "frmimport.h"
 
-#include "app/core/messageservice.h"
-#include "app/core/settingsstore.h"
+#include "core/messageservice.h"
+#include "core/settingsstore.h"
 #include "import/employeeimport.h"
 #include "import/platnikdatabase.h"
 

@@ -2,7 +2,7 @@
 // The window of OchronixImport: choose the payroll program's database file, connect, pick the
 // payer and the business entity, import.
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QDialog>
 

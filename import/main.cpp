@@ -1,8 +1,8 @@
 #include "import/batchimport.h"
 #include "import/frmimport.h"
 
-#include "app/core/application.h"
-#include "app/core/settingsnames.h"
+#include "framework/application.h"
+#include "core/settingsnames.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

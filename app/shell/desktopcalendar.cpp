@@ -1,8 +1,8 @@
 #include "desktopcalendar.h"
 #include "terminarzqueries.h"
 
-#include "app/core/connection.h"
-#include "app/core/settingsstore.h"
+#include "core/connection.h"
+#include "core/settingsstore.h"
 #include "framework/formats.h"
 
 #include <QFrame>

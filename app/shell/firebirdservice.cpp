@@ -1,6 +1,6 @@
 #include "firebirdservice.h"
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QStringList>
 #include <QThread>

@@ -2,9 +2,9 @@
 #include "environment.h"
 #include "shellpictures.h"
 
-#include "app/core/connection.h"
-#include "app/core/schemaversion.h"
-#include "app/core/settingsstore.h"
+#include "core/connection.h"
+#include "core/schemaversion.h"
+#include "core/settingsstore.h"
 
 #include <QDialogButtonBox>
 #include <QEnterEvent>

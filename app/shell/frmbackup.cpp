@@ -2,9 +2,9 @@
 #include "environment.h"
 #include "firebirdservice.h"
 
-#include "app/core/connection.h"
-#include "app/core/messageservice.h"
-#include "app/core/settingsstore.h"
+#include "core/connection.h"
+#include "core/messageservice.h"
+#include "core/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 #include "frmdatabase.h"
 
-#include "app/core/connection.h"
-#include "app/core/messageservice.h"
-#include "app/core/settingsstore.h"
+#include "core/connection.h"
+#include "core/messageservice.h"
+#include "core/settingsstore.h"
 
 #include <QDir>
 #include <QFileDialog>

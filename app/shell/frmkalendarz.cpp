@@ -3,7 +3,7 @@
 #include "frmkalendarzedit.h"
 #include "kalendarzviews.h"
 
-#include "app/core/messageservice.h"
+#include "core/messageservice.h"
 #include "app/shell/environment.h"
 #include "framework/fields.h"
 #include "framework/moduleregistry.h"

@@ -1,7 +1,7 @@
 #include "frmkalendarzedit.h"
 #include "desktopcalendar.h"
 
-#include "app/core/messageservice.h"
+#include "core/messageservice.h"
 #include "framework/fields.h"
 #include "framework/tableinfo.h"
 

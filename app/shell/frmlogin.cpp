@@ -3,10 +3,10 @@
 #include "frmdatabase.h"
 #include "shellpictures.h"
 
-#include "app/core/connection.h"
-#include "app/core/messageservice.h"
-#include "app/core/passwordhash.h"
-#include "app/core/settingsstore.h"
+#include "core/connection.h"
+#include "core/messageservice.h"
+#include "core/passwordhash.h"
+#include "core/settingsstore.h"
 #include "framework/look.h"
 
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "frmoptions.h"
 
-#include "app/core/messageservice.h"
-#include "app/core/settingsstore.h"
+#include "core/messageservice.h"
+#include "core/settingsstore.h"
 
 #include <QAction>
 #include <QCheckBox>

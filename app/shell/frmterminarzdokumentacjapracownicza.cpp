@@ -3,9 +3,9 @@
 #include "kalendarzstore.h"
 #include "terminarzqueries.h"
 
-#include "app/core/messageservice.h"
-#include "app/core/settingsstore.h"
-#include "app/core/sqlliteral.h"
+#include "core/messageservice.h"
+#include "core/settingsstore.h"
+#include "core/sqlliteral.h"
 #include "app/shell/environment.h"
 #include "framework/formats.h"
 #include "framework/recordlistmodel.h"

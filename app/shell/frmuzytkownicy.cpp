@@ -1,7 +1,7 @@
 #include "frmuzytkownicy.h"
 #include "frmuzytkownicyedit.h"
 
-#include "app/core/messageservice.h"
+#include "core/messageservice.h"
 
 namespace Ochronix {
 

@@ -1,6 +1,6 @@
 #include "frmuzytkownicyedit.h"
 
-#include "app/core/passwordhash.h"
+#include "core/passwordhash.h"
 #include "framework/columnbinding.h"
 
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 // The user's calendar entries (table KALENDARZ): one row per entry, keyed by IDENT, a text
 // created with the entry (a UUID) before it is first saved.
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QDate>
 #include <QList>

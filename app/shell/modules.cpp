@@ -4,9 +4,9 @@
 #include "frmdatabase.h"
 #include "frmuzytkownicy.h"
 
-#include "company/employeemodules.h"
-#include "company/entitymodules.h"
-#include "company/examinationmodules.h"
+#include "company/employees/employeemodules.h"
+#include "company/entities/entitymodules.h"
+#include "company/examinations/examinationmodules.h"
 #include "framework/moduleregistry.h"
 
 namespace Ochronix {

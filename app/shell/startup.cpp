@@ -2,8 +2,8 @@
 #include "frmmain.h"
 #include "modules.h"
 
-#include "app/core/application.h"
-#include "app/core/connection.h"
+#include "framework/application.h"
+#include "core/connection.h"
 #include "framework/moduleregistry.h"
 
 namespace Ochronix {

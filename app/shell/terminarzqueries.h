@@ -11,7 +11,7 @@
 //  - TODAY: the client's date minus the days back; a deadline before it is not listed.
 // "Wszystkie" joins the eight queries by UNION, so identical rows are listed once.
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "sqldataprovider.h"
 #include "reporterror.h"
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QAtomicInt>
 #include <QSqlError>

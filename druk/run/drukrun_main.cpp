@@ -12,7 +12,7 @@
 #include "druk/export/exporter.h"
 #include "druk/ui/printing.h"
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -4,7 +4,7 @@
 #include "druk/engine/reporterror.h"
 #include "druk/export/exporter.h"
 
-#include "app/core/messageservice.h"
+#include "core/messageservice.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/core/passwordhash.h"
+#include "core/passwordhash.h"
 #include "app/shell/frmuzytkownicy.h"
 #include "app/shell/frmuzytkownicyedit.h"
 #include "framework/recordlistmodel.h"

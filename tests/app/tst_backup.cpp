@@ -1,7 +1,7 @@
 // Backup and restore through the Firebird services, on the embedded engine and (second run)
 // on the private server.
 
-#include "app/core/settingsstore.h"
+#include "core/settingsstore.h"
 #include "app/shell/firebirdservice.h"
 #include "app/shell/frmbackup.h"
 #include "app/shell/frmmain.h"

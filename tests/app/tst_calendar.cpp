@@ -1,7 +1,7 @@
 // The desktop calendar panel, the deadline overview (list, printout, iCalendar export) and the
 // calendar window with its entry dialog, on a real database.
 
-#include "app/core/settingsstore.h"
+#include "core/settingsstore.h"
 #include "app/shell/desktopcalendar.h"
 #include "app/shell/frmkalendarz.h"
 #include "app/shell/frmkalendarzedit.h"

@@ -1,8 +1,8 @@
 // The login window: name in upper case, Argon2id password check, "LastLogin", the connection
 // failure and the retry after "&Konfiguracja", ForceUserID.
 
-#include "app/core/passwordhash.h"
-#include "app/core/settingsstore.h"
+#include "core/passwordhash.h"
+#include "core/settingsstore.h"
 #include "app/shell/frmdatabase.h"
 #include "app/shell/frmlogin.h"
 #include "tests/app/shelltestsupport.h"

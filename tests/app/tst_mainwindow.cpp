@@ -1,8 +1,8 @@
 // The main window: start sequence, entity and user switching, module windows through the
 // registry, the PDF template menu, the desktop picture, closing.
 
-#include "app/core/passwordhash.h"
-#include "app/core/settingsstore.h"
+#include "core/passwordhash.h"
+#include "core/settingsstore.h"
 #include "app/shell/desktoparea.h"
 #include "app/shell/frmmain.h"
 #include "app/shell/shellpictures.h"

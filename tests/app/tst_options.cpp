@@ -1,6 +1,6 @@
 // Options (saved and applied at once, "Wyczyść"), the legal-information window and About.
 
-#include "app/core/settingsstore.h"
+#include "core/settingsstore.h"
 #include "app/shell/desktopcalendar.h"
 #include "app/shell/frmabout.h"
 #include "app/shell/frmbrowser.h"

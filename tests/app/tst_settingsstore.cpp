@@ -1,6 +1,6 @@
-#include "app/core/application.h"
-#include "app/core/registryhelper.h"
-#include "app/core/settingsstore.h"
+#include "framework/application.h"
+#include "core/registryhelper.h"
+#include "core/settingsstore.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // the database reads it back as the same value, and where placeholders are (and are not)
 // replaced.
 
-#include "app/core/sqlliteral.h"
+#include "core/sqlliteral.h"
 #include "tests/support/testsupport.h"
 
 #include <QTest>

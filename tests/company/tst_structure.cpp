@@ -3,11 +3,11 @@
 
 #include "companytest.h"
 
-#include "company/frmstanowisko.h"
-#include "company/frmstanowiskoedit.h"
-#include "company/frmstrukturazakladu.h"
-#include "company/frmwydzial.h"
-#include "company/frmwydzialedit.h"
+#include "company/structure/frmstanowisko.h"
+#include "company/structure/frmstanowiskoedit.h"
+#include "company/structure/frmstrukturazakladu.h"
+#include "company/structure/frmwydzial.h"
+#include "company/structure/frmwydzialedit.h"
 #include "framework/recordlistmodel.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // Inserts rows into any table of the schema, filling NOT NULL columns with plain values and
 // NOT NULL foreign keys with new parent rows; used by the schema and demo-data tests.
 
-#include "app/core/connection.h"
+#include "core/connection.h"
 
 #include <QHash>
 #include <QMap>

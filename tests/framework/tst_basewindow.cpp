@@ -1,4 +1,4 @@
-#include "app/core/settingsstore.h"
+#include "core/settingsstore.h"
 #include "framework/frmbasewindow.h"
 #include "framework/look.h"
 #include "tests/support/testsupport.h"

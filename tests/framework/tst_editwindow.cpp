@@ -1,4 +1,4 @@
-#include "app/core/settingsstore.h"
+#include "core/settingsstore.h"
 #include "framework/columnbinding.h"
 #include "framework/fields.h"
 #include "framework/frmbaseeditwindow.h"

@@ -1,4 +1,4 @@
-#include "app/core/settingsstore.h"
+#include "core/settingsstore.h"
 #include "framework/frmbasegridwindow.h"
 #include "framework/listcommands.h"
 #include "framework/recordlistmodel.h"

@@ -1,7 +1,7 @@
 // OchronixImport end to end: the window and the batch mode against a real database and the
 // small payroll fixture (its expected result is described in data/platnik_small.expected.md).
 
-#include "app/core/settingsstore.h"
+#include "core/settingsstore.h"
 #include "import/batchimport.h"
 #include "import/frmimport.h"
 #include "tests/support/testsupport.h"

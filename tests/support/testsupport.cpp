@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "app/core/settingsstore.h"
+#include "core/settingsstore.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // Test fixtures: a private settings store, a fresh database per test case, and a message
 // service that records what was shown and answers questions from a script.
 
-#include "app/core/connection.h"
-#include "app/core/messageservice.h"
+#include "core/connection.h"
+#include "core/messageservice.h"
 
 #include <QList>
 #include <QObject>

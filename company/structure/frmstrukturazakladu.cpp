@@ -1,0 +1,82 @@
+#include "company/structure/frmstrukturazakladu.h"
+#include "company/structure/frmstanowisko.h"
+#include "company/structure/frmwydzial.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace Ochronix {
+
+namespace {
+TfrmStrukturaZakladu::EmployeeListFactory &employeeListFactory()
+{
+    static TfrmStrukturaZakladu::EmployeeListFactory factory;
+    return factory;
+}
+} // namespace
+
+void TfrmStrukturaZakladu::SetEmployeeListFactory(EmployeeListFactory factory)
+{
+    employeeListFactory() = std::move(factory);
+}
+
+bool TfrmStrukturaZakladu::HasEmployeeListFactory()
+{
+    return bool(employeeListFactory());
+}
+
+TfrmStrukturaZakladu::TfrmStrukturaZakladu(Connection &database, int userID, int entityID, QWidget *parent)
+    : TfrmBaseMDIWindow(database, userID, entityID, parent)
+{
+    setObjectName(QStringLiteral("frmStrukturaZakladu"));
+    setWindowTitle(QStringLiteral("Struktura zakladu"));
+    SetMaximizeOnDefault(true);
+
+    pcMain = new QTabWidget(this);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    auto page = [this](const char *name, const QString &caption) {
+        auto *w = new QWidget(pcMain);
+        w->setObjectName(QLatin1String(name));
+        pcMain->addTab(w, caption);
+        return w;
+    };
+    QWidget *departments = page("tsWydzial", QStringLiteral("Wydział"));
+    QWidget *employees = page("tsPracownicy", QStringLiteral("Pracownicy"));
+    QWidget *positions = page("tsStanowiska", QStringLiteral("Stanowiska"));
+
+    frmWydzial = new TfrmWydzial(database, userID, entityID, TModeType::mtFrame, departments);
+    if (employeeListFactory())
+        frmPracownik = employeeListFactory()(database, userID, entityID, employees);
+    if (!frmPracownik) {
+        auto *layout = new QVBoxLayout(employees);
+        lblBrakPracownikow =
+            new QLabel(QStringLiteral("Lista pracowników nie jest dostępna w tej wersji programu."), employees);
+        lblBrakPracownikow->setObjectName(QStringLiteral("lblBrakPracownikow"));
+        lblBrakPracownikow->setAlignment(Qt::AlignCenter);
+        layout->addWidget(lblBrakPracownikow);
+    }
+    frmStanowisko = new TfrmStanowisko(database, userID, entityID, TModeType::mtFrame, positions);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pcMain);
+    pcMain->setCurrentIndex(TabStanowiska);
+    connect(pcMain, &QTabWidget::currentChanged, this, &TfrmStrukturaZakladu::tabChanged);
+}
+
+void TfrmStrukturaZakladu::FormShow()
+{
+    TfrmBaseMDIWindow::FormShow(); // the common look opens the first tab
+    pcMain->setCurrentIndex(TabStanowiska);
+}
+
+void TfrmStrukturaZakladu::tabChanged(int index)
+{
+    if (index == TabPracownicy && frmPracownik)
+        frmPracownik->RefreshData();
+    else if (index == TabStanowiska)
+        frmStanowisko->RefreshData();
+}
+
+} // namespace Ochronix

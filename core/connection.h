@@ -1,0 +1,127 @@
+#pragma once
+// The program's one Firebird connection (QtSql QIBASE driver, character set WIN1250),
+// the save-transaction guard and the few statement helpers every window uses.
+// How the four transaction kinds map onto QtSql is written down in docs/transactions.md.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+
+namespace Ochronix {
+
+/// A failed database operation; message() is the database's own text.
+class DatabaseError : public std::runtime_error
+{
+public:
+    explicit DatabaseError(const QString &message);
+    QString message() const;
+};
+
+/// The database name: "server:path" for a server, the plain path for a local file.
+QString buildDatabaseName(const QString &server, const QString &path);
+/// The three parameter lines: character set, user name and password, in this order.
+QStringList buildConnectionParams(const QString &userName, const QString &password);
+
+class Connection
+{
+public:
+    explicit Connection(const QString &connectionName = QStringLiteral("ochronix"));
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    void setDatabaseName(const QString &name);
+    QString databaseName() const { return m_databaseName; }
+    void setParams(const QStringList &params);
+    QStringList params() const { return m_params; }
+    /// The value of one parameter line ("user_name", "password", "lc_ctype").
+    QString param(const QString &name) const;
+    int dialect() const { return 3; }
+
+    /// Database name and parameters from the settings store.
+    void configureFromSettings();
+
+    /// Opens the connection; does nothing when already open. False with lastError() on failure.
+    bool open();
+    void close();
+    bool isConnected() const;
+    QString lastError() const { return m_lastError; }
+
+    QSqlDatabase database() const;
+    QString connectionName() const { return m_connectionName; }
+
+    /// User names of the user attachments of the database (the engine's own are not counted).
+    QStringList attachedUsers() const;
+
+    /// Draws the next key of a table from its generator ("GEN_ID_" + table).
+    int nextKey(const QString &table) const;
+
+    /// Whether a save transaction is running on this connection.
+    bool inTransaction() const { return m_transactionDepth > 0; }
+
+private:
+    friend class Transaction;
+    QString m_connectionName;
+    QString m_databaseName;
+    QStringList m_params;
+    QString m_lastError;
+    int m_transactionDepth = 0;
+    bool m_rollbackOnly = false; // an inner guard rolled back: the outer one may not commit
+};
+
+/// A save transaction: begins on construction, rolls back on destruction unless committed.
+/// A guard created while another is active joins it and leaves commit to the outer guard.
+class Transaction
+{
+public:
+    explicit Transaction(Connection &connection);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+    void rollback();
+
+private:
+    Connection &m_connection;
+    bool m_outer = false;
+    bool m_done = false;
+};
+
+using SqlParams = std::initializer_list<std::pair<const char *, QVariant>>;
+
+/// Prepares and runs a statement with named parameters (":NAME"); throws DatabaseError.
+/// Null values are written into the statement as NULL literals (see inlineNullParameters).
+QSqlQuery execSql(const Connection &connection, const QString &sql, SqlParams params = {});
+QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params = {});
+
+/// The statement with every placeholder of the named parameters replaced by NULL (outside
+/// literals and quoted names). Use it wherever null values are bound: the driver stores 0 or an
+/// empty text for a null bound to a NOT NULL column instead of failing.
+QString inlineNullParameters(const QString &sql, const QStringList &nullNames);
+
+using NamedParams = QList<std::pair<QString, QVariant>>;
+/// execSql for statements a window builds itself, whose parameter names are known only at run time.
+QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params);
+
+// Statement texts with values written as SQL literals: core/sqlliteral.h.
+
+/// One column of the first row where keyColumn equals :FIELD_VALUE; an invalid QVariant when
+/// there is no row (read as 0 by callers that want a key).
+QVariant singleValue(const Connection &connection, const QString &table, const QString &column,
+                     const QString &keyColumn, const QVariant &value);
+
+/// Text BLOBs (BLOB SUB_TYPE TEXT) travel as bytes in the attachment's character set. QtSql's
+/// Firebird driver attaches with UTF8 whatever lc_ctype says, and the server converts to and
+/// from the columns' WIN1250; so a text BLOB is bound as UTF-8 bytes (blobFromText, never a
+/// null array: an empty text stays an empty text) and read back from UTF-8 (blobText).
+QByteArray blobFromText(const QString &text);
+QString blobText(const QVariant &value);
+
+} // namespace Ochronix
