@@ -1,16 +1,27 @@
 #include "bandlayout.h"
+#include "reporterror.h"
 #include "textlayout.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace Ochronix::Druk {
 
 namespace {
 constexpr double Eps = 0.001;
+
+/// An error of an object's expressions, saying which object it is.
+ReportError objectError(const ReportObject &o, const Band &band, const ReportError &e)
+{
+    const QString object = o.name.isEmpty() ? QStringLiteral("bez nazwy") : QStringLiteral("„%1”").arg(o.name);
+    const QString where = band.name.isEmpty() ? bandTypeName(band.type) : band.name;
+    return ReportError(QStringLiteral("Błąd obiektu %1 w paśmie „%2”: %3").arg(object, where, e.message()));
 }
+} // namespace
 
 double itemBottom(const PageItem &item)
 {
@@ -68,9 +79,16 @@ BandLayout BandLayouter::layout(const Band &band, double left)
     };
     QList<Placed> placed;
     for (const ReportObject &o : band.objects) {
-        if (!visible(o.visibleIf))
+        std::optional<PageItem> item;
+        try {
+            if (visible(o.visibleIf))
+                item = makeItem(o);
+        } catch (const ReportError &e) {
+            throw objectError(o, band, e);
+        }
+        if (!item)
             continue;
-        Placed p{&o, makeItem(o), 0, 0};
+        Placed p{&o, std::move(*item), 0, 0};
         if (o.kind != ReportObject::Kind::Line)
             p.grow = qMax(0.0, p.item.rect.height() - o.rect.height());
         placed << p;
@@ -152,6 +170,7 @@ PageItem BandLayouter::makeItem(const ReportObject &o)
     case ReportObject::Kind::RichText: {
         item.kind = PageItem::Kind::RichText;
         item.text = displayText(m_parsed.expression(&o.value).evaluate(m_context));
+        checkRichText(item.text);
         if (o.canGrow && !item.text.isEmpty()) {
             const double needed = richTextHeight(item.text, o.font, item.rect.width() - 2 * o.padding) + 2 * o.padding;
             item.rect.setHeight(qMax(item.rect.height(), needed));
@@ -202,8 +221,24 @@ QImage BandLayouter::imageFile(const QString &file)
     const QString path = QFileInfo(file).isAbsolute() ? file : QDir(m_folder).filePath(file);
     auto it = m_images.find(path);
     if (it == m_images.end())
-        it = m_images.insert(path, QImage(path)); // a missing picture prints as an empty box
+        it = m_images.insert(path, loadImageFile(path)); // a missing picture prints as an empty box
     return *it;
+}
+
+QImage BandLayouter::loadImageFile(const QString &path) const
+{
+    // Only an ordinary file of the template folder (links followed), and of bounded size: a
+    // template naming a device or a file elsewhere gets an empty box.
+    constexpr qint64 MaxBytes = 10 * 1024 * 1024;
+    const QString folder = QFileInfo(m_folder.isEmpty() ? QStringLiteral(".") : m_folder).canonicalFilePath();
+    const QFileInfo info(QFileInfo(path).canonicalFilePath());
+    if (folder.isEmpty() || !info.exists() || !info.filePath().startsWith(folder + QLatin1Char('/')) || !info.isFile()
+        || info.size() > MaxBytes)
+        return {};
+    QFile f(info.filePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QImage::fromData(f.read(MaxBytes));
 }
 
 QImage BandLayouter::imageFromValue(const QVariant &value)

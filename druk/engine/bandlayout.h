@@ -49,6 +49,7 @@ private:
     PageItem makeItem(const ReportObject &o);
     void layoutTextItem(PageItem &item, const ReportObject &o);
     QImage imageFile(const QString &file);
+    QImage loadImageFile(const QString &path) const;
     static QImage imageFromValue(const QVariant &value);
 
     ParsedTemplate &m_parsed;

@@ -84,6 +84,7 @@ public:
                 return v.value;
             if (m_evaluating.contains(upper))
                 throw ReportError(QStringLiteral("Zmienna „%1” odwołuje się sama do siebie.").arg(v.name));
+            const Nesting nesting(*this, v.name);
             m_evaluating << upper;
             const QVariant value = parsedVariable(upper, v.expression).evaluate(*this);
             m_evaluating.removeOne(upper);
@@ -113,13 +114,38 @@ public:
         if (f == QLatin1String("COUNT"))
             return acc->count;
         if (f == QLatin1String("SUM"))
-            return acc->integral ? QVariant(qint64(std::llround(acc->sum))) : QVariant(acc->sum);
+            return acc->integral && std::abs(acc->sum) < 9.0e18 ? QVariant(qint64(std::llround(acc->sum)))
+                                                                : QVariant(acc->sum);
         if (f == QLatin1String("AVG"))
             return acc->count ? QVariant(acc->sum / double(acc->count)) : QVariant();
         return f == QLatin1String("MIN") ? acc->min : acc->max;
     }
 
 private:
+    /// Variables and datasets evaluated inside one another: bounded, so that a long chain of
+    /// them ends with a message instead of running out of stack.
+    static constexpr int MaxNesting = 32;
+    class Nesting
+    {
+    public:
+        Nesting(Run &run, const QString &name)
+            : m_run(run)
+        {
+            if (m_run.m_nesting >= MaxNesting)
+                throw ReportError(QStringLiteral("Zmienne i zbiory danych odwołują się do siebie zbyt głęboko "
+                                                 "(ponad %1 poziomów, przy „%2”).")
+                                      .arg(MaxNesting)
+                                      .arg(name));
+            ++m_run.m_nesting;
+        }
+        ~Nesting() { --m_run.m_nesting; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        Run &m_run;
+    };
+
     // --- preparation ---
 
     void prepare()
@@ -220,6 +246,20 @@ private:
     }
 
     DataSource *openDataset(const DatasetDef &def)
+    {
+        // A parameter reading its own dataset (directly or through others) would open it forever.
+        const QString upper = def.name.toUpper();
+        if (m_opening.contains(upper))
+            throw ReportError(
+                QStringLiteral("Zbiór danych „%1” odwołuje się sam do siebie w swoich parametrach.").arg(def.name));
+        const Nesting nesting(*this, def.name);
+        m_opening << upper;
+        DataSource *raw = openDatasetUnguarded(def);
+        m_opening.removeOne(upper);
+        return raw;
+    }
+
+    DataSource *openDatasetUnguarded(const DatasetDef &def)
     {
         QString sql = def.sql;
         if (!def.sqlVariable.isEmpty()) {
@@ -508,6 +548,8 @@ private:
     QHash<QString, int> m_variableIndex;
     QHash<QString, Expression> m_variableExpressions;
     QStringList m_evaluating;
+    QStringList m_opening; ///< datasets being opened (their parameters being evaluated)
+    int m_nesting = 0;
     QHash<QString, const Band *> m_dataBands;
     QHash<const AggregateCall *, Accumulator *> m_accumulators;
     QHash<const Band *, QList<Accumulator *>> m_byTarget;

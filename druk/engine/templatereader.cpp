@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+
 namespace Ochronix::Druk {
 
 namespace {
@@ -119,8 +121,15 @@ private:
             return def;
         bool ok = false;
         const double v = text.toDouble(&ok);
-        if (!ok)
+        if (!ok || !std::isfinite(v))
             fail(QStringLiteral("atrybut „%1” ma wartość „%2”, a powinien liczbę").arg(name, text));
+        // Sizes and places in millimetres (and font sizes in points): far beyond any paper, a
+        // number is a fault that would make pages and exports of absurd size.
+        if (std::abs(v) > MaxNumber)
+            fail(QStringLiteral("atrybut „%1” ma wartość %2 spoza dopuszczalnego zakresu (od %3 do %4)")
+                     .arg(name, text)
+                     .arg(-MaxNumber)
+                     .arg(MaxNumber));
         return v;
     }
 
@@ -204,6 +213,18 @@ private:
     }
 
     Band readBand()
+    {
+        // Bands nest inside data bands only a few levels deep; reading (and later running)
+        // them recurses, so a deeper nesting is refused.
+        if (m_bandDepth >= MaxBandDepth)
+            fail(QStringLiteral("pasma są zagnieżdżone zbyt głęboko (ponad %1 poziomów)").arg(MaxBandDepth));
+        ++m_bandDepth;
+        Band band = readBandContents();
+        --m_bandDepth;
+        return band;
+    }
+
+    Band readBandContents()
     {
         Band band;
         const QString type = requiredAttr(QStringLiteral("type"));
@@ -358,8 +379,12 @@ private:
         f.color = colorAttr(QStringLiteral("frameColor"), f.color);
     }
 
+    static constexpr double MaxNumber = 5000;
+    static constexpr int MaxBandDepth = 16;
+
     QXmlStreamReader m_xml;
     QString m_source;
+    int m_bandDepth = 0;
 };
 
 // --- writing -----------------------------------------------------------------------

@@ -1,11 +1,20 @@
 #include "textlayout.h"
+#include "reporterror.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QUrl>
 
 #include <cmath>
 
@@ -41,7 +50,126 @@ const FontEntry &fontEntry(const FontDef &def)
     return *e;
 }
 
+/// Widths of long texts are added up piece by piece: the font engine measures in fixed-point
+/// numbers that overflow for a paragraph of some hundred thousand letters, which then looked
+/// short enough to fit one line.
+double textAdvance(const QFontMetricsF &metrics, const QString &text)
+{
+    constexpr qsizetype Piece = 2000;
+    if (text.size() <= Piece)
+        return metrics.horizontalAdvance(text);
+    double width = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype n = qMin(Piece, text.size() - i);
+        if (i + n < text.size() && text.at(i + n - 1).isHighSurrogate())
+            --n; // never split a letter written as two code units
+        width += metrics.horizontalAdvance(text.mid(i, n));
+        i += n;
+    }
+    return width;
+}
+
+constexpr qint64 MaxResourceBytes = 10 * 1024 * 1024;
+constexpr int MaxTableNesting = 16;
+
+QMutex folderMutex;
+QString &folderSetting()
+{
+    static QString folder;
+    return folder;
+}
+
+/// The bytes of a data: address ("data:image/png;base64,...").
+QByteArray dataUrlBytes(const QUrl &url)
+{
+    const QString text = url.toString(QUrl::FullyEncoded);
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0 || text.size() > 4 * MaxResourceBytes / 3 + 1024)
+        return {};
+    const QString head = text.left(comma);
+    const QByteArray payload = text.mid(comma + 1).toLatin1();
+    return head.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive) ? QByteArray::fromBase64(payload)
+                                                                        : QByteArray::fromPercentEncoding(payload);
+}
+
+/// A file named by rich text, read only when it lies in the rich-text folder (links followed
+/// first) and is an ordinary file of bounded size.
+QByteArray folderFile(const QUrl &url)
+{
+    if (!url.scheme().isEmpty() && url.scheme() != QLatin1String("file"))
+        return {};
+    const QString folder = QFileInfo(richTextFolder()).canonicalFilePath();
+    if (folder.isEmpty())
+        return {};
+    QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
+    if (QFileInfo(path).isRelative())
+        path = QDir(folder).filePath(path);
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty() || !canonical.startsWith(folder + QLatin1Char('/')))
+        return {};
+    const QFileInfo target(canonical);
+    if (!target.isFile() || target.size() > MaxResourceBytes)
+        return {};
+    QFile file(canonical);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(MaxResourceBytes);
+}
+
+/// A document that fetches nothing on its own: see richTextDocument().
+class ReportTextDocument : public QTextDocument
+{
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QByteArray bytes = name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0
+            ? dataUrlBytes(name)
+            : folderFile(name);
+        if (type == ImageResource) {
+            // Never nothing: for a missing picture the text engine would open the file itself.
+            QImage image = QImage::fromData(bytes);
+            if (image.isNull()) {
+                image = QImage(1, 1, QImage::Format_ARGB32);
+                image.fill(Qt::transparent);
+            }
+            return image;
+        }
+        if (type == StyleSheetResource)
+            return QString::fromUtf8(bytes);
+        return QString();
+    }
+};
+
 } // namespace
+
+void setRichTextFolder(const QString &folder)
+{
+    QMutexLocker lock(&folderMutex);
+    folderSetting() = folder;
+}
+
+QString richTextFolder()
+{
+    QMutexLocker lock(&folderMutex);
+    return folderSetting().isEmpty() ? QCoreApplication::applicationDirPath() : folderSetting();
+}
+
+void checkRichText(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<\\s*(/?)\\s*table\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    int depth = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedLength(1) > 0)
+            depth = qMax(0, depth - 1);
+        else if (++depth > MaxTableNesting)
+            throw ReportError(QStringLiteral("Tekst sformatowany ma tabele zagnieżdżone zbyt głęboko (ponad %1 "
+                                             "poziomów).")
+                                  .arg(MaxTableNesting));
+    }
+}
 
 QFont layoutFont(const FontDef &font)
 {
@@ -57,7 +185,7 @@ TextBlock layoutText(const QString &text, const FontDef &font, double width, boo
     TextBlock block;
     const QStringList paragraphs = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     for (const QString &paragraph : paragraphs) {
-        const double natural = fe.metrics.horizontalAdvance(paragraph);
+        const double natural = textAdvance(fe.metrics, paragraph);
         if (!wrap || natural <= widthUnits || paragraph.isEmpty()) {
             block.lines << TextLine{paragraph, 0, block.height, lineHeight, ascent, natural / UnitsPerMm};
             block.height += lineHeight;
@@ -74,7 +202,7 @@ TextBlock layoutText(const QString &text, const FontDef &font, double width, boo
             while (!part.isEmpty() && part.back().isSpace())
                 part.chop(1);
             block.lines << TextLine{part,       0,      block.height,
-                                    lineHeight, ascent, fe.metrics.horizontalAdvance(part) / UnitsPerMm};
+                                    lineHeight, ascent, textAdvance(fe.metrics, part) / UnitsPerMm};
             block.height += lineHeight;
         }
         layout.endLayout();
@@ -90,7 +218,7 @@ double richTextPixelsPerMm()
 
 std::unique_ptr<QTextDocument> richTextDocument(const QString &html, const FontDef &font, double width)
 {
-    auto doc = std::make_unique<QTextDocument>();
+    std::unique_ptr<QTextDocument> doc = std::make_unique<ReportTextDocument>();
     QFont f(font.family);
     f.setPointSizeF(font.size);
     f.setBold(font.bold);
@@ -109,6 +237,13 @@ std::unique_ptr<QTextDocument> richTextDocument(const QString &html, const FontD
 double richTextHeight(const QString &html, const FontDef &font, double width)
 {
     return richTextDocument(html, font, width)->size().height() / richTextPixelsPerMm();
+}
+
+QString richTextPlain(const QString &html)
+{
+    ReportTextDocument doc;
+    doc.setHtml(html);
+    return doc.toPlainText();
 }
 
 } // namespace Ochronix::Druk

@@ -2,8 +2,9 @@
 #include "exporter.h"
 #include "zipwriter.h"
 
+#include "druk/engine/textlayout.h"
+
 #include <QHash>
-#include <QTextDocument>
 
 namespace Ochronix::Druk {
 
@@ -99,9 +100,7 @@ public:
                         for (const TextLine &l : item.lines)
                             lines << esc(l.text);
                     else {
-                        QTextDocument doc;
-                        doc.setHtml(item.text);
-                        for (const QString &l : doc.toPlainText().split(QLatin1Char('\n')))
+                        for (const QString &l : richTextPlain(item.text).split(QLatin1Char('\n')))
                             lines << esc(l);
                     }
                     shapes +=

@@ -1,6 +1,6 @@
 #include "textgrid.h"
 
-#include <QTextDocument>
+#include "druk/engine/textlayout.h"
 
 #include <algorithm>
 
@@ -34,9 +34,7 @@ QList<Fragment> lineFragments(const RenderedPage &page)
                     result << Fragment{item.rect.left() + line.x, item.rect.top() + line.top + line.ascent, line.text,
                                        &item};
         } else if (item.kind == PageItem::Kind::RichText && !item.text.isEmpty()) {
-            QTextDocument doc;
-            doc.setHtml(item.text);
-            const QStringList lines = doc.toPlainText().split(QLatin1Char('\n'));
+            const QStringList lines = richTextPlain(item.text).split(QLatin1Char('\n'));
             for (int i = 0; i < lines.size(); ++i)
                 result << Fragment{item.rect.left() + item.padding, item.rect.top() + 4.0 * (i + 1), lines[i], &item};
         } else if (item.kind == PageItem::Kind::CheckBox) {
@@ -59,9 +57,7 @@ QList<Fragment> itemFragments(const RenderedPage &page)
             if (!text.isEmpty())
                 result << Fragment{item.rect.left(), item.rect.top(), text, &item};
         } else if (item.kind == PageItem::Kind::RichText && !item.text.isEmpty()) {
-            QTextDocument doc;
-            doc.setHtml(item.text);
-            result << Fragment{item.rect.left(), item.rect.top(), doc.toPlainText().trimmed(), &item};
+            result << Fragment{item.rect.left(), item.rect.top(), richTextPlain(item.text).trimmed(), &item};
         } else if (item.kind == PageItem::Kind::CheckBox) {
             result << Fragment{item.rect.left(), item.rect.top(), item.checked ? QStringLiteral("X") : QString(),
                                &item};
