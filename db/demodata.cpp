@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -519,6 +520,21 @@ void Generator::employees()
     const int ne = int(m_entityIds.size());
     int id = n > 0 ? reserveKeys(QStringLiteral("PRACOWNIK"), n) : 0;
     m_employees.reserve(std::size_t(n));
+    // The database refuses a PESEL twice in one entity; a drawn number already given there
+    // is replaced by the next free one of the same birth date and sex.
+    std::vector<QSet<QString>> pesels(static_cast<std::size_t>(ne));
+    auto uniquePesel = [&pesels](int entity, const QDate &birth, bool female, int serial) {
+        QSet<QString> &used = pesels[std::size_t(entity)];
+        for (int k = 0; k < 5000; ++k) {
+            const QString pesel = makePesel(birth, female, (serial + k) % 5000);
+            if (!used.contains(pesel)) {
+                used.insert(pesel);
+                return pesel;
+            }
+        }
+        throw DatabaseError(QStringLiteral("Brak wolnego numeru PESEL dla daty urodzenia %1.")
+                                .arg(birth.toString(QStringLiteral("dd.MM.yyyy"))));
+    };
     for (int i = 0; i < n; ++i, ++id) {
         const int e = i % ne;
         const bool female = m_random.chance(45);
@@ -576,7 +592,7 @@ void Generator::employees()
                     house,
                     flat.isEmpty() ? QVariant() : QVariant(flat),
                     idCard,
-                    makePesel(birth, female, m_random.below(5000)),
+                    uniquePesel(e, birth, female, m_random.below(5000)),
                     m_random.chance(70) ? QVariant(makeNip(home.taxOffice, m_random.below(1000000))) : QVariant(),
                     QStringLiteral("polskie"),
                     female ? 1 : 0,

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Ochronix {
 
 class Connection;
@@ -36,7 +38,10 @@ QList<Entity> readEntities(const Connection &connection);
 
 /// Inserts the persons not yet employed by the entity, all in one transaction that is
 /// committed at the end; on any failure nothing of this import stays and ImportError is thrown.
-ImportCounts importEmployees(Connection &connection, int entityId, const InsuredSelection &selection);
+/// The entity is locked meanwhile: an import of it elsewhere waits for this one and then adds
+/// only what is still missing. `progress` hears of each person before it is written.
+ImportCounts importEmployees(Connection &connection, int entityId, const InsuredSelection &selection,
+                             const std::function<void(int done)> &progress = {});
 
 /// One line per count, for the final message and the batch output.
 QStringList countLines(const ImportCounts &counts);

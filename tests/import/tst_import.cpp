@@ -3,7 +3,9 @@
 
 #include "core/settingsstore.h"
 #include "import/batchimport.h"
+#include "import/employeeimport.h"
 #include "import/frmimport.h"
+#include "import/platnikdatabase.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
@@ -15,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace Ochronix;
 using namespace Ochronix::Test;
@@ -272,6 +278,45 @@ private Q_SLOTS:
         w.import(2, alfa);
         QCOMPARE(msgs().lastText(), QStringLiteral("Koniec importu danych\n\n") + counts(3, 0, 0, 0));
         QCOMPARE(employees(alfa), PayerTwo);
+    }
+
+    // Two workstations import the same payer into the same entity at the same time: the second
+    // starts while the first is in the middle of writing, waits for it, and adds nobody.
+    void overlappingImportsStoreEachPersonOnce()
+    {
+        const int alfa = addEntity(QStringLiteral("Alfa"));
+        PlatnikDatabase platnik(smallFixture());
+        const InsuredSelection selection = platnik.insured(1);
+        QCOMPARE(selection.persons.size(), 5);
+
+        std::promise<ImportCounts> secondResult;
+        std::future<ImportCounts> second = secondResult.get_future();
+        std::thread other;
+        const auto runSecond = [&] {
+            try {
+                Connection connection(QStringLiteral("second-workstation"));
+                connection.setDatabaseName(database().databaseName());
+                connection.setParams(buildConnectionParams(database().userName(), database().password()));
+                if (!connection.open())
+                    throw ImportError(connection.lastError());
+                secondResult.set_value(importEmployees(connection, alfa, selection));
+            } catch (...) {
+                secondResult.set_exception(std::current_exception());
+            }
+        };
+        const ImportCounts first = importEmployees(db(), alfa, selection, [&](int done) {
+            if (done != 2)
+                return;
+            // Halfway through: the other workstation starts and gets as far as it can.
+            other = std::thread(runSecond);
+            second.wait_for(std::chrono::seconds(3));
+        });
+        other.join();
+        QCOMPARE(first.added, 5);
+        const ImportCounts late = second.get();
+        QCOMPARE(late.added, 0);
+        QCOMPARE(late.existing, 5);
+        QCOMPARE(employees(alfa), PayerOne);
     }
 
     void batchImports()
