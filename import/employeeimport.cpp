@@ -108,6 +108,10 @@ ImportCounts importEmployees(Connection &connection, int entityId, const Insured
         for (const InsuredPerson &p : selection.persons) {
             if (progress)
                 progress(done++);
+            if (const QString problem = dataProblem(p); !problem.isEmpty()) {
+                counts.refused << personLabel(p) + QStringLiteral(": ") + problem;
+                continue;
+            }
             if (!duplicates.accept(p.pesel)) {
                 ++counts.existing;
                 continue;
@@ -145,6 +149,14 @@ QStringList countLines(const ImportCounts &counts)
     if (counts.withoutIdentity > 0)
         lines << QStringLiteral("Pominięto z powodu braku aktualnych danych identyfikacyjnych: %1")
                      .arg(counts.withoutIdentity);
+    if (!counts.refused.isEmpty()) {
+        lines << QStringLiteral("Odrzucono z powodu błędnych danych: %1").arg(counts.refused.size());
+        constexpr int Listed = 100;
+        for (const QString &person : counts.refused.mid(0, Listed))
+            lines << QStringLiteral(" - ") + person;
+        if (counts.refused.size() > Listed)
+            lines << QStringLiteral(" ... i jeszcze %1").arg(counts.refused.size() - Listed);
+    }
     return lines;
 }
 

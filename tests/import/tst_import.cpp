@@ -319,6 +319,50 @@ private Q_SLOTS:
         QCOMPARE(employees(alfa), PayerOne);
     }
 
+    // A payroll file changed on disk: a person whose PESEL no longer is one is refused and
+    // listed, the others go in; a page the reader cannot follow fails the whole import.
+    void damagedPayrollFiles()
+    {
+        database().writeConnectionSettings();
+        const int alfa = addEntity(QStringLiteral("Alfa"));
+        QFile fixture(smallFixture());
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray whole = fixture.readAll();
+        QTemporaryDir dir;
+        auto damaged = [&](const QString &name, qsizetype at, char value) {
+            QByteArray bytes = whole;
+            bytes[at] = value;
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                qFatal("cannot write %s", qPrintable(name));
+            return f.fileName();
+        };
+        const qsizetype pesel = whole.indexOf("90110245624");
+        QVERIFY(pesel > 0);
+        Window w;
+        w.connectTo(damaged(QStringLiteral("pesel.mdb"), pesel + 7, 'l'));
+        w.import(1, alfa);
+        QCOMPARE(msgs().lastText(),
+                 QStringLiteral("Koniec importu danych\n\n") + counts(4, 0, 2, 1)
+                     + QStringLiteral("\nOdrzucono z powodu błędnych danych: 1\n"
+                                      " - Świątek Małgorzata (PESEL 9011024l624): Numer PESEL "
+                                      "musi mieć 11 cyfr."));
+        QCOMPARE(employees(alfa).size(), 4);
+
+        // The usage map of a table points past the end of the file: libmdb says so and reads on.
+        const int before = employeeCount();
+        Window other;
+        other.connectTo(damaged(QStringLiteral("strona.mdb"), 35 * 4096 + 12, char(0xff)));
+        if (msgs().lastText().startsWith(QStringLiteral("Koniec")))
+            other.import(2, alfa);
+        QVERIFY2(msgs().lastText().startsWith(
+                     QStringLiteral("Plik bazy danych płatnika jest uszkodzony lub nie można go odczytać:")),
+                 qPrintable(msgs().lastText()));
+        QVERIFY2(msgs().lastText().contains(QStringLiteral("reading page 64 failed")), qPrintable(msgs().lastText()));
+        QVERIFY(msgs().lastText().endsWith(QStringLiteral("Nic nie zostało zaimportowane.")));
+        QCOMPARE(employeeCount(), before);
+    }
+
     void batchImports()
     {
         const int alfa = addEntity(QStringLiteral("Alfa"));
