@@ -2,6 +2,7 @@
 #include "renderer.h"
 #include "reporterror.h"
 #include "templatereader.h"
+#include "textlayout.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -63,6 +64,7 @@ Document TKomponentyWydrukowForm::prepare(const QString &fileName)
     if (const Variable *v = Rpt.variable(QStringLiteral("Nazwa")))
         NazwaWydruku = QString(v->expression).remove(QLatin1Char('\''));
 
+    setRichTextFolder(SciezkaFrf); // rich text shows pictures of the program folder only
     SqlDataProvider data(WydrukBaza);
     Renderer renderer(Rpt, data, QFileInfo(path).absolutePath());
     if (SQLZasobybool)
