@@ -177,7 +177,8 @@ private Q_SLOTS:
         QVERIFY(p108.korespondencji.telefon.isEmpty());
         QCOMPARE(p108.korespondencji.kodPocztowy, QStringLiteral("23-200"));
 
-        const InsuredPerson &p203 = db.insured(2).persons[2];
+        const InsuredSelection two = db.insured(2);
+        const InsuredPerson &p203 = two.persons[2];
         QCOMPARE(p203.dataUrodzenia, QDate(2003, 10, 5));
         QVERIFY(p203.zameldowania.ulica.isEmpty());
         QCOMPARE(p203.zameldowania.gmina, QStringLiteral("Milejów"));
