@@ -273,8 +273,11 @@ struct SqlDataProvider::Job
 
 SqlDataProvider::SqlDataProvider(DatabaseSettings settings)
     : m_settings(std::move(settings))
-    , m_maxRows(qMax(1, SettingsStore::integer(Settings::DrukMaxWierszy)))
-{ }
+    , m_maxRows(SettingsStore::integer(Settings::DrukMaxWierszy))
+{
+    if (m_maxRows < 1) // no sensible bound written: the default one
+        m_maxRows = Settings::programValue(QLatin1String(Settings::DrukMaxWierszy)).defaultValue.toInt();
+}
 
 SqlDataProvider::~SqlDataProvider() = default;
 
