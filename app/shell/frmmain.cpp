@@ -66,6 +66,7 @@ struct MenuItem
 
 const MenuItem menuItems[] = {
     {MenuItem::Window, "frmStrukturaZakladu", "Moduły", "Struktura zakładu", "Ctrl+P", 14, true},
+    {MenuItem::Window, "frmPracownik", "Moduły", "Pracownicy", "", -1, true},
     {MenuItem::Window, "frmDokumenty", "Moduły", "Dokumenty", "Ctrl+D", 10, true},
     {MenuItem::Window, "frmWypadkiPracownicze", "Moduły", "Wypadki i choroby zawodowe", "Ctrl+W", 3, true},
     {MenuItem::Window, "frmRyzykoZawodowe", "Moduły", "Ryzyko zawodowe", "Ctrl+R", 8, true},
@@ -315,7 +316,6 @@ void TfrmMain::buildMenus()
     mnRejestry = menuOf({QStringLiteral("Moduły"), QStringLiteral("Rejestry")});
     mnRejestry->setObjectName(QStringLiteral("mnRejestry"));
 
-    const ModuleRegistry &registry = ModuleRegistry::instance();
     for (const MenuItem &item : menuItems) {
         const QString name = QLatin1String(item.name);
         QMenu *menu = item.menu ? menuOf(QString::fromUtf8(item.menu).split(QLatin1Char('/'))) : nullptr;
@@ -346,15 +346,6 @@ void TfrmMain::buildMenus()
             break;
         }
         }
-    }
-    // Windows registered under names of their own go into the menus their entries name.
-    for (const ModuleEntry &entry : registry.entries()) {
-        if (menuItem(entry.name) || entry.menuPath.isEmpty())
-            continue;
-        QAction *action = createAction(entry.name, entry.caption, entry.shortcut, pictureOf(entry.name));
-        const QString name = entry.name;
-        connect(action, &QAction::triggered, this, [this, name] { RunGuarded([this, name] { OpenModule(name); }); });
-        menuOf(entry.menuPath)->addAction(action);
     }
     mnNarzedzia = menuOf({QStringLiteral("Narzędzia")});
     mnNarzedzia->setObjectName(QStringLiteral("mnNarzedzia"));
@@ -399,17 +390,14 @@ void TfrmMain::buildMenus()
 
 bool TfrmMain::needsEntity(const QString &name) const
 {
-    if (const MenuItem *item = menuItem(name))
-        return item->needsEntity;
-    const ModuleEntry *entry = ModuleRegistry::instance().find(name);
-    return entry && entry->needsEntity;
+    if (const ModuleEntry *entry = ModuleRegistry::instance().find(name))
+        return entry->needsEntity;
+    const MenuItem *item = menuItem(name);
+    return item && item->needsEntity;
 }
 
 QIcon TfrmMain::pictureOf(const QString &name) const
 {
-    const ModuleEntry *entry = ModuleRegistry::instance().find(name);
-    if (entry && !entry->icon.isEmpty())
-        return entry->icon.startsWith(QLatin1Char(':')) ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
     const MenuItem *item = menuItem(name);
     return item ? ShellPictures::picture(item->picture) : QIcon();
 }

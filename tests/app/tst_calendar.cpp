@@ -319,7 +319,7 @@ private Q_SLOTS:
 
         if (all >= 0) {
             auto list = deadlineList();
-            list->cbRodzaj->setCurrentIndex(Terminarz::All);
+            list->cbRodzaj->setCurrentIndex(Terminarz::all());
             QCOMPARE(list->cbRodzaj->currentText(), QStringLiteral("Wszystkie"));
             QCOMPARE(list->RowCount(), all);
             QVERIFY(msgs().shown.isEmpty());
@@ -479,7 +479,7 @@ private Q_SLOTS:
         entry(m_admin, today().addDays(40), QTime(8, 30), QTime(10, 15), QStringLiteral("Poza zakresem"));
 
         auto list = deadlineList();
-        list->cbRodzaj->setCurrentIndex(Terminarz::All);
+        list->cbRodzaj->setCurrentIndex(Terminarz::all());
         QCOMPARE(list->RowCount(), 2);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("terminarz.ics"));

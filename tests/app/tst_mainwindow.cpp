@@ -109,6 +109,62 @@ private Q_SLOTS:
         created.clear();
     }
 
+    // The program's own modules land in the main window's menus with the captions and shortcuts
+    // of its menu table.
+    void moduleWindowsInTheMenus_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("structure") << "frmStrukturaZakladu"
+                                   << "mnModuly"
+                                   << "Struktura zakładu" << QKeySequence(QStringLiteral("Ctrl+P"));
+        QTest::newRow("employees") << "frmPracownik"
+                                   << "mnModuly"
+                                   << "Pracownicy" << QKeySequence();
+        QTest::newRow("entities") << "frmZaklady"
+                                  << "mnKonfiguracja"
+                                  << "Zakłady" << QKeySequence(QStringLiteral("Ctrl+Z"));
+        QTest::newRow("examinations") << "frmRejestrBadanPracownikow"
+                                      << "mnRejestry"
+                                      << "Rejestr badań lekarskich pracowników"
+                                      << QKeySequence(QStringLiteral("Ctrl+Alt+3"));
+        QTest::newRow("vaccinations") << "frmRejestrSzczepien"
+                                      << "mnRejestry"
+                                      << "Rejestr szczepień" << QKeySequence(QStringLiteral("Ctrl+Alt+4"));
+        QTest::newRow("lightning") << "frmRejestrInstalacjiOdgrom"
+                                   << "mnRejestry"
+                                   << "Rejestr pomiarów instalacji odgromowej"
+                                   << QKeySequence(QStringLiteral("Ctrl+Alt+B"));
+        QTest::newRow("electric shock") << "frmRejestrOchrPozar"
+                                        << "mnRejestry"
+                                        << "Rejestr pomiarów ochrony przeciwporażeniowej"
+                                        << QKeySequence(QStringLiteral("Ctrl+Alt+C"));
+        QTest::newRow("extinguishers") << "frmRejestrPrzeglGasnic"
+                                       << "mnRejestry"
+                                       << "Rejestr przeglądów gaśnic" << QKeySequence(QStringLiteral("Ctrl+Alt+D"));
+        QTest::newRow("calendar") << "frmKalendarz"
+                                  << "mnNarzedzia"
+                                  << "Kalendarz" << QKeySequence(QStringLiteral("Ctrl+K"));
+    }
+    void moduleWindowsInTheMenus()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, menu);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QVERIFY(ModuleRegistry::instance().find(name));
+        auto main = startMain();
+        QAction *action = main->Action(name);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), shortcut);
+        auto *owner = main->findChild<QMenu *>(menu);
+        QVERIFY(owner);
+        QVERIFY(owner->actions().contains(action));
+    }
+
     void startWithEmptyEntityTable()
     {
         registerFake(QStringLiteral("frmStrukturaZakladu"), ModuleEntry::Kind::MdiChild, true);

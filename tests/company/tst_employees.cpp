@@ -16,7 +16,7 @@
 #include "framework/choosingfield.h"
 #include "framework/fields.h"
 #include "framework/identifiers.h"
-#include "framework/moduleregistry.h"
+#include "framework/modulecontext.h"
 #include "framework/recordlistmodel.h"
 #include "tests/company/employeetests.h"
 #include "tests/support/testsupport.h"
@@ -892,10 +892,11 @@ private Q_SLOTS:
     void registeredForTheMainWindow()
     {
         ModuleRegistry registry;
-        registerEmployeeModules(registry);
+        DeadlineRegistry deadlines;
+        ModuleContext context{registry, deadlines};
+        registerEmployeeModules(context);
         const ModuleEntry *entry = registry.find(QStringLiteral("frmPracownik"));
         QVERIFY(entry);
-        QCOMPARE(entry->caption, QStringLiteral("Pracownicy"));
         QVERIFY(entry->needsEntity);
         std::unique_ptr<QWidget> window(entry->create(db(), 1, m_entity, nullptr));
         auto *list = qobject_cast<TfrmPracownik *>(window.get());

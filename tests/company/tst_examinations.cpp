@@ -9,7 +9,7 @@
 #include "company/examinations/frmstanowiskobadaniespec.h"
 #include "framework/fields.h"
 #include "framework/listcommands.h"
-#include "framework/moduleregistry.h"
+#include "framework/modulecontext.h"
 #include "framework/recordlistmodel.h"
 #include "tests/company/companytest.h"
 #include "tests/company/modalguard.h"
@@ -398,7 +398,9 @@ private Q_SLOTS:
     void employeeAndPositionListsOpenTheExaminations()
     {
         ModuleRegistry registry;
-        registerExaminationModules(registry);
+        DeadlineRegistry deadlines;
+        ModuleContext context{registry, deadlines};
+        registerExaminationModules(context);
         sql(QStringLiteral("UPDATE PRACOWNIK SET IMIE = 'Anna', NAZWISKO = 'Żółkiewska' WHERE ID_PRACOWNIK = :ID"),
             {{"ID", m_employee}});
 
@@ -443,42 +445,29 @@ private Q_SLOTS:
     void registersInTheRegisterMenu_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<QString>("title");
         QTest::newRow("examinations") << "frmRejestrBadanPracownikow"
-                                      << "Rejestr badań lekarskich pracowników"
-                                      << QKeySequence(QStringLiteral("Ctrl+Alt+3"))
                                       << "Rejestr badań lekarskich pracowników";
         QTest::newRow("vaccinations") << "frmRejestrSzczepien"
-                                      << "Rejestr szczepień" << QKeySequence(QStringLiteral("Ctrl+Alt+4"))
                                       << "Rejestr szczepień";
         QTest::newRow("lightning") << "frmRejestrInstalacjiOdgrom"
-                                   << "Rejestr pomiarów instalacji odgromowej"
-                                   << QKeySequence(QStringLiteral("Ctrl+Alt+B"))
                                    << "Rejestr pomiarów instalacji odgromowej";
         QTest::newRow("electric shock") << "frmRejestrOchrPozar"
-                                        << "Rejestr pomiarów ochrony przeciwporażeniowej"
-                                        << QKeySequence(QStringLiteral("Ctrl+Alt+C"))
                                         << "Rejestr pomiarów ochrony przeciwporażeniowej";
         QTest::newRow("extinguishers") << "frmRejestrPrzeglGasnic"
-                                       << "Rejestr przeglądów gaśnic" << QKeySequence(QStringLiteral("Ctrl+Alt+D"))
                                        << "Rejestr przeglądów gaśnic";
     }
     void registersInTheRegisterMenu()
     {
         QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, shortcut);
         QFETCH(QString, title);
         ModuleRegistry registry;
-        registerExaminationModules(registry);
+        DeadlineRegistry deadlines;
+        ModuleContext context{registry, deadlines};
+        registerExaminationModules(context);
         QCOMPARE(registry.entries().size(), 5);
         const ModuleEntry *entry = registry.find(name);
         QVERIFY(entry);
-        QCOMPARE(entry->menuPath, QStringList{QStringLiteral("Rejestry")});
-        QCOMPARE(entry->caption, caption);
-        QCOMPARE(entry->shortcut, shortcut);
         QCOMPARE(entry->kind, ModuleEntry::Kind::ModalRegister);
         QVERIFY(entry->needsEntity);
         std::unique_ptr<QWidget> window(entry->create(db(), 1, m_entity, nullptr));
