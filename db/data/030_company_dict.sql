@@ -25,11 +25,13 @@ INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0120', 'pracownik młodociany
 INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0124', 'były pracownik mianowany lub były urzędnik służby cywilnej, z którym został rozwiązany stosunek pracy, pobierający świadczenie pieniężne za okres po ustaniu zatrudnienia');
 -- The official text goes on with the citation of the regulation in the Official Journal.
 INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0125', 'pracownik podlegający ubezpieczeniom społecznym i ubezpieczeniu zdrowotnemu, opłacający składki na własne ubezpieczenia w przypadku określonym w art. 109 rozporządzenia Rady (EWG) nr 574/72 z dnia 21 marca 1972 r. w sprawie wykonywania rozporządzenia Rady (EWG) nr 1408/71 w sprawie stosowania systemów zabezpieczenia społecznego do pracowników najemnych, osób prowadzących działalność na własny rachunek i do członków ich rodzin przemieszczających się we Wspólnocie');
+-- From a second-hand copy of the list (a tax-forms publisher's table of the self-employed's codes).
+INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0510', 'osoba prowadząca pozarolniczą działalność gospodarczą niemająca ustalonego prawa do renty z tytułu niezdolności do pracy, dla której podstawę wymiaru składek na ubezpieczenia społeczne stanowi zadeklarowana kwota nie niższa niż 60 % kwoty przeciętnego miesięcznego wynagrodzenia, oraz osoba prowadząca niepubliczną szkołę, placówkę lub ich zespół, na podstawie przepisów o systemie oświaty');
+INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0512', 'osoba prowadząca pozarolniczą działalność gospodarczą na podstawie przepisów o działalności gospodarczej lub innych przepisów szczególnych mająca ustalone prawo do renty z tytułu niezdolności do pracy, dla której podstawę wymiaru składek na ubezpieczenia społeczne stanowi zadeklarowana kwota nie niższa niż 60 % kwoty przeciętnego miesięcznego wynagrodzenia');
+INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0570', 'osoba prowadząca pozarolniczą działalność gospodarczą niemająca ustalonego prawa do renty z tytułu niezdolności do pracy, dla której podstawę wymiaru składek na ubezpieczenia społeczne stanowi zadeklarowana kwota nie niższa niż 30 % kwoty minimalnego wynagrodzenia');
 -- Not checked against a published copy of the list (kept from the earlier script).
 INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0411', 'osoba wykonująca pracę na podstawie umowy agencyjnej lub umowy zlecenia albo umowy o świadczenie usług');
-INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0510', 'osoba prowadząca pozarolniczą działalność gospodarczą');
 INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0511', 'osoba współpracująca z osobą prowadzącą pozarolniczą działalność');
-INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0570', 'osoba prowadząca pozarolniczą działalność gospodarczą, opłacająca składki od preferencyjnej podstawy wymiaru');
 INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('1240', 'osoba pobierająca zasiłek macierzyński');
 
 -- Established right to a retirement or disability pension (fifth character) and degree of
