@@ -37,16 +37,4 @@ void Application::showUnhandled(const std::exception &error)
     messages().error(activeWindow(), text, QStringLiteral("Błąd"));
 }
 
-bool cleanRegistryFromCommandLine(const QStringList &arguments)
-{
-    bool matched = false;
-    for (const QString &argument : arguments) {
-        if (argument == QLatin1String("/CleanRegistry")) {
-            SettingsStore::cleanRegistry();
-            matched = true;
-        }
-    }
-    return matched;
-}
-
 } // namespace Ochronix

@@ -16,8 +16,5 @@ public:
     static void showUnhandled(const std::exception &error);
 };
 
-/// Runs the settings clean-up once for each "/CleanRegistry" among the arguments (exact,
-/// case-sensitive); true when at least one was given, and the program must then exit.
-bool cleanRegistryFromCommandLine(const QStringList &arguments);
 
 } // namespace Ochronix

@@ -624,7 +624,7 @@ void TfrmBaseGridWindow::actDeleteExecute()
 {
     if (!actDelete->isEnabled() || m_model->rowCount() == 0)
         return;
-    if (!messages().question(this, windowTitle(), QStringLiteral("Na pewno usunąć wybraną pozycję?")))
+    if (!messages().question(this, windowTitle(), DeleteQuestion()))
         return;
     const QString table = DeleteTableName();
     for (const QString &part : table.split(QLatin1Char('.')))
@@ -647,6 +647,11 @@ void TfrmBaseGridWindow::actDeleteExecute()
     }
     Q_EMIT RowDeleted(value);
     RefreshData();
+}
+
+QString TfrmBaseGridWindow::DeleteQuestion()
+{
+    return QStringLiteral("Na pewno usunąć wybraną pozycję?");
 }
 
 void TfrmBaseGridWindow::actSelectExecute()

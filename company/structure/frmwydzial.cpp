@@ -42,7 +42,8 @@ TfrmWydzial::TfrmWydzial(Connection &database, int userID, int entityID, TModeTy
 
     actImport = CreateAction("actImport", QStringLiteral("Importuj"),
                              QStringLiteral("Imortuj dane pracowników z pliku Excela (xls)"));
-    actImport->setVisible(bool(importHandler()));
+    // Importing belongs to managing the departments, not to choosing one.
+    actImport->setVisible(bool(importHandler()) && mode != TModeType::mtSelected);
     pmGrid->addAction(actImport);
     connect(actImport, &QAction::triggered, this, [this] {
         RunGuarded([this] {

@@ -7,6 +7,7 @@
 #include "app/shell/frmmain.h"
 #include "app/shell/shellpictures.h"
 #include "app/shell/stmtaskbar.h"
+#include "framework/entityevents.h"
 #include "framework/frmbasemdiwindow.h"
 #include "framework/moduleregistry.h"
 #include "tests/app/shelltestsupport.h"
@@ -53,10 +54,6 @@ void registerFake(const QString &name, ModuleEntry::Kind kind, bool needsEntity)
 {
     ModuleRegistry::instance().add(
         {.name = name,
-         .menuPath = {},
-         .caption = name,
-         .shortcut = {},
-         .icon = {},
          .kind = kind,
          .needsEntity = needsEntity,
          .create = [name, kind](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
@@ -378,6 +375,71 @@ private Q_SLOTS:
         main->SwitchUser(admin);
         QCOMPARE(desktop().shownDialogs.size(), shown);
         QCOMPARE(main->UserID(), ewa);
+    }
+
+    // A menu entry's hint shows in the status bar while the entry is highlighted.
+    void statusTipsInTheStatusBar()
+    {
+        auto main = startMain();
+        QAction *backup = main->Action(QStringLiteral("actBackup"));
+        QVERIFY(backup);
+        backup->showStatusText(main->mnNarzedzia);
+        QCOMPARE(main->sbMain->currentMessage(), QStringLiteral("Utwórz kopię bezpieczeństwa bazy danych"));
+    }
+
+    // Windows opened by one account never go on working for the next one.
+    void switchUserClosesTheOpenWindows()
+    {
+        registerFake(QStringLiteral("frmKalendarz"), ModuleEntry::Kind::MdiChild, true);
+        registerFake(QStringLiteral("frmZaklady"), ModuleEntry::Kind::MdiChild, false);
+        const int ewa =
+            addUser(QStringLiteral("ewa"), QStringLiteral("Ewa"), QStringLiteral("Nowak"), QStringLiteral("haslo-ewy"));
+        addEntity(QStringLiteral("Alfa"));
+        auto main = startMain();
+        main->Action(QStringLiteral("frmKalendarz"))->trigger();
+        main->Action(QStringLiteral("frmZaklady"))->trigger();
+        QCOMPARE(main->mdiDesktop->subWindowList().size(), 2);
+        msgs().answers = {MessageService::Answer::Yes};
+        desktop().handlers << [](QDialog &dialog) {
+            auto &login = static_cast<TfrmLogin &>(dialog);
+            login.edHaslo->setText(QStringLiteral("haslo-ewy"));
+            login.btnOK->click();
+            return login.result();
+        };
+        main->SwitchUser(ewa);
+        processDeferredDeletes();
+        QCOMPARE(main->UserID(), ewa);
+        QVERIFY(!main->ModuleWindow(QStringLiteral("frmKalendarz")));
+        QVERIFY(!main->ModuleWindow(QStringLiteral("frmZaklady")));
+        QCOMPARE(main->tbTaskBar->Count(), 0);
+        // opened again, the window works for the new account
+        main->Action(QStringLiteral("frmKalendarz"))->trigger();
+        QCOMPARE(created.last().userID, ewa);
+    }
+
+    // The current entity deleted elsewhere: no entity, modules disabled, windows closed, said.
+    void currentEntityDeleted()
+    {
+        registerFake(QStringLiteral("frmKalendarz"), ModuleEntry::Kind::MdiChild, true);
+        const int alfa = addEntity(QStringLiteral("Alfa"));
+        addEntity(QStringLiteral("Beta"));
+        auto main = startMain();
+        QCOMPARE(main->PodmiotGospodarczy(), alfa);
+        main->Action(QStringLiteral("frmKalendarz"))->trigger();
+        QVERIFY(main->ModuleWindow(QStringLiteral("frmKalendarz")));
+        sql(QStringLiteral("DELETE FROM PODMIOT_GOSPODARCZY WHERE ID_PODMIOT_GOSPODARCZY=:ID"), {{"ID", alfa}});
+        EntityEvents::notifyChanged();
+        processDeferredDeletes();
+        QCOMPARE(main->btnPodmiot->text(), QStringLiteral("Wybierz zakład"));
+        QCOMPARE(main->PodmiotGospodarczy(), 0);
+        QVERIFY(!main->Action(QStringLiteral("frmKalendarz"))->isEnabled());
+        QVERIFY(!main->ModuleWindow(QStringLiteral("frmKalendarz")));
+        QVERIFY(msgs().lastText().contains(QStringLiteral("\"Alfa\" nie istnieje")));
+        QCOMPARE(captions(main->pmPodmioty), QStringList{QStringLiteral("Beta")});
+        // an unrelated change says nothing more
+        const int shown = msgs().shown.size();
+        EntityEvents::notifyChanged();
+        QCOMPARE(msgs().shown.size(), shown);
     }
 
     void pdfTemplateMenu_data()

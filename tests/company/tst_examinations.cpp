@@ -94,11 +94,17 @@ private Q_SLOTS:
         TfrmStanowiskoBadanieSpec list(db(), 1, m_position);
         list.show();
         QCOMPARE(list.windowTitle(), QStringLiteral("Badania lekarskie specjalistyczne wymagane na stanowisku"));
-        whenModal<TfrmStanowiskoBadanieSpecEdit>([](TfrmStanowiskoBadanieSpecEdit *w) {
+        QStringList dictionary;
+        for (QSqlQuery q = sql(QStringLiteral("SELECT NAZWA FROM BADANIA_SPEC")); q.next();)
+            dictionary << q.value(0).toString();
+        whenModal<TfrmStanowiskoBadanieSpecEdit>([&dictionary](TfrmStanowiskoBadanieSpecEdit *w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("Badania stanowiskowe specjalistyczne - edycja"));
             QCOMPARE(w->cbBadaniaSpec->currentText(), QString());
             QCOMPARE(w->cbBadaniaSpec->count(), 5);
             QCOMPARE(w->cbBadaniaSpec->itemText(2), QStringLiteral("Psychologiczne na broń"));
+            // every offered examination is spelled as in the dictionary, so lists and deadlines agree
+            for (int i = 0; i < w->cbBadaniaSpec->count(); ++i)
+                QVERIFY2(dictionary.contains(w->cbBadaniaSpec->itemText(i)), qPrintable(w->cbBadaniaSpec->itemText(i)));
             w->cbBadaniaSpec->setCurrentIndex(3);
             w->edCzestosc->setText(QStringLiteral("3 lata"));
             w->memUwagi->setPlainText(QStringLiteral("prace na wysokości"));
