@@ -7,14 +7,17 @@
 #include "core/settingsstore.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -77,10 +80,49 @@ TfrmBackup::TfrmBackup(Connection &database, int userID, QWidget *parent)
     setFixedWidth(520);
 }
 
-QString TfrmBackup::BackupFolder()
+QString TfrmBackup::BackupFolder(bool remote)
 {
     const QString configured = SettingsStore::backupDir();
-    return withSeparator(configured.isEmpty() ? Environment::programFolder() : configured);
+    if (!configured.isEmpty())
+        return withSeparator(configured);
+    if (!remote)
+        return withSeparator(Environment::programFolder());
+    // The server writes the backup on its own disk: a folder of this workstation means nothing there.
+    QString folder = SettingsStore::string(Settings::ServerBackupDir);
+    if (folder.isEmpty()) {
+        folder = AskServerPath(QStringLiteral("Folder kopii bezpieczeństwa"),
+                               QStringLiteral("Podaj folder na serwerze bazy danych, w którym serwer ma zapisywać "
+                                              "kopie bezpieczeństwa (np. /var/lib/firebird/kopie lub D:\\Kopie):"),
+                               QString())
+                     .trimmed();
+        if (folder.isEmpty())
+            return QString();
+        SettingsStore::setString(Settings::ServerBackupDir, folder);
+    }
+    return withSeparator(folder);
+}
+
+QString TfrmBackup::AskServerPath(const QString &caption, const QString &label, const QString &proposal)
+{
+    QDialog dialog(parentWidget() ? parentWidget() : this);
+    dialog.setObjectName(QStringLiteral("frmSciezkaNaSerwerze"));
+    dialog.setWindowTitle(caption);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *text = new QLabel(label, &dialog);
+    text->setWordWrap(true);
+    auto *path = new QLineEdit(proposal, &dialog);
+    path->setObjectName(QStringLiteral("edSciezka"));
+    path->setMinimumWidth(420);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(text);
+    layout->addWidget(path);
+    layout->addWidget(buttons);
+    if (Environment::execModal(dialog) != QDialog::Accepted)
+        return QString();
+    return path->text();
 }
 
 QString TfrmBackup::BackupFileName(const QString &databasePath, const QDateTime &when)
@@ -166,19 +208,29 @@ void TfrmBackup::RunService(const ServiceWork &work)
 QString TfrmBackup::DoBackup(const QString &folder, const QString &fileName, bool closeWhenDone)
 {
     const FirebirdService service(Database());
-    const QString targetFolder = folder.isEmpty() ? BackupFolder() : withSeparator(folder);
+    const bool remote = service.target().remote();
+    const QString targetFolder = folder.isEmpty() ? BackupFolder(remote) : withSeparator(folder);
+    if (targetFolder.isEmpty())
+        throw DatabaseError(QStringLiteral("Nie podano folderu na serwerze, w którym zapisać kopię bezpieczeństwa."));
     QString name = fileName;
     if (name.isEmpty()) {
-        // Two backups within one second (a backup just before a restore) must not overwrite each other.
+        // Two backups within one second (a backup just before a restore) must not overwrite each
+        // other. The disk of a server is not this workstation's: there the names given out by this
+        // program run are remembered instead.
+        static QSet<QString> givenOut;
+        const auto taken = [&](const QString &candidate) {
+            return remote ? givenOut.contains(targetFolder + candidate) : QFileInfo::exists(targetFolder + candidate);
+        };
         const QDateTime now = QDateTime::currentDateTime();
         name = BackupFileName(service.target().databasePath, now);
-        for (int n = 2; QFileInfo::exists(targetFolder + name); ++n)
+        for (int n = 2; taken(name); ++n)
             name = BackupFileName(service.target().databasePath, now)
                        .replace(QStringLiteral(".fbk"), QStringLiteral("_%1.fbk").arg(n));
+        givenOut.insert(targetFolder + name);
     }
     const QString target = targetFolder + name;
 
-    ShowMessage(QStringLiteral("Trwa wykonywanie kopii bezpieczeńswa. Proszę czekać..."));
+    ShowMessage(QStringLiteral("Trwa wykonywanie kopii bezpieczeństwa. Proszę czekać..."));
     try {
         RunService([&](const auto &lines) { service.backup(service.target().databasePath, target, lines); });
     } catch (...) {
@@ -192,21 +244,29 @@ QString TfrmBackup::DoBackup(const QString &folder, const QString &fileName, boo
 
 bool TfrmBackup::DoRestore(const QString &fileName)
 {
+    const FirebirdService service(Database());
+    const bool remote = service.target().remote();
     QString file = fileName;
-    if (file.isEmpty())
+    if (file.isEmpty() && remote) {
+        // The backup lies on the server: its path is typed, and the service finds out whether it exists.
+        file = AskServerPath(QStringLiteral("Wybierz kopię bezpieczeństwa do odtworzenia"),
+                             QStringLiteral("Podaj ścieżkę pliku kopii bezpieczeństwa na serwerze bazy danych:"),
+                             BackupFolder(true))
+                   .trimmed();
+    } else if (file.isEmpty()) {
         file = Environment::chooseOpenFile(this, QStringLiteral("Wybierz kopię bezpieczeństwa do odtworzenia"),
-                                           BackupFolder(),
+                                           BackupFolder(false),
                                            QStringLiteral("Kopia bezpieczeństwa (*.fbk);;Wszystkie pliki (*)"));
-    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+    }
+    if (file.isEmpty() || (!remote && !QFileInfo(file).isFile())) {
         messages().show(
             this, QStringLiteral("Niewłaściwa nazwa pliku"),
-            QStringLiteral("Plik \"%1\" nie istnieje. Nie można odtworzyć bazy z kopii bezieczeństwa").arg(file),
+            QStringLiteral("Plik \"%1\" nie istnieje. Nie można odtworzyć bazy z kopii bezpieczeństwa").arg(file),
             MessageService::Icon::Warning);
         close();
         return false;
     }
 
-    const FirebirdService service(Database());
     const QString temporary = RestoreTemporaryPath(service.target().databasePath);
     try {
         if (Database().attachedUsers().size() >= 2) {
@@ -218,15 +278,22 @@ bool TfrmBackup::DoRestore(const QString &fileName)
             close();
             return false;
         }
-        m_safetyBackup = DoBackup(QString(), QString(), true);
-
+        // Into the temporary database first: a backup file that is missing or damaged (on a server
+        // only the service can tell) stops here, before anything else is done.
         ShowMessage(QStringLiteral("Trwa odtwarzanie bazy danych z kopii bezpieczeństwa ") + file);
         RunService([&](const auto &lines) { service.restore(file, temporary, true, lines); });
+        m_safetyBackup = DoBackup(QString(), QString(), true);
+        ShowMessage(QStringLiteral("Trwa odtwarzanie bazy danych z kopii bezpieczeństwa ") + file);
     } catch (const DatabaseError &e) {
         close();
         messages().error(this, e.message() + QStringLiteral("\r\n\r\n") + QString::fromUtf8(unchangedNote));
-        if (!service.target().remote())
+        if (!remote) {
             QFile::remove(temporary);
+        } else {
+            try {
+                service.dropDatabase(temporary); // when the restore got as far as creating it
+            } catch (const DatabaseError &) { }
+        }
         return false;
     }
 
@@ -238,7 +305,7 @@ bool TfrmBackup::DoRestore(const QString &fileName)
         messages().error(this, e.message());
         return false;
     }
-    lblMessage->setText(QStringLiteral("Odtworzono bazę danych z kopi zapasowej ") + file);
+    lblMessage->setText(QStringLiteral("Odtworzono bazę danych z kopii zapasowej ") + file);
     Finished(false);
     return true;
 }

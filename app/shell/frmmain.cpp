@@ -620,9 +620,9 @@ void TfrmMain::CheckPodmiot()
 
 bool TfrmMain::CheckUser()
 {
-    QSqlQuery q = execSql(m_connection,
-                          QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE ID_UZYTKOWNICY=:ID_UZYTKOWNICY"),
-                          {{"ID_UZYTKOWNICY", UserID()}});
+    QSqlQuery q =
+        execSql(m_connection, QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE ID_UZYTKOWNICY=:ID_UZYTKOWNICY"),
+                {{"ID_UZYTKOWNICY", UserID()}});
     if (q.next() && q.value(0).toInt() > 0)
         return true;
     messages().warning(this,

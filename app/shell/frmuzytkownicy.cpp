@@ -33,9 +33,9 @@ void TfrmUzytkownicy::actDeleteExecute()
 QString TfrmUzytkownicy::DeleteQuestion()
 {
     // The account's calendar entries go with it.
-    QSqlQuery q = execSql(Database(),
-                          QStringLiteral("SELECT COUNT(*) FROM KALENDARZ WHERE ID_UZYTKOWNIKA=:ID_UZYTKOWNIKA"),
-                          {{"ID_UZYTKOWNIKA", CurrentKey()}});
+    QSqlQuery q =
+        execSql(Database(), QStringLiteral("SELECT COUNT(*) FROM KALENDARZ WHERE ID_UZYTKOWNIKA=:ID_UZYTKOWNIKA"),
+                {{"ID_UZYTKOWNIKA", CurrentKey()}});
     const int entries = q.next() ? q.value(0).toInt() : 0;
     if (entries == 0)
         return TfrmBaseGridWindow::DeleteQuestion();

@@ -186,7 +186,8 @@ private Q_SLOTS:
     void deletingAnAccountNamesItsCalendarEntries()
     {
         sql(QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN) VALUES ('drugi')"));
-        const int other = scalar(QStringLiteral("SELECT ID_UZYTKOWNICY FROM UZYTKOWNICY WHERE LOGIN = 'drugi'")).toInt();
+        const int other =
+            scalar(QStringLiteral("SELECT ID_UZYTKOWNICY FROM UZYTKOWNICY WHERE LOGIN = 'drugi'")).toInt();
         for (const char *ident : {"{a}", "{b}"})
             sql(QStringLiteral("INSERT INTO KALENDARZ (IDENT, ID_UZYTKOWNIKA, EVENT_DATE, MESSAGE) "
                                "VALUES (:IDENT, :U, CURRENT_DATE, 'Spotkanie')"),
