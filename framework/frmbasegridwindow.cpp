@@ -287,6 +287,13 @@ void TfrmBaseGridWindow::addListCommands()
             if (!menu) {
                 menu = pmGrid->addMenu(command.menu);
                 menus.insert(command.menu, menu);
+                // A group of commands is also a drop-down button of the tool bar.
+                QAction *group = menu->menuAction();
+                group->setObjectName(QStringLiteral("actMenu") + QString::number(menus.size()));
+                InsertToolAction(group);
+                if (auto *button = qobject_cast<QToolButton *>(tbMain->widgetForAction(group)))
+                    button->setPopupMode(QToolButton::InstantPopup);
+                m_rowCommands.append(group);
             }
         }
         QAction *action = menu->addAction(command.caption);

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace Ochronix;
 using namespace Ochronix::Test;
@@ -425,6 +426,16 @@ private Q_SLOTS:
         });
         preventive->trigger();
         QCOMPARE(title, QStringLiteral("Anna Żółkiewska - Badania profilaktyczne"));
+        // ... and from the tool bar's drop-down of the same group
+        QToolButton *group = nullptr;
+        for (QToolButton *button : employees.tbMain->findChildren<QToolButton *>())
+            if (button->text() == QStringLiteral("Badania lekarskie"))
+                group = button;
+        QVERIFY(group);
+        QCOMPARE(group->popupMode(), QToolButton::InstantPopup);
+        QVERIFY(group->isEnabled());
+        QCOMPARE(group->menu()->actions().size(), 4);
+        QVERIFY(group->menu()->actions().contains(preventive));
 
         TfrmStanowisko positions(db(), 1, m_entity);
         positions.show();
