@@ -1,6 +1,9 @@
 #include "application.h"
 #include "messageboxservice.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include "core/connection.h"
 #include "core/settingsstore.h"
 
@@ -13,6 +16,24 @@ Application::Application(int &argc, char **argv)
     setApplicationName(QLatin1String(Settings::Application));
     setApplicationVersion(QStringLiteral(OCHRONIX_VERSION));
     MessageService::install(std::make_unique<MessageBoxService>());
+    installPolishTranslations(*this);
+}
+
+bool installPolishTranslations(QCoreApplication &app)
+{
+    // Qt's own texts (standard dialogs, context menus of text fields, button boxes) in Polish:
+    // beside the program first (an installed copy), then from Qt's translations folder.
+    const QStringList folders = {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    for (const QString &folder : folders) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(QStringLiteral("qtbase_pl"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return true;
+        }
+        delete translator;
+    }
+    return false;
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -16,5 +16,8 @@ public:
     static void showUnhandled(const std::exception &error);
 };
 
+/// Loads Qt's Polish translation of its own texts (standard dialogs, context menus, button
+/// boxes); false when it is not installed.
+bool installPolishTranslations(QCoreApplication &app);
 
 } // namespace Ochronix
