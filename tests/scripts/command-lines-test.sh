@@ -4,9 +4,10 @@
 set -uo pipefail
 bin=$1
 fail() { echo "FAIL: $*"; exit 1; }
-export QT_QPA_PLATFORM=xcb # no display is needed for any of this
-unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY # no display is needed for any of this
 for program in Ochronix OchronixImport druk-run ochronix-initdb; do
+  # The window programs would ask for a real display; druk-run takes none by itself.
+  if [ "$program" = druk-run ]; then unset QT_QPA_PLATFORM; else export QT_QPA_PLATFORM=xcb; fi
   [ -x "$bin/$program" ] || fail "$program is not built"
   out=$("$bin/$program" --help 2>&1); status=$?
   [ $status = 0 ] || fail "$program --help: status $status: $out"
