@@ -1,4 +1,5 @@
 #include "frmmain.h"
+#include "frmnowabaza.h"
 
 #include "framework/entityevents.h"
 #include "desktoparea.h"
@@ -429,6 +430,11 @@ void TfrmMain::UpdateActions()
 bool TfrmMain::startUp()
 {
     SettingsStore::seed(Environment::programFolder());
+    if (TfrmNowaBaza::databaseMissing()) {
+        // An installed program starting for the first time: its folder holds no database.
+        TfrmNowaBaza create(m_connection, SettingsStore::string(Settings::DBPath), this);
+        Environment::execModal(create);
+    }
     m_connection.configureFromSettings();
 
     {

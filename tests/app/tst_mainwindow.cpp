@@ -5,6 +5,7 @@
 #include "core/settingsstore.h"
 #include "app/shell/desktoparea.h"
 #include "app/shell/frmmain.h"
+#include "app/shell/frmnowabaza.h"
 #include "app/shell/shellpictures.h"
 #include "app/shell/stmtaskbar.h"
 #include "framework/entityevents.h"
@@ -22,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -375,6 +377,41 @@ private Q_SLOTS:
         main->SwitchUser(admin);
         QCOMPARE(desktop().shownDialogs.size(), shown);
         QCOMPARE(main->UserID(), ewa);
+    }
+
+    // An installed program finds no database in its folder: it offers one in the user's data
+    // folder, with the admin password the user chooses, and then logs in to it.
+    void firstStartCreatesADatabaseOfTheUser()
+    {
+        if (TestDatabase::serverMode())
+            QSKIP("a local database only");
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        SettingsStore::setString(Settings::DBServer, QString());
+        SettingsStore::setString(Settings::DBPath, programFolder() + QStringLiteral("/Ochronix.fdb"));
+        desktop().handlers << [](QDialog &dialog) {
+            auto *create = qobject_cast<TfrmNowaBaza *>(&dialog);
+            if (!create)
+                return int(QDialog::Rejected);
+            create->edHaslo->setText(QStringLiteral("krotkie"));
+            create->edHaslo2->setText(QStringLiteral("krotkie"));
+            create->btnOK->click(); // too short: refused, the window stays
+            create->edHaslo->setText(QStringLiteral("nowe-haslo-1"));
+            create->edHaslo2->setText(QStringLiteral("nowe-haslo-1"));
+            create->btnOK->click();
+            return create->result();
+        };
+        desktop().handlers << ScriptedDesktop::login(QStringLiteral("admin"), QStringLiteral("nowe-haslo-1"));
+        Connection connection(QStringLiteral("first-start"));
+        TfrmMain main(connection);
+        QVERIFY(main.startUp());
+        const QString created = TfrmNowaBaza::userDatabasePath();
+        QVERIFY2(created.startsWith(data.path()), qPrintable(created));
+        QVERIFY(QFile::exists(created));
+        QCOMPARE(SettingsStore::string(Settings::DBPath), created);
+        QCOMPARE(desktop().shownDialogs, (QStringList{QStringLiteral("frmNowaBaza"), QStringLiteral("frmLogin")}));
+        QVERIFY(msgs().texts().first().contains(QStringLiteral("co najmniej 8 znaków")));
     }
 
     // A menu entry's hint shows in the status bar while the entry is highlighted.
