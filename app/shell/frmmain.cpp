@@ -1,6 +1,7 @@
 #include "frmmain.h"
 #include "frmnowabaza.h"
 
+#include "framework/desktopservices.h"
 #include "framework/entityevents.h"
 #include "desktoparea.h"
 #include "desktopcalendar.h"
@@ -744,7 +745,7 @@ void TfrmMain::LoadPdfTemplates()
         if (i < 26)
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key(Qt::Key_A + i)));
         const QString path = folder + QLatin1Char('/') + files.at(i);
-        connect(action, &QAction::triggered, this, [path] { Environment::openUrl(QUrl::fromLocalFile(path)); });
+        connect(action, &QAction::triggered, this, [this, path] { Desktop::open(this, QUrl::fromLocalFile(path)); });
         mnWzory->insertAction(actInneDruki, action);
         addAction(action);
     }
@@ -851,17 +852,17 @@ void TfrmMain::actInstrukcjaExecute()
         messages().warning(this, QStringLiteral("Nie znaleziono instrukcji programu (plik \"%1\").").arg(manual));
         return;
     }
-    Environment::openUrl(QUrl::fromLocalFile(manual));
+    Desktop::open(this, QUrl::fromLocalFile(manual));
 }
 
 void TfrmMain::actDodatkoweInformacjeExecute()
 {
-    Environment::openUrl(TfrmBaseEditWindow::HelpPageUrl(QStringLiteral("DodatkoweInformacje")));
+    Desktop::open(this, TfrmBaseEditWindow::HelpPageUrl(QStringLiteral("DodatkoweInformacje")));
 }
 
 void TfrmMain::actInneDrukiExecute()
 {
-    Environment::openUrl(TfrmBaseEditWindow::HelpPageUrl(QStringLiteral("WzoryDrukowBHP")));
+    Desktop::open(this, TfrmBaseEditWindow::HelpPageUrl(QStringLiteral("WzoryDrukowBHP")));
 }
 
 void TfrmMain::actOProgramieExecute()

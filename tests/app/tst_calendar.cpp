@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QStringDecoder>
 #include <QTabWidget>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -508,7 +509,10 @@ private Q_SLOTS:
         });
         list->actEksport->trigger();
         Environment::setSaveFileChooser({});
-        QVERIFY(msgs().shown.isEmpty());
+        // the user is told where the file went
+        QCOMPARE(msgs().shown.size(), 1);
+        QVERIFY(msgs().lastText().startsWith(QStringLiteral("Zapisano plik:\n")));
+        QVERIFY(msgs().lastText().endsWith(QDir::toNativeSeparators(path)));
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

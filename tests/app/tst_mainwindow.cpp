@@ -593,6 +593,17 @@ private Q_SLOTS:
         manual.close();
         main->Action(QStringLiteral("actInstrukcja"))->trigger();
         QCOMPARE(desktop().openedUrls.last(), QUrl::fromLocalFile(manual.fileName()));
+
+        // No PDF viewer, no browser: the user is told what could not be opened.
+        Environment::setUrlOpener([](const QUrl &) { return false; });
+        const int shown = msgs().shown.size();
+        main->Action(QStringLiteral("actInstrukcja"))->trigger();
+        QCOMPARE(msgs().shown.size(), shown + 1);
+        QVERIFY(msgs().lastText().contains(QStringLiteral("przeglądania plików PDF")));
+        QVERIFY(msgs().lastText().contains(QDir::toNativeSeparators(manual.fileName())));
+        hidden->trigger();
+        QVERIFY(msgs().lastText().contains(QStringLiteral("przeglądarki internetowej")));
+        QVERIFY(msgs().lastText().contains(QStringLiteral("DodatkoweInformacje.html")));
     }
 };
 
