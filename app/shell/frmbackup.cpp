@@ -7,17 +7,22 @@
 #include "core/settingsstore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSqlQuery>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -62,6 +67,17 @@ TfrmBackup::TfrmBackup(Connection &database, int userID, QWidget *parent)
     memOutput->setReadOnly(true);
     memOutput->setMaximumBlockCount(1000);
     memOutput->setFixedHeight(110);
+    memOutput->setVisible(false);
+    lblPostep = new QLabel(this);
+    lblPostep->setObjectName(QStringLiteral("lblPostep"));
+    lblPostep->setWordWrap(true);
+    btnSzczegoly = new QPushButton(QStringLiteral("Szczegóły"), this);
+    btnSzczegoly->setObjectName(QStringLiteral("btnSzczegoly"));
+    btnSzczegoly->setCheckable(true);
+    connect(btnSzczegoly, &QPushButton::toggled, this, [this](bool shown) {
+        memOutput->setVisible(shown);
+        adjustSize();
+    });
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setVisible(false);
@@ -75,8 +91,13 @@ TfrmBackup::TfrmBackup(Connection &database, int userID, QWidget *parent)
     auto *inner = new QVBoxLayout(frame);
     inner->addWidget(lblMessage);
     inner->addWidget(pbProgress);
+    inner->addWidget(lblPostep);
     inner->addWidget(memOutput);
-    inner->addWidget(btnOK, 0, Qt::AlignHCenter);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnSzczegoly);
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    inner->addLayout(buttons);
     setFixedWidth(520);
 }
 
@@ -166,15 +187,72 @@ void TfrmBackup::Finished(bool closeWindow)
         btnOK->setVisible(true);
 }
 
+QString TfrmBackup::StepText(const QString &line, bool *counts)
+{
+    static const QRegularExpression table(QStringLiteral("(writing|restoring) data for table (\\S+)"));
+    if (counts)
+        *counts = false;
+    if (const QRegularExpressionMatch m = table.match(line); m.hasMatch()) {
+        if (counts)
+            *counts = true;
+        return (m.captured(1) == QLatin1String("writing") ? QStringLiteral("Zapisywanie danych tabeli %1")
+                                                          : QStringLiteral("Odtwarzanie danych tabeli %1"))
+            .arg(m.captured(2));
+    }
+    struct Step
+    {
+        const char *english;
+        const char *polish;
+    };
+    static const Step steps[] = {
+        {"readied database", "Przygotowanie bazy danych"},
+        {"creating file", "Tworzenie pliku"},
+        {"writing domains", "Zapisywanie struktury bazy danych"},
+        {"writing tables", "Zapisywanie struktury bazy danych"},
+        {"writing index", "Zapisywanie indeksów"},
+        {"writing triggers", "Zapisywanie wyzwalaczy"},
+        {"writing generators", "Zapisywanie generatorów"},
+        {"creating indexes", "Tworzenie indeksów"},
+        {"activating and creating deferred index", "Tworzenie indeksów"},
+        {"committing metadata", "Zapisywanie struktury bazy danych"},
+        {"restoring", "Odtwarzanie struktury bazy danych"},
+        {"finishing, closing, and going home", "Kończenie pracy"},
+    };
+    for (const Step &step : steps)
+        if (line.contains(QLatin1String(step.english)))
+            return QString::fromUtf8(step.polish);
+    return QString();
+}
+
 void TfrmBackup::AddLine(const QString &line)
 {
     m_lines << line;
     memOutput->appendPlainText(line);
+    bool table = false;
+    const QString step = StepText(line, &table);
+    if (step.isEmpty())
+        return;
+    if (table && pbProgress->maximum() > 0)
+        pbProgress->setValue(qMin(pbProgress->value() + 1, pbProgress->maximum() - 1));
+    lblPostep->setText(pbProgress->maximum() > 1 && table
+                           ? step + QStringLiteral(" (%1 z %2)").arg(pbProgress->value()).arg(pbProgress->maximum() - 1)
+                           : step);
 }
 
 void TfrmBackup::RunService(const ServiceWork &work)
 {
-    pbProgress->setRange(0, 0); // moves continuously while the service runs
+    // The bar advances with each table the server reports; its end is the finish.
+    int tables = 0;
+    try {
+        QSqlQuery q = execSql(Database(),
+                              QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE "
+                                             "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+        tables = q.next() ? q.value(0).toInt() : 0;
+    } catch (const DatabaseError &) {
+        tables = 0; // no count: the bar only shows that the server works
+    }
+    pbProgress->setRange(0, tables > 0 ? tables + 1 : 0);
+    pbProgress->setValue(0);
     std::exception_ptr failure;
     QPointer<TfrmBackup> self(this);
     auto lines = [self](const QString &line) {
@@ -238,6 +316,13 @@ QString TfrmBackup::DoBackup(const QString &folder, const QString &fileName, boo
         throw;
     }
     lblMessage->setText(QStringLiteral("Wykonano kopię bezpieczeństwa ") + target);
+    const QFileInfo written(target);
+    lblPostep->setText(
+        !remote && written.exists()
+            ? QStringLiteral("Kopia zapisana: %1, %2")
+                  .arg(QDir::toNativeSeparators(target),
+                       QLocale(QLocale::Polish).formattedDataSize(written.size(), 1, QLocale::DataSizeSIFormat))
+            : QStringLiteral("Kopia zapisana na serwerze: %1").arg(target));
     Finished(closeWhenDone);
     return target;
 }
@@ -306,6 +391,7 @@ bool TfrmBackup::DoRestore(const QString &fileName)
         return false;
     }
     lblMessage->setText(QStringLiteral("Odtworzono bazę danych z kopii zapasowej ") + file);
+    lblPostep->setText(QStringLiteral("Baza danych odtworzona z kopii: %1").arg(QDir::toNativeSeparators(file)));
     Finished(false);
     return true;
 }

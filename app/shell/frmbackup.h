@@ -63,8 +63,16 @@ public:
 
     QLabel *lblMessage = nullptr;
     QProgressBar *pbProgress = nullptr;
+    /// The step the server is at, in Polish, and at the end the result (file and size).
+    QLabel *lblPostep = nullptr;
+    /// The database server's own output, behind "Szczegóły".
     QPlainTextEdit *memOutput = nullptr;
+    QPushButton *btnSzczegoly = nullptr;
     QPushButton *btnOK = nullptr;
+
+    /// The Polish words for one line of the server's output ("writing data for table X"), or
+    /// nothing for a line that names no step; counts is true for a step of one table.
+    static QString StepText(const QString &line, bool *counts = nullptr);
 
 protected:
     bool HasPlacement() const override { return false; }

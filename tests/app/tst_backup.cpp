@@ -177,8 +177,40 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(file).size() > 0);
         QCOMPARE(window.lblMessage->text(), QStringLiteral("Wykonano kopię bezpieczeństwa ") + file);
         QVERIFY(!window.btnOK->isHidden()); // the close flag was cleared
-        QVERIFY(!window.Lines().isEmpty()); // the service's output was shown
+        QVERIFY(!window.Lines().isEmpty()); // the service's output is kept, behind "Szczegóły"
+        QVERIFY(window.memOutput->isHidden());
+        window.btnSzczegoly->click();
+        QVERIFY(!window.memOutput->isHidden());
+        QVERIFY(window.lblPostep->text().startsWith(TestDatabase::serverMode()
+                                                        ? QStringLiteral("Kopia zapisana na serwerze: ")
+                                                        : QStringLiteral("Kopia zapisana: ")));
+        QCOMPARE(window.pbProgress->value(), window.pbProgress->maximum());
         QVERIFY(msgs().shown.isEmpty());
+    }
+
+    // The server's English lines become Polish steps; a table's step advances the bar.
+    void serverOutputInPolish_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("table");
+        QTest::newRow("backup of a table") << "gbak:writing data for table PRACOWNIK"
+                                           << "Zapisywanie danych tabeli PRACOWNIK" << true;
+        QTest::newRow("restore of a table") << "gbak:restoring data for table KALENDARZ"
+                                            << "Odtwarzanie danych tabeli KALENDARZ" << true;
+        QTest::newRow("indexes") << "gbak:activating and creating deferred index IX_ZAWOD_KOD"
+                                 << "Tworzenie indeksów" << false;
+        QTest::newRow("count of records") << "gbak:   120 records written"
+                                          << "" << false;
+    }
+    void serverOutputInPolish()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, step);
+        QFETCH(bool, table);
+        bool counts = !table;
+        QCOMPARE(TfrmBackup::StepText(line, &counts), step);
+        QCOMPARE(counts, table);
     }
 
     void backupThenRestoreGivesTheBackedUpData()
