@@ -287,6 +287,13 @@ void TfrmBaseGridWindow::addListCommands()
             if (!menu) {
                 menu = pmGrid->addMenu(command.menu);
                 menus.insert(command.menu, menu);
+                // A group of commands is also a drop-down button of the tool bar.
+                QAction *group = menu->menuAction();
+                group->setObjectName(QStringLiteral("actMenu") + QString::number(menus.size()));
+                InsertToolAction(group);
+                if (auto *button = qobject_cast<QToolButton *>(tbMain->widgetForAction(group)))
+                    button->setPopupMode(QToolButton::InstantPopup);
+                m_rowCommands.append(group);
             }
         }
         QAction *action = menu->addAction(command.caption);
@@ -624,7 +631,7 @@ void TfrmBaseGridWindow::actDeleteExecute()
 {
     if (!actDelete->isEnabled() || m_model->rowCount() == 0)
         return;
-    if (!messages().question(this, windowTitle(), QStringLiteral("Na pewno usunąć wybraną pozycję?")))
+    if (!messages().question(this, windowTitle(), DeleteQuestion()))
         return;
     const QString table = DeleteTableName();
     for (const QString &part : table.split(QLatin1Char('.')))
@@ -647,6 +654,11 @@ void TfrmBaseGridWindow::actDeleteExecute()
     }
     Q_EMIT RowDeleted(value);
     RefreshData();
+}
+
+QString TfrmBaseGridWindow::DeleteQuestion()
+{
+    return QStringLiteral("Na pewno usunąć wybraną pozycję?");
 }
 
 void TfrmBaseGridWindow::actSelectExecute()

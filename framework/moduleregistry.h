@@ -43,8 +43,13 @@ struct ModuleEntry
 
     /// Unique name, the object name of the window ("frmPracownik").
     QString name;
+    /// What the main window reloads when the window opens and closes, because the window may
+    /// have changed its rows (the entity menu, the desktop calendar panel).
+    enum class Reloads { Nothing, Entities, Calendar };
+
     Kind kind = Kind::MdiChild;
     bool needsEntity = true;
+    Reloads reloads = Reloads::Nothing;
     /// Creates the window for the connection, the logged-in user and the current business entity.
     std::function<QWidget *(Connection &connection, int userID, int entityID, QWidget *parent)> create;
 };

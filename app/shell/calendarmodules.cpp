@@ -11,6 +11,7 @@ void registerCalendarModules(ModuleContext &context)
     context.addWindow({.name = QStringLiteral("frmKalendarz"),
                        .kind = ModuleEntry::Kind::MdiChild,
                        .needsEntity = true,
+                       .reloads = ModuleEntry::Reloads::Calendar,
                        .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
                            return new TfrmKalendarz(db, userID, entityID, parent);
                        }});

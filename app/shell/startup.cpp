@@ -10,8 +10,6 @@ namespace Ochronix {
 int runProgram(Application &app, const std::function<void(ModuleContext &)> &registerModules)
 {
     try {
-        if (cleanRegistryFromCommandLine(app.arguments().mid(1)))
-            return 0;
         ModuleContext context = ModuleContext::program();
         registerModules(context);
         Connection connection;

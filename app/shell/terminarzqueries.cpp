@@ -46,7 +46,8 @@ QString query(int category)
     if (parts.isEmpty())
         return QStringLiteral("SELECT CAST(NULL AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST(NULL AS VARCHAR(1)) AS RODZAJ, "
                               "CAST(NULL AS DATE) AS DATA FROM RDB$DATABASE WHERE 1 = 0");
-    return parts.join(QStringLiteral("\nUNION\n"));
+    // Soonest first, then by person (a UNION alone would come back ordered by person).
+    return parts.join(QStringLiteral("\nUNION\n")) + QStringLiteral("\nORDER BY 3, 1");
 }
 
 NamedParams params(int entityID, int daysAhead, const QDate &today)

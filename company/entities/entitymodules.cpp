@@ -17,6 +17,7 @@ void registerEntityModules(ModuleContext &context)
     context.addWindow({.name = QStringLiteral("frmZaklady"),
                        .kind = ModuleEntry::Kind::MdiChild,
                        .needsEntity = false,
+                       .reloads = ModuleEntry::Reloads::Entities,
                        .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
                            return new TfrmZaklady(db, userID, entityID, parent);
                        }});

@@ -11,6 +11,7 @@
 #include "company/examinations/frmstanowiskobadaniespec.h"
 
 #include "framework/modulecontext.h"
+#include "framework/registernames.h"
 
 namespace Ochronix {
 
@@ -91,8 +92,8 @@ QList<DeadlineCategory> deadlineCategories()
                                "WHERE PG.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND BS.DATA_BADANIA_KOLEJNEGO")
              + bound("BS.DATA_BADANIA_KOLEJNEGO")},
         {.order = 3,
-         .heading = QStringLiteral("Rejestr szczepień"),
-         .listEntry = QStringLiteral("Rejestr szczepień"),
+         .heading = RegisterNames::caption(QStringLiteral("REJESTR_SZCZEPIEN")),
+         .listEntry = RegisterNames::caption(QStringLiteral("REJESTR_SZCZEPIEN")),
          .sql = QStringLiteral("SELECT coalesce(P.NAZWISKO, '') ||' '||coalesce(P.IMIE, '') AS IMIE_NAZWISKO, "
                                "'Szczepienie: '||coalesce(RS.RODZAJ_SZCZEPIEN, '') AS RODZAJ, RS.DATA_WAZNOSCI AS "
                                "DATA FROM\n"
@@ -101,24 +102,24 @@ QList<DeadlineCategory> deadlineCategories()
                                "WHERE P.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND RS.DATA_WAZNOSCI")
              + bound("RS.DATA_WAZNOSCI")},
         {.order = 5,
-         .heading = QStringLiteral("Rejestr pomiarów instalacji odgromowej"),
-         .listEntry = QStringLiteral("Rejestr pomiarów instalacji odgromowej"),
+         .heading = RegisterNames::caption(QStringLiteral("REJESTR_INSTAL_ODGROM")),
+         .listEntry = RegisterNames::caption(QStringLiteral("REJESTR_INSTAL_ODGROM")),
          .sql = QStringLiteral("SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Pomiar instalacji "
                                "odgromowej' AS VARCHAR(40)) AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
                                "REJESTR_INSTAL_ODGROM R\n"
                                "WHERE R.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND R.TERMIN_NAST_POM")
              + bound("R.TERMIN_NAST_POM")},
         {.order = 6,
-         .heading = QStringLiteral("Rejestr pomiarów ochrony przeciwporażeniowej"),
-         .listEntry = QStringLiteral("Rejestr pomiarów ochrony przeciwporażeniowej"),
+         .heading = RegisterNames::caption(QStringLiteral("REJESTR_OCHRON_PRZECIW")),
+         .listEntry = RegisterNames::caption(QStringLiteral("REJESTR_OCHRON_PRZECIW")),
          .sql = QStringLiteral("SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Pomiar ochrony "
                                "przeciwporażeniowej' AS VARCHAR(40)) AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
                                "REJESTR_OCHRON_PRZECIW R\n"
                                "WHERE R.ID_PODMIOT_GOSPODARCZY =:ID_PODMIOT_GOSPODARCZY AND R.TERMIN_NAST_POM")
              + bound("R.TERMIN_NAST_POM")},
         {.order = 7,
-         .heading = QStringLiteral("Rejestr przeglądów gaśnic"),
-         .listEntry = QStringLiteral("Rejestr przeglądów gaśnic"),
+         .heading = RegisterNames::caption(QStringLiteral("REJESTR_PRZEGLAD_GASNIC")),
+         .listEntry = RegisterNames::caption(QStringLiteral("REJESTR_PRZEGLAD_GASNIC")),
          .sql = QStringLiteral("SELECT CAST('-' AS VARCHAR(1)) AS IMIE_NAZWISKO, CAST('Przegląd gaśnic' AS "
                                "VARCHAR(40)) AS RODZAJ, R.TERMIN_NAST_POM AS DATA FROM\n"
                                "REJESTR_PRZEGLAD_GASNIC R\n"

@@ -920,6 +920,9 @@ private Q_SLOTS:
         // The department list's "Importuj" opens the spreadsheet import.
         TfrmWydzial departments(db(), 1, m_entity);
         QVERIFY(departments.actImport->isVisible());
+        // ... but not where a department is only being chosen
+        TfrmWydzial chooser(db(), 1, m_entity, TModeType::mtSelected);
+        QVERIFY(!chooser.actImport->isVisible());
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace Ochronix;
 using namespace Ochronix::Test;
@@ -94,11 +95,17 @@ private Q_SLOTS:
         TfrmStanowiskoBadanieSpec list(db(), 1, m_position);
         list.show();
         QCOMPARE(list.windowTitle(), QStringLiteral("Badania lekarskie specjalistyczne wymagane na stanowisku"));
-        whenModal<TfrmStanowiskoBadanieSpecEdit>([](TfrmStanowiskoBadanieSpecEdit *w) {
+        QStringList dictionary;
+        for (QSqlQuery q = sql(QStringLiteral("SELECT NAZWA FROM BADANIA_SPEC")); q.next();)
+            dictionary << q.value(0).toString();
+        whenModal<TfrmStanowiskoBadanieSpecEdit>([&dictionary](TfrmStanowiskoBadanieSpecEdit *w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("Badania stanowiskowe specjalistyczne - edycja"));
             QCOMPARE(w->cbBadaniaSpec->currentText(), QString());
             QCOMPARE(w->cbBadaniaSpec->count(), 5);
             QCOMPARE(w->cbBadaniaSpec->itemText(2), QStringLiteral("Psychologiczne na broń"));
+            // every offered examination is spelled as in the dictionary, so lists and deadlines agree
+            for (int i = 0; i < w->cbBadaniaSpec->count(); ++i)
+                QVERIFY2(dictionary.contains(w->cbBadaniaSpec->itemText(i)), qPrintable(w->cbBadaniaSpec->itemText(i)));
             w->cbBadaniaSpec->setCurrentIndex(3);
             w->edCzestosc->setText(QStringLiteral("3 lata"));
             w->memUwagi->setPlainText(QStringLiteral("prace na wysokości"));
@@ -419,6 +426,16 @@ private Q_SLOTS:
         });
         preventive->trigger();
         QCOMPARE(title, QStringLiteral("Anna Żółkiewska - Badania profilaktyczne"));
+        // ... and from the tool bar's drop-down of the same group
+        QToolButton *group = nullptr;
+        for (QToolButton *button : employees.tbMain->findChildren<QToolButton *>())
+            if (button->text() == QStringLiteral("Badania lekarskie"))
+                group = button;
+        QVERIFY(group);
+        QCOMPARE(group->popupMode(), QToolButton::InstantPopup);
+        QVERIFY(group->isEnabled());
+        QCOMPARE(group->menu()->actions().size(), 4);
+        QVERIFY(group->menu()->actions().contains(preventive));
 
         TfrmStanowisko positions(db(), 1, m_entity);
         positions.show();

@@ -1,3 +1,4 @@
+#include "framework/application.h"
 #include "framework/celleditors.h"
 #include "framework/fields.h"
 #include "framework/frmbaseconfigurationwindow.h"
@@ -7,8 +8,10 @@
 #include "framework/moduleregistry.h"
 #include "tests/support/testsupport.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -42,6 +45,21 @@ class TestSmallWindows : public DatabaseTestCase
     Q_OBJECT
 
 private Q_SLOTS:
+    // Qt's own texts are Polish: the standard buttons of dialogs and the file dialog's captions.
+    void standardDialogsInPolish()
+    {
+        QVERIFY(installPolishTranslations(*QCoreApplication::instance()));
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Anuluj"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Open)->text(), QStringLiteral("&Otwórz"));
+        QLineEdit field;
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0); // without the shortcut
+        QVERIFY2(texts.contains(QStringLiteral("&Wklej")), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
     void linesFromText()
     {
         const QList<DictionaryLine> lines = TfrmDefaultDictionary::LinesFromText(
