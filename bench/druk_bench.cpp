@@ -7,7 +7,7 @@
 #include "druk/engine/templatereader.h"
 #include "druk/export/exporter.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -123,7 +123,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;
 

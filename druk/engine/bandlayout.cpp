@@ -63,17 +63,20 @@ BandLayout BandLayouter::layout(const Band &band, double left)
     {
         const ReportObject *object;
         PageItem item;
+        TextBlock block; ///< texts: every line of the content
         double grow;
         double shift;
     };
     QList<Placed> placed;
+    placed.reserve(band.objects.size());
     for (const ReportObject &o : band.objects) {
         if (!visible(o.visibleIf))
             continue;
-        Placed p{&o, makeItem(o), 0, 0};
+        Placed p{&o, PageItem(), TextBlock(), 0, 0};
+        p.item = makeItem(o, &p.block);
         if (o.kind != ReportObject::Kind::Line)
             p.grow = qMax(0.0, p.item.rect.height() - o.rect.height());
-        placed << p;
+        placed << std::move(p);
     }
     // Objects below a grown object move down with it.
     std::vector<int> order(placed.size());
@@ -82,6 +85,7 @@ BandLayout BandLayouter::layout(const Band &band, double left)
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return placed[a].object->rect.top() < placed[b].object->rect.top(); });
     double bottom = 0;
+    bool moved = false;
     for (size_t k = 0; k < order.size(); ++k) {
         Placed &p = placed[order[k]];
         const QRectF r = p.object->rect.normalized();
@@ -98,24 +102,51 @@ BandLayout BandLayouter::layout(const Band &band, double left)
         }
         moveItem(p.item, left, p.shift);
         bottom = qMax(bottom, itemBottom(p.item));
+        moved = moved || p.grow > 0 || p.shift > 0;
     }
     BandLayout layout;
     layout.height = band.height;
-    if (band.canGrow)
+    if (band.canGrow && moved)
         for (const Placed &p : placed)
             if (p.grow > 0 || p.shift > 0)
                 layout.height = qMax(layout.height, itemBottom(p.item));
     if (band.canShrink)
         layout.height = bottom;
+    // Cells of a row grow together: stretched objects keep their distance to the band's bottom.
+    for (Placed &p : placed) {
+        if (!p.object->stretchToBand)
+            continue;
+        const double gap = qMax(0.0, band.height - p.object->rect.normalized().bottom());
+        p.item.stretchGap = gap;
+        stretchItem(p.item, layout.height - gap);
+    }
     layout.items.reserve(placed.size());
-    for (const Placed &p : placed)
-        layout.items << p.item;
+    for (Placed &p : placed) {
+        if (p.item.kind == PageItem::Kind::Text)
+            placeLines(p.item, p.block, *p.object);
+        layout.items << std::move(p.item);
+    }
     return layout;
 }
 
-PageItem BandLayouter::makeItem(const ReportObject &o)
+void stretchItem(PageItem &item, double bottom)
+{
+    if (item.kind == PageItem::Kind::Line) {
+        QLineF &l = item.line;
+        if (l.y1() >= l.y2() && bottom > l.y1())
+            l.setP1(QPointF(l.x1(), bottom));
+        else if (l.y2() > l.y1() && bottom > l.y2())
+            l.setP2(QPointF(l.x2(), bottom));
+        return;
+    }
+    if (bottom > item.rect.bottom())
+        item.rect.setBottom(bottom);
+}
+
+PageItem BandLayouter::makeItem(const ReportObject &o, TextBlock *block)
 {
     PageItem item;
+    item.object = &o;
     item.rect = o.rect.normalized();
     item.color = o.color;
     item.fill = o.fill;
@@ -128,7 +159,11 @@ PageItem BandLayouter::makeItem(const ReportObject &o)
     case ReportObject::Kind::Text: {
         item.kind = PageItem::Kind::Text;
         item.text = m_parsed.text(o).evaluate(m_context);
-        layoutTextItem(item, o);
+        const double inner = qMax(0.1, item.rect.width() - 2 * o.padding);
+        *block = layoutText(item.text, o.font, inner, o.wordWrap);
+        const double needed = block->height + 2 * o.padding;
+        if (o.canGrow && needed > item.rect.height())
+            item.rect.setHeight(needed);
         break;
     }
     case ReportObject::Kind::Line:
@@ -162,19 +197,15 @@ PageItem BandLayouter::makeItem(const ReportObject &o)
     return item;
 }
 
-void BandLayouter::layoutTextItem(PageItem &item, const ReportObject &o)
+void BandLayouter::placeLines(PageItem &item, const TextBlock &block, const ReportObject &o)
 {
-    const double inner = qMax(0.1, item.rect.width() - 2 * o.padding);
-    TextBlock block = layoutText(item.text, o.font, inner, o.wordWrap);
-    const double needed = block.height + 2 * o.padding;
-    if (o.canGrow && needed > item.rect.height())
-        item.rect.setHeight(needed);
     const double h = item.rect.height();
     double top = o.padding;
     if (o.vAlign == VAlign::Center)
         top = (h - block.height) / 2;
     else if (o.vAlign == VAlign::Bottom)
         top = h - o.padding - block.height;
+    item.lines.reserve(block.lines.size());
     for (int i = 0; i < block.lines.size(); ++i) {
         TextLine line = block.lines[i];
         line.top += top;
@@ -240,8 +271,10 @@ bool BandLayouter::split(BandLayout &layout, double cut, BandLayout &rest)
             rest.items << moved;
             continue;
         }
-        if (item.kind == PageItem::Kind::Text) {
-            // Lines that fit stay; the others continue at the top of the next page.
+        switch (item.kind) {
+        case PageItem::Kind::Text: {
+            // Lines that fit stay; the others continue at the top of the next page. The frame
+            // (and fill) continues too, also where no line is left for it.
             PageItem upper = item, lower = item;
             upper.lines.clear();
             lower.lines.clear();
@@ -252,38 +285,58 @@ bool BandLayouter::split(BandLayout &layout, double cut, BandLayout &rest)
                     upper.lines << line;
                 else {
                     if (lowerShift < 0)
-                        lowerShift = line.top - item.padding;
+                        lowerShift = qMax(0.0, line.top - item.padding);
                     TextLine l = line;
                     l.top -= lowerShift;
                     lower.lines << l;
                 }
             }
-            if (!upper.lines.isEmpty()) {
-                upper.rect.setHeight(room);
-                upper.frame.sides &= ~FrameBottom;
-                first.items << upper;
-                progress = true;
-            }
-            if (!lower.lines.isEmpty()) {
-                lower.rect = QRectF(item.rect.left(), 0, item.rect.width(), item.rect.bottom() - cut);
-                if (!upper.lines.isEmpty())
-                    lower.frame.sides &= ~FrameTop;
-                double needed = 0;
-                for (const TextLine &l : lower.lines)
-                    needed = qMax(needed, l.top + l.height + item.padding);
-                if (needed > lower.rect.height() + Eps)
-                    growths << Growth{item.rect.left(), item.rect.right(), lower.rect.bottom(),
-                                      needed - lower.rect.height()};
-                lower.rect.setHeight(qMax(lower.rect.height(), needed));
-                rest.height = qMax(rest.height, lower.rect.bottom());
-                rest.items << lower;
-            }
-            continue;
+            progress = progress || !upper.lines.isEmpty();
+            upper.rect.setHeight(room);
+            upper.frame.sides &= ~FrameBottom;
+            first.items << upper;
+            lower.rect = QRectF(item.rect.left(), 0, item.rect.width(), item.rect.bottom() - cut);
+            lower.frame.sides &= ~FrameTop;
+            double needed = 0;
+            for (const TextLine &l : std::as_const(lower.lines))
+                needed = qMax(needed, l.top + l.height + item.padding);
+            if (needed > lower.rect.height() + Eps)
+                growths << Growth{item.rect.left(), item.rect.right(), lower.rect.bottom(),
+                                  needed - lower.rect.height()};
+            lower.rect.setHeight(qMax(lower.rect.height(), needed));
+            rest.height = qMax(rest.height, lower.rect.bottom());
+            rest.items << lower;
+            break;
         }
-        PageItem moved = item; // objects that cannot be split move whole
-        moveItem(moved, 0, -itemTop(item));
-        rest.items << moved;
-        rest.height = qMax(rest.height, itemBottom(moved));
+        case PageItem::Kind::Rect: {
+            PageItem upper = item, lower = item;
+            upper.rect.setBottom(cut);
+            upper.frame.sides &= ~FrameBottom;
+            lower.rect = QRectF(item.rect.left(), 0, item.rect.width(), item.rect.bottom() - cut);
+            lower.frame.sides &= ~FrameTop;
+            first.items << upper;
+            rest.items << lower;
+            break;
+        }
+        case PageItem::Kind::Line:
+            if (qAbs(item.line.x1() - item.line.x2()) < Eps) { // a vertical rule continues
+                const double x = item.line.x1();
+                PageItem upper = item, lower = item;
+                upper.line = QLineF(x, itemTop(item), x, cut);
+                lower.line = QLineF(x, 0, x, itemBottom(item) - cut);
+                first.items << upper;
+                rest.items << lower;
+                break;
+            }
+            [[fallthrough]];
+        default: {
+            PageItem moved = item; // objects that cannot be split move whole
+            moveItem(moved, 0, -itemTop(item));
+            rest.items << moved;
+            rest.height = qMax(rest.height, itemBottom(moved));
+            break;
+        }
+        }
     }
     if (!progress)
         return false;
@@ -299,6 +352,9 @@ bool BandLayouter::split(BandLayout &layout, double cut, BandLayout &rest)
         extra = qMax(extra, g.delta);
     }
     rest.height += extra;
+    for (PageItem &item : rest.items)
+        if (item.stretchGap >= 0)
+            stretchItem(item, rest.height - item.stretchGap);
     layout = std::move(first);
     return true;
 }

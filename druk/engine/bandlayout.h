@@ -5,6 +5,7 @@
 #include "druk/engine/document.h"
 #include "druk/engine/expression.h"
 #include "druk/engine/reporttemplate.h"
+#include "druk/engine/textlayout.h"
 
 #include <QHash>
 
@@ -46,8 +47,8 @@ public:
     static bool split(BandLayout &layout, double cut, BandLayout &rest);
 
 private:
-    PageItem makeItem(const ReportObject &o);
-    void layoutTextItem(PageItem &item, const ReportObject &o);
+    PageItem makeItem(const ReportObject &o, TextBlock *block);
+    static void placeLines(PageItem &item, const TextBlock &block, const ReportObject &o);
     QImage imageFile(const QString &file);
     static QImage imageFromValue(const QVariant &value);
 
@@ -60,5 +61,7 @@ private:
 double itemTop(const PageItem &item);
 double itemBottom(const PageItem &item);
 void moveItem(PageItem &item, double dx, double dy);
+/// Moves the bottom edge of an item (the lower end of a line) down to `bottom`; never up.
+void stretchItem(PageItem &item, double bottom);
 
 } // namespace Ochronix::Druk

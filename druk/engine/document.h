@@ -42,6 +42,10 @@ struct PageItem
     bool cross = true;
     bool keepAspect = true;
     QImage image;
+
+    // Used while the pages are laid out, cleared before they are handed over:
+    const ReportObject *object = nullptr; ///< the template object the item was made from
+    double stretchGap = -1; ///< stretched with its band: distance to the band's bottom edge (mm)
 };
 
 /// Where the mark of a ticked check box is drawn inside its box.

@@ -339,7 +339,11 @@ private:
         BandLayout layout = m_layouter.layout(band, m_page->marginLeft);
         if (band.startNewPage && m_pageHasBody)
             newPage();
-        if (m_y + layout.height + keepWith > bottomLimit() + Eps && m_pageHasBody)
+        // A band that fits on a page of its own moves there whole; one taller than any page
+        // starts where it is and continues on the next pages.
+        const bool tallerThanPage = layout.height > bottomLimit() - m_page->marginTop + Eps;
+        if (m_y + layout.height + keepWith > bottomLimit() + Eps && m_pageHasBody
+            && (!tallerThanPage || band.keepTogether))
             newPage();
         while (m_y + layout.height > bottomLimit() + Eps) {
             // Taller than what is left of an empty page: split it across pages.

@@ -78,6 +78,7 @@ struct ReportObject
     VAlign vAlign = VAlign::Top;
     bool wordWrap = true;
     bool canGrow = false; ///< Text/RichText: grows to show all of its content
+    bool stretchToBand = false; ///< grows with its band: keeps its distance to the band's bottom edge
     bool shift = true; ///< moves down when an object above it grows
     bool keepAspect = true; ///< Image
     double lineWidth = 0.2; ///< Line, mm

@@ -257,6 +257,7 @@ private:
         o.color = colorAttr(QStringLiteral("color"), Qt::black);
         o.fill = colorAttr(QStringLiteral("fill"), QColor());
         o.shift = boolAttr(QStringLiteral("shift"), true);
+        o.stretchToBand = boolAttr(QStringLiteral("stretchToBand"), false);
         if (o.kind == ReportObject::Kind::Line) {
             o.rect = QRectF(QPointF(numberAttr(QStringLiteral("x1"), 0), numberAttr(QStringLiteral("y1"), 0)),
                             QPointF(numberAttr(QStringLiteral("x2"), 0), numberAttr(QStringLiteral("y2"), 0)));
@@ -498,6 +499,7 @@ private:
         optionalColor(QStringLiteral("color"), o.color, d.color);
         optionalColor(QStringLiteral("fill"), o.fill, d.fill);
         optionalBool(QStringLiteral("shift"), o.shift, d.shift);
+        optionalBool(QStringLiteral("stretchToBand"), o.stretchToBand, d.stretchToBand);
         if (o.kind != ReportObject::Kind::Line) {
             writeFrame(o.frame);
             optionalBool(QStringLiteral("canGrow"), o.canGrow, false);

@@ -384,6 +384,76 @@ private Q_SLOTS:
         QVERIFY(signature.rect.top() >= lastBottom - 0.01);
     }
 
+    void rowsStretchTogether()
+    {
+        // The shipped register, with one long "Rodzaj szczepienia" that wraps over several lines.
+        const ReportTemplate report = TemplateReader::readFile(qEnvironmentVariable("OCHRONIX_SOURCE_DIR")
+                                                               + QStringLiteral("/reports/Rejestr szczepień.fr3"));
+        auto table = std::make_shared<DataTable>();
+        table->columns = {QStringLiteral("NAZWISKO"),      QStringLiteral("IMIE"),
+                          QStringLiteral("PESEL"),         QStringLiteral("DATA_SZCZEPIENIA"),
+                          QStringLiteral("DATA_WAZNOSCI"), QStringLiteral("RODZAJ_SZCZEPIEN"),
+                          QStringLiteral("PODMIOT")};
+        const QString longKind = QStringLiteral("WZW typu B, szczepionka rekombinowana, trzecia dawka podana "
+                                                "domięśniowo w mięsień naramienny, seria przyspieszona według "
+                                                "zalecenia lekarza medycyny pracy");
+        for (int i = 0; i < 40; ++i)
+            table->rows << QVariantList{
+                QStringLiteral("Nowak"), QStringLiteral("Anna"), QStringLiteral("85010112345"),
+                QDate(2024, 1, 2),       QDate(2029, 1, 2),      i % 7 == 3 ? longKind : QStringLiteral("Tężec"),
+                QStringLiteral("Zakład")};
+        MemoryDataProvider data;
+        data.addTable(QStringLiteral("Rejestr"), table);
+        auto render = [&] {
+            Renderer renderer(report, data);
+            renderer.setVariable(QStringLiteral("DataWydruku"), QDateTime(QDate(2024, 5, 6), QTime(8, 0)));
+            return renderer.render();
+        };
+        const Document doc = render();
+        int tallRows = 0;
+        for (const RenderedPage &page : doc.pages) {
+            // Framed cells of one row start together and end together: a straight grid.
+            QMap<qint64, QList<const PageItem *>> rows;
+            for (const PageItem &item : page.items)
+                if (item.kind == PageItem::Kind::Text && item.frame.sides == FrameAll
+                    && item.fill != QColor(0xe6, 0xe6, 0xe6))
+                    rows[qRound64(item.rect.top() * 100)] << &item;
+            for (const QList<const PageItem *> &row : std::as_const(rows)) {
+                QCOMPARE(row.size(), 7);
+                for (const PageItem *cell : row)
+                    QVERIFY2(qAbs(cell->rect.bottom() - row.first()->rect.bottom()) < 0.01, qPrintable(cell->text));
+                if (row.first()->rect.height() > 8.5) {
+                    ++tallRows;
+                    // A one-line neighbour is centred in the grown cell, as its template says.
+                    const PageItem *pesel = row[2];
+                    const TextLine &line = pesel->lines.first();
+                    QVERIFY(qAbs(line.top + line.height / 2 - pesel->rect.height() / 2) < 0.01);
+                }
+            }
+        }
+        QCOMPARE(tallRows, 6);
+
+        // A row taller than a page continues on the next one with its whole grid.
+        table->rows = {QVariantList{QStringLiteral("Nowak"), QStringLiteral("Anna"), QStringLiteral("85010112345"),
+                                    QDate(2024, 1, 2), QDate(2029, 1, 2),
+                                    QString(longKind + QLatin1Char('\n')).repeated(30), QStringLiteral("Zakład")}};
+        const Document split = render();
+        QVERIFY(split.pages.size() >= 2);
+        for (const RenderedPage &page : split.pages) {
+            QList<const PageItem *> cells;
+            for (const PageItem &item : page.items)
+                if (item.kind == PageItem::Kind::Text && (item.frame.sides & (FrameLeft | FrameRight))
+                    && item.fill != QColor(0xe6, 0xe6, 0xe6) && item.frame.sides != FrameAll)
+                    cells << &item;
+            QCOMPARE(cells.size(), 7);
+            for (const PageItem *cell : std::as_const(cells)) {
+                QCOMPARE(cell->rect.top(), cells.first()->rect.top());
+                QCOMPARE(cell->rect.bottom(), cells.first()->rect.bottom());
+                QVERIFY(cell->rect.bottom() <= page.height - 12 - 8 + 0.01); // above the page footer
+            }
+        }
+    }
+
     void textLayout()
     {
         ReportTemplate report;
