@@ -155,9 +155,15 @@ PageItem BandLayouter::makeItem(const ReportObject &o, TextBlock *block)
     item.hAlign = o.hAlign;
     item.padding = o.padding;
     item.lineWidth = o.lineWidth;
+    static_assert(int(PageItem::Kind::RichText) == int(ReportObject::Kind::RichText));
+    item.kind = PageItem::Kind(int(o.kind)); // the same kinds in the same order
+    if (m_deferral) {
+        item.pending = m_deferral(o);
+        if (item.pending >= 0)
+            return item;
+    }
     switch (o.kind) {
     case ReportObject::Kind::Text: {
-        item.kind = PageItem::Kind::Text;
         item.text = m_parsed.text(o).evaluate(m_context);
         const double inner = qMax(0.1, item.rect.width() - 2 * o.padding);
         *block = layoutText(item.text, o.font, inner, o.wordWrap);
@@ -194,6 +200,23 @@ PageItem BandLayouter::makeItem(const ReportObject &o, TextBlock *block)
         break;
     }
     }
+    return item;
+}
+
+PageItem BandLayouter::remake(const PageItem &placed)
+{
+    const ReportObject &o = *placed.object;
+    TextBlock block;
+    auto deferral = std::move(m_deferral);
+    m_deferral = nullptr;
+    PageItem item = makeItem(o, &block);
+    m_deferral = std::move(deferral);
+    item.rect = placed.rect;
+    item.line = placed.line;
+    item.frame = placed.frame;
+    item.stretchGap = placed.stretchGap;
+    if (item.kind == PageItem::Kind::Text)
+        placeLines(item, block, o);
     return item;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 namespace Ochronix::Druk {
 
 /// A band laid out for one printing: items relative to the band's top, x from the page edge.
@@ -42,6 +44,12 @@ public:
     /// The band at the data's current row; `left` is the page's left margin.
     BandLayout layout(const Band &band, double left);
 
+    /// Objects for which `deferral` returns a number are laid out without their content, marked
+    /// pending with that number, and made later by remake().
+    void setDeferral(std::function<int(const ReportObject &)> deferral) { m_deferral = std::move(deferral); }
+    /// The item again from its object (for the current data), in the place and size it was given.
+    PageItem remake(const PageItem &placed);
+
     /// Cuts a layout at `cut` mm: `layout` keeps what fits, `rest` gets the remainder moved up
     /// (texts are cut between lines, other objects move whole). False when nothing would fit.
     static bool split(BandLayout &layout, double cut, BandLayout &rest);
@@ -56,6 +64,7 @@ private:
     ExpressionContext &m_context;
     QString m_folder;
     QHash<QString, QImage> m_images;
+    std::function<int(const ReportObject &)> m_deferral;
 };
 
 double itemTop(const PageItem &item);

@@ -46,6 +46,7 @@ struct PageItem
     // Used while the pages are laid out, cleared before they are handed over:
     const ReportObject *object = nullptr; ///< the template object the item was made from
     double stretchGap = -1; ///< stretched with its band: distance to the band's bottom edge (mm)
+    int pending = -1; ///< waits for the number of pages: the renderer's snapshot to evaluate it with
 };
 
 /// Where the mark of a ticked check box is drawn inside its box.

@@ -348,6 +348,123 @@ private Q_SLOTS:
         QVERIFY(everything.indexOf(QStringLiteral("Suma grupy A")) < everything.indexOf(QStringLiteral("Grupa B")));
     }
 
+    void totalPagesAnywhere_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("canGrow");
+        QTest::addColumn<QString>("visibleIf");
+        const QString plain = QStringLiteral("Strona [Page] z [TotalPages] ([COUNT(Wiersze)] poz.)");
+        QTest::newRow("in the text") << plain << false << QString();
+        QTest::newRow("in a variable") << QStringLiteral("[Stopka] ([COUNT(Wiersze)] poz.)") << false << QString();
+        QTest::newRow("in a variable of a variable")
+            << QStringLiteral("[PoStronie] ([COUNT(Wiersze)] poz.)") << false << QString();
+        QTest::newRow("in a function") << QStringLiteral(
+            "[IIF(Page = TotalPages, 'Ostatnia', 'Strona ' + STR(Page) + ' z ' + STR(TotalPages))] "
+            "([COUNT(Wiersze)] poz.)") << false
+                                       << QString();
+        QTest::newRow("growing text") << plain << true << QString();
+        QTest::newRow("shown by a condition") << plain << false << QStringLiteral("Page < TotalPages");
+    }
+    void totalPagesAnywhere()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, canGrow);
+        QFETCH(QString, visibleIf);
+        ReportTemplate report;
+        report.variables << Variable{QStringLiteral("Stopka"),
+                                     QStringLiteral("'Strona ' + STR(Page) + ' z ' + STR(TotalPages)")}
+                         << Variable{QStringLiteral("Razem"), QStringLiteral("TotalPages")}
+                         << Variable{QStringLiteral("PoStronie"),
+                                     QStringLiteral("'Strona ' + STR(Page) + ' z ' + STR(Razem)")};
+        report.datasets << DatasetDef{QStringLiteral("Rej"), QStringLiteral("SELECT 1"), {}, {}};
+        PageDef page;
+        page.height = 80;
+        Band rows = textBand(BandType::MasterData, 6, QStringLiteral("Pozycja [Rej.NR]"));
+        rows.name = QStringLiteral("Wiersze");
+        rows.dataset = QStringLiteral("Rej");
+        Band footer = textBand(BandType::PageFooter, 6, text, canGrow, 190);
+        footer.objects[0].visibleIf = visibleIf;
+        page.bands << rows << footer;
+        report.pages << page;
+        MemoryDataProvider data;
+        data.addTable(QStringLiteral("Rej"), registerRows(30));
+        const Document doc = Renderer(report, data).render();
+        const int pages = int(doc.pages.size());
+        QVERIFY(pages >= 3);
+        static const QRegularExpression counted(QStringLiteral("\\((\\d+) poz\\.\\)"));
+        int rowsCounted = 0;
+        for (int p = 1; p <= pages; ++p) {
+            const QString pageText = doc.pageText(p - 1);
+            if (!visibleIf.isEmpty() && p == pages) {
+                QVERIFY2(!pageText.contains(QLatin1String("Strona")), qPrintable(pageText));
+                continue;
+            }
+            const QString expected = text.startsWith(QLatin1String("[IIF")) && p == pages
+                ? QStringLiteral("Ostatnia (")
+                : QStringLiteral("Strona %1 z %2 (").arg(p).arg(pages);
+            QVERIFY2(pageText.contains(expected), qPrintable(pageText));
+            const auto m = counted.match(pageText);
+            QVERIFY(m.hasMatch());
+            rowsCounted += m.captured(1).toInt();
+        }
+        if (visibleIf.isEmpty())
+            QCOMPARE(rowsCounted, 30);
+    }
+
+    void bandThatNeverFits_data()
+    {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("picture taller than the page")
+            << "image"
+            << "Obiekt „Zdjecie” w paśmie „Wiersze” nie mieści się na stronie: ma 120,0 mm wysokości, a "
+               "strona ma 54,0 mm miejsca";
+        QTest::newRow("text line taller than the page")
+            << "bigtext"
+            << "Obiekt tekst „Ogromny” (x = 0 mm, y = 0 mm) w paśmie „Wiersze” nie mieści się na stronie";
+        QTest::newRow("page header and footer fill the page")
+            << "header"
+            << "Na stronie „Arkusz” nie zostaje miejsca na treść: nagłówek strony, stopka strony zajmują "
+               "całą wysokość strony.";
+    }
+    void bandThatNeverFits()
+    {
+        QFETCH(QString, band);
+        QFETCH(QString, message);
+        ReportTemplate report;
+        PageDef page;
+        page.name = QStringLiteral("Arkusz");
+        page.height = 80;
+        Band rows = textBand(BandType::MasterData, 6, QStringLiteral("Pozycja"));
+        rows.name = QStringLiteral("Wiersze");
+        if (band == QLatin1String("image")) {
+            ReportObject photo;
+            photo.kind = ReportObject::Kind::Image;
+            photo.name = QStringLiteral("Zdjecie");
+            photo.file = QStringLiteral("brak.png");
+            photo.rect = QRectF(0, 6, 50, 120);
+            rows.objects << photo;
+        } else if (band == QLatin1String("bigtext")) {
+            rows.objects[0].text = QStringLiteral("Ogromny");
+            rows.objects[0].font.size = 300;
+            rows.objects[0].canGrow = true;
+        }
+        Band footer = textBand(BandType::PageFooter, 6, QStringLiteral("Stopka"));
+        if (band == QLatin1String("header")) {
+            page.bands << textBand(BandType::PageHeader, 40, QStringLiteral("Nagłówek"));
+            footer.height = 20;
+        }
+        page.bands << rows << footer;
+        report.pages << page;
+        MemoryDataProvider none;
+        try {
+            Renderer(report, none).render();
+            QFAIL("rendered");
+        } catch (const ReportError &e) {
+            QVERIFY2(e.message().startsWith(message), qPrintable(e.message()));
+        }
+    }
+
     void longTextContinuesOnNextPage()
     {
         ReportTemplate report;
