@@ -650,7 +650,16 @@ private:
         }
     }
 
-    const Band *groupFooterOf(const Frame &f, int header) const { return f.groupFooters.value(header); }
+    /// The footer that closes a group header: the one that names it.
+    static const Band *groupFooterOf(const Frame &f, int header)
+    {
+        const QString &name = f.groupHeaders[header]->name;
+        if (!name.isEmpty())
+            for (const Band *footer : f.groupFooters)
+                if (footer->group.compare(name, Qt::CaseInsensitive) == 0)
+                    return footer;
+        return nullptr;
+    }
 
     void closeGroups(const Frame &f, int downTo)
     {

@@ -8,13 +8,27 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
+
 namespace Ochronix::Druk {
+
+struct XmlDocument;
+struct XmlElement;
+
+/// The element of the file a part of the template was read from, so that writing the
+/// template again keeps what did not change exactly as it was written. Never compared.
+struct SourceRef
+{
+    std::shared_ptr<const XmlElement> element;
+    bool operator==(const SourceRef &) const { return true; }
+};
 
 /// A template variable; its value is an expression ("'Lista kont'", "IDZasobu + 1").
 struct Variable
 {
     QString name;
     QString expression;
+    SourceRef source;
 };
 
 /// A named parameter of a dataset query, its value an expression evaluated when the
@@ -23,6 +37,7 @@ struct DatasetParam
 {
     QString name;
     QString expression;
+    SourceRef source;
 };
 
 /// A dataset read by SQL. When sqlVariable names a variable with a non-empty value, that
@@ -33,6 +48,8 @@ struct DatasetDef
     QString sql;
     QString sqlVariable;
     QList<DatasetParam> params;
+    SourceRef source;
+    SourceRef sqlSource; ///< the <sql> element
 };
 
 enum class HAlign { Left, Center, Right, Justify };
@@ -84,6 +101,7 @@ struct ReportObject
     double lineWidth = 0.2; ///< Line, mm
     double padding = 0.5; ///< Text, mm on every side
     bool cross = true; ///< CheckBox: a cross (true) or a tick mark
+    SourceRef source;
     bool operator==(const ReportObject &) const = default;
 };
 
@@ -115,8 +133,10 @@ struct Band
     QString visibleIf;
     QString dataset; ///< data bands
     QString condition; ///< GroupHeader: the grouping expression
+    QString group; ///< GroupFooter: the name of the group header it closes
     QList<ReportObject> objects;
-    QList<Band> children; ///< data bands: header, footer, group headers/footers (paired in order), details
+    QList<Band> children; ///< data bands: header, footer, group headers and footers, details
+    SourceRef source;
 
     bool isData() const { return type == BandType::MasterData || type == BandType::DetailData; }
     QList<const Band *> childrenOf(BandType t) const;
@@ -131,6 +151,7 @@ struct PageDef
     double marginLeft = 10, marginTop = 10, marginRight = 10, marginBottom = 10;
     bool landscape() const { return width > height; }
     QList<Band> bands;
+    SourceRef source;
 };
 
 /// A whole template as stored in a "*.fr3" file.
@@ -143,9 +164,14 @@ struct ReportTemplate
     QList<DatasetDef> datasets;
     QList<PageDef> pages;
     bool showPrintDialog = true; ///< the template's own setting, used for dialog mode 0
+    /// The file as read: writing keeps its unchanged parts as they were written.
+    std::shared_ptr<const XmlDocument> source;
+    SourceRef variablesSource, optionsSource, datasetsSource; ///< the <variables>, <options>, <datasets> elements
 
     const Variable *variable(const QString &name) const;
     const DatasetDef *dataset(const QString &name) const;
+    /// The band of that name anywhere in the template (names ignore letter case).
+    const Band *band(const QString &name) const;
 };
 
 bool operator==(const Variable &a, const Variable &b);

@@ -18,6 +18,8 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -65,6 +67,32 @@ Band textBand(BandType type, double height, const QString &text, bool canGrow = 
     o.canGrow = canGrow;
     band.objects << o;
     return band;
+}
+
+void forgetSources(QList<Band> &bands)
+{
+    for (Band &band : bands) {
+        band.source = SourceRef();
+        for (ReportObject &o : band.objects)
+            o.source = SourceRef();
+        forgetSources(band.children);
+    }
+}
+
+/// The template as if made in the designer: no file behind any of its parts.
+void forgetSources(ReportTemplate &report)
+{
+    for (Variable &v : report.variables)
+        v.source = SourceRef();
+    for (DatasetDef &d : report.datasets) {
+        d.source = d.sqlSource = SourceRef();
+        for (DatasetParam &p : d.params)
+            p.source = SourceRef();
+    }
+    for (PageDef &page : report.pages) {
+        page.source = SourceRef();
+        forgetSources(page.bands);
+    }
 }
 
 class Context : public ExpressionContext
@@ -223,48 +251,190 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ReportError, TextTemplate(QStringLiteral("bez końca [Kwota")));
     }
 
+    void templateFormatRoundTrip_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QString source = qEnvironmentVariable("OCHRONIX_SOURCE_DIR");
+        for (const QString &folder : {source + QStringLiteral("/reports"), dataDir()})
+            for (const QString &file : QDir(folder).entryList({QStringLiteral("*.fr3")}, QDir::Files, QDir::Name))
+                QTest::newRow(qPrintable(file)) << QDir(folder).filePath(file);
+    }
     void templateFormatRoundTrip()
     {
-        const QString path =
-            qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/Użytkownicy - lista kont.fr3");
-        const ReportTemplate original = TemplateReader::readFile(path);
-        QCOMPARE(original.pages.size(), 1);
-        QVERIFY(original.dataset(QStringLiteral("konta")));
-        const QByteArray written = TemplateWriter::write(original);
-        QBuffer buffer;
-        buffer.setData(written);
-        buffer.open(QIODevice::ReadOnly);
-        const ReportTemplate reread = TemplateReader::read(buffer, QStringLiteral("kopia"));
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const ReportTemplate original = TemplateReader::read(bytes, QFileInfo(path).fileName());
+        // Read and written again, the file is the same to the byte.
+        QCOMPARE(TemplateWriter::write(original), bytes);
+        // Written without its file (as the designer writes a new template), it reads back the
+        // same, and writing that again changes nothing.
+        ReportTemplate detached = original;
+        detached.source.reset();
+        detached.variablesSource = detached.optionsSource = detached.datasetsSource = SourceRef();
+        forgetSources(detached);
+        const QByteArray fresh = TemplateWriter::write(detached);
+        const ReportTemplate reread = TemplateReader::read(fresh, QStringLiteral("kopia"));
         QVERIFY(reread == original);
-        QCOMPARE(TemplateWriter::write(reread), written);
+        QCOMPARE(TemplateWriter::write(reread), fresh);
+    }
+
+    void templateEditsKeepTheRest()
+    {
+        const QString path =
+            qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/Rejestr szczepień.fr3");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList before = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        ReportTemplate report = TemplateReader::readFile(path);
+        Band &rows = report.pages[0].bands[2];
+        QCOMPARE(rows.name, QStringLiteral("Wiersze"));
+        rows.objects[1].rect.setWidth(61.5); // "Nazwisko i imię"
+        rows.objects[6].fill = QColor(255, 0, 0, 0x80); // "Uwagi", half transparent
+        rows.objects.removeAt(2); // PESEL
+        ReportObject added;
+        added.rect = QRectF(0, 8, 20, 4);
+        added.text = QStringLiteral("Nowy <tekst> & więcej");
+        rows.objects << added;
+        report.variables[1].expression = QStringLiteral("'Rejestr szczepień'");
+        const QByteArray written = TemplateWriter::write(report);
+        const QStringList after = QString::fromUtf8(written).split(QLatin1Char('\n'));
+
+        QStringList removed, inserted;
+        for (const QString &line : before)
+            if (!after.contains(line))
+                removed << line.trimmed();
+        for (const QString &line : after)
+            if (!before.contains(line))
+                inserted << line;
+        QCOMPARE(removed.size(), 4);
+        QVERIFY(removed[0].startsWith(QLatin1String("<variable name=\"Nazwa\"")));
+        QVERIFY(removed[2].contains(QLatin1String("[Rejestr.PESEL]")));
+        QCOMPARE(inserted.size(), 4);
+        QCOMPARE(inserted[0].trimmed(), QStringLiteral("<variable name=\"Nazwa\" value=\"'Rejestr szczepień'\"/>"));
+        QVERIFY(inserted[1].contains(QLatin1String("x=\"11\" y=\"0\" width=\"61.5\" height=\"8\" frame=\"all\"")));
+        QVERIFY(inserted[2].contains(QLatin1String("fill=\"#80ff0000\"")));
+        // A new object takes the indentation of its neighbours.
+        QCOMPARE(inserted[3],
+                 QStringLiteral("      <text x=\"0\" y=\"8\" width=\"20\" height=\"4\">Nowy &lt;tekst&gt; &amp; "
+                                "więcej</text>"));
+        const ReportTemplate reread = TemplateReader::read(written, QStringLiteral("kopia"));
+        QCOMPARE(reread.pages[0].bands[2].objects[5].fill.alpha(), 0x80);
+        QVERIFY(reread == report);
     }
 
     void templateFormatErrors_data()
     {
         QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("line");
         QTest::addColumn<QString>("message");
-        QTest::newRow("newer version") << QByteArray("<ochronixReport version=\"2\"/>") << "nowszej wersji formatu (2)";
-        QTest::newRow("not a template") << QByteArray("<html/>") << "nie jest szablonem";
-        QTest::newRow("broken xml") << QByteArray("<ochronixReport version=\"1\"><page>") << "wiersz";
-        QTest::newRow("unknown band") << QByteArray(
-            "<ochronixReport version=\"1\"><page><band type=\"x\"/></page></ochronixReport>")
-                                      << "nieznany rodzaj pasma „x”";
-        QTest::newRow("bad number") << QByteArray(
-            "<ochronixReport version=\"1\"><page><band type=\"summary\" height=\"abc\"/></page></ochronixReport>")
-                                    << "powinien liczbę";
+        auto page = [](const char *bands) {
+            return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ochronixReport version=\"1\">\n"
+                              "  <datasets><dataset name=\"D\"><sql>select 1</sql></dataset></datasets>\n"
+                              "  <page>\n")
+                + bands + "\n  </page>\n</ochronixReport>\n";
+        };
+        QTest::newRow("newer version") << QByteArray("<ochronixReport version=\"2\"/>") << 1
+                                       << "nowszej wersji formatu (2)";
+        QTest::newRow("not a template") << QByteArray("<html/>") << 1 << "nie jest szablonem";
+        QTest::newRow("empty file") << QByteArray("  \n") << 2 << "plik jest pusty";
+        QTest::newRow("unclosed element")
+            << QByteArray("<ochronixReport version=\"1\">\n<page>") << 2 << "brak znacznika zamykającego </page>";
+        QTest::newRow("mismatched end tag") << page("<band type=\"summary\" height=\"5\"></bnad>") << 5
+                                            << "znacznik zamykający </bnad> nie pasuje do <band>";
+        QTest::newRow("document type") << QByteArray("<!DOCTYPE x [<!ENTITY a \"b\">]>\n<ochronixReport/>") << 1
+                                       << "<!DOCTYPE>";
+        QTest::newRow("unknown reference") << page("<band type=\"summary\" height=\"5\"><text>&nbsp;</text></band>")
+                                           << 5 << "nieznane odwołanie „&nbsp;”";
+        QTest::newRow("repeated attribute")
+            << page("<band type=\"summary\" height=\"5\" height=\"6\"/>") << 5 << "atrybut „height” powtórzony";
+        QTest::newRow("not UTF-8") << QByteArray("<ochronixReport version=\"1\"><page name=\"\xb3\xf3\"/>") << 1
+                                   << "UTF-8";
+        QTest::newRow("other encoding") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"windows-1250\"?><ochronixReport version=\"1\"/>")
+                                        << 1 << "windows-1250";
+        QTest::newRow("unknown band type") << page("<band type=\"x\"/>") << 5 << "nieznany rodzaj pasma „x”";
+        QTest::newRow("bad number") << page("<band type=\"summary\" height=\"abc\"/>") << 5 << "powinien liczbę";
+        QTest::newRow("bad flag") << page("<band type=\"summary\" height=\"5\" canGrow=\"yes\"/>") << 5
+                                  << "atrybut „canGrow” ma wartość „yes”, a powinien true albo false";
+        QTest::newRow("bad colour") << page(
+            "<band type=\"summary\" height=\"5\">\n<rect x=\"0\" y=\"0\" width=\"5\" height=\"5\" "
+            "fill=\"#12\"/></band>") << 6
+                                    << "błędny kolor „#12”";
+        QTest::newRow("misspelt attribute")
+            << page("<band type=\"summary\" height=\"5\">\n\n<text x=\"0\" y=\"0\" widht=\"5\" height=\"5\">a</text>"
+                    "</band>")
+            << 7 << "nieznany atrybut „widht” elementu <text>";
+        QTest::newRow("attribute of another object")
+            << page("<band type=\"summary\" height=\"5\">\n<line x1=\"0\" y1=\"0\" x2=\"5\" y2=\"0\" bold=\"true\"/>"
+                    "</band>")
+            << 6 << "nieznany atrybut „bold” elementu <line>";
+        QTest::newRow("unknown element") << page("<band type=\"summary\" height=\"5\">\n<memo/></band>") << 6
+                                         << "nieznany element <memo>";
+        QTest::newRow("text between objects") << page("<band type=\"summary\" height=\"5\">Suma</band>") << 5
+                                              << "element <band> nie może zawierać tekstu („Suma”)";
+        QTest::newRow("repeated band name") << page("<band type=\"masterData\" name=\"Wiersze\" height=\"5\"/>\n"
+                                                    "<band type=\"masterData\" name=\"wiersze\" height=\"5\"/>")
+                                            << 6 << "nazwa pasma „wiersze” jest już użyta (wiersz 5)";
+        QTest::newRow("group footer without its header")
+            << page("<band type=\"masterData\" name=\"W\" dataset=\"D\" height=\"5\">\n"
+                    "<band type=\"groupHeader\" name=\"G\" condition=\"D.A\" height=\"5\"/>\n"
+                    "<band type=\"groupFooter\" height=\"5\"/></band>")
+            << 7 << "stopka grupy nie wskazuje swojego nagłówka";
+        QTest::newRow("group footer of an unknown header")
+            << page("<band type=\"masterData\" name=\"W\" dataset=\"D\" height=\"5\">\n"
+                    "<band type=\"groupHeader\" name=\"G\" condition=\"D.A\" height=\"5\"/>\n"
+                    "<band type=\"groupFooter\" group=\"H\" height=\"5\"/></band>")
+            << 7 << "stopka grupy wskazuje nagłówek „H”, którego nie ma w tym paśmie danych";
+        QTest::newRow("two footers of a group")
+            << page("<band type=\"masterData\" name=\"W\" dataset=\"D\" height=\"5\">\n"
+                    "<band type=\"groupHeader\" name=\"G\" condition=\"D.A\" height=\"5\"/>\n"
+                    "<band type=\"groupFooter\" group=\"G\" height=\"5\"/>\n"
+                    "<band type=\"groupFooter\" group=\"g\" height=\"5\"/></band>")
+            << 8 << "nagłówek grupy „g” ma już stopkę";
+        QTest::newRow("group header without condition")
+            << page("<band type=\"masterData\" dataset=\"D\" height=\"5\">\n<band type=\"groupHeader\" height=\"5\"/>"
+                    "</band>")
+            << 6 << "nie ma warunku";
+        QTest::newRow("data header on the page") << page("<band type=\"dataHeader\" height=\"5\"/>") << 5
+                                                 << "pasmo „dataHeader” może stać tylko wewnątrz pasma danych";
+        QTest::newRow("page header in a data band")
+            << page("<band type=\"masterData\" height=\"5\">\n<band type=\"pageHeader\" height=\"5\"/></band>") << 6
+            << "pasmo „pageHeader” nie może stać wewnątrz pasma danych";
+        QTest::newRow("two page footers")
+            << page("<band type=\"pageFooter\" height=\"5\"/>\n<band type=\"pageFooter\" height=\"5\"/>") << 6
+            << "strona może mieć tylko jedno pasmo „pageFooter”";
+        QTest::newRow("unknown dataset") << page("<band type=\"masterData\" name=\"W\" dataset=\"E\" height=\"5\"/>")
+                                         << 5 << "pasmo danych „W” używa nieznanego zbioru danych „E”";
+        QTest::newRow("repeated dataset")
+            << QByteArray("<ochronixReport version=\"1\">\n<datasets>\n<dataset name=\"D\"/>\n<dataset name=\"d\"/>\n"
+                          "</datasets></ochronixReport>")
+            << 4 << "zbiór danych „d” jest zadeklarowany dwa razy";
+        QTest::newRow("repeated variable")
+            << QByteArray("<ochronixReport version=\"1\">\n<variables>\n<variable name=\"A\"/>\n<variable name=\"a\"/>"
+                          "\n</variables></ochronixReport>")
+            << 4 << "zmienna „a” jest zadeklarowana dwa razy";
+        QTest::newRow("variables not first")
+            << QByteArray("<ochronixReport version=\"1\">\n<options/>\n<variables/></ochronixReport>") << 3
+            << "element <variables> musi stać na początku szablonu";
+        QTest::newRow("image without a picture")
+            << page("<band type=\"summary\" height=\"5\">\n<image x=\"0\" y=\"0\" width=\"5\" height=\"5\"/></band>")
+            << 6 << "obraz musi mieć albo plik";
+        QTest::newRow("font size") << page("<band type=\"summary\" height=\"5\"><text size=\"0\">a</text></band>") << 5
+                                   << "rozmiar czcionki musi być dodatni";
     }
     void templateFormatErrors()
     {
         QFETCH(QByteArray, xml);
+        QFETCH(int, line);
         QFETCH(QString, message);
-        QBuffer buffer(&xml);
-        buffer.open(QIODevice::ReadOnly);
         try {
-            TemplateReader::read(buffer, QStringLiteral("plik.fr3"));
+            TemplateReader::read(xml, QStringLiteral("plik.fr3"));
             QFAIL("no error");
         } catch (const ReportError &e) {
-            QVERIFY2(e.message().contains(message) && e.message().contains(QLatin1String("plik.fr3")),
-                     qPrintable(e.message()));
+            const QString head = QStringLiteral("Błąd w szablonie wydruku „plik.fr3” (wiersz %1): ").arg(line);
+            QVERIFY2(e.message().startsWith(head) && e.message().contains(message), qPrintable(e.message()));
         }
     }
 
