@@ -122,7 +122,7 @@ BandLayout BandLayouter::layout(const Band &band, double left)
     }
     layout.items.reserve(placed.size());
     for (Placed &p : placed) {
-        if (p.item.kind == PageItem::Kind::Text)
+        if (p.object->kind == ReportObject::Kind::Text && p.item.pending < 0)
             placeLines(p.item, p.block, *p.object);
         layout.items << std::move(p.item);
     }
@@ -156,7 +156,8 @@ PageItem BandLayouter::makeItem(const ReportObject &o, TextBlock *block)
     item.padding = o.padding;
     item.lineWidth = o.lineWidth;
     static_assert(int(PageItem::Kind::RichText) == int(ReportObject::Kind::RichText));
-    item.kind = PageItem::Kind(int(o.kind)); // the same kinds in the same order
+    // The same kinds in the same order; a boxed field is a text with boxes.
+    item.kind = o.kind == ReportObject::Kind::Boxes ? PageItem::Kind::Text : PageItem::Kind(int(o.kind));
     if (m_deferral) {
         item.pending = m_deferral(o);
         if (item.pending >= 0)
@@ -190,6 +191,9 @@ PageItem BandLayouter::makeItem(const ReportObject &o, TextBlock *block)
         item.image =
             o.file.isEmpty() ? imageFromValue(m_parsed.expression(&o.value).evaluate(m_context)) : imageFile(o.file);
         break;
+    case ReportObject::Kind::Boxes:
+        layoutBoxes(item, m_parsed.text(o).evaluate(m_context), o);
+        break;
     case ReportObject::Kind::RichText: {
         item.kind = PageItem::Kind::RichText;
         item.text = displayText(m_parsed.expression(&o.value).evaluate(m_context));
@@ -201,6 +205,61 @@ PageItem BandLayouter::makeItem(const ReportObject &o, TextBlock *block)
     }
     }
     return item;
+}
+
+void BandLayouter::layoutBoxes(PageItem &item, const QString &value, const ReportObject &o)
+{
+    const QList<int> groups = o.boxGroups.isEmpty() ? QList<int>{o.boxCount} : o.boxGroups;
+    const double gap = groups.size() > 1 ? o.boxGap : 0;
+    const double boxWidth = (item.rect.width() - gap * (groups.size() - 1)) / o.boxCount;
+    const double h = item.rect.height();
+    auto centred = [&](const QString &ch, double centre) {
+        TextLine line = layoutText(ch, o.font, 1000, false).lines.value(0);
+        line.x = centre - line.width / 2;
+        line.top = (h - line.height) / 2;
+        return line;
+    };
+    QList<double> gapCentres;
+    double x = 0;
+    for (int g = 0; g < groups.size(); ++g) {
+        for (int k = 0; k < groups[g]; ++k) {
+            item.boxes << QRectF(x, 0, boxWidth, h);
+            x += boxWidth;
+        }
+        if (g + 1 < groups.size()) {
+            gapCentres << x + gap / 2;
+            x += gap;
+        }
+    }
+    // One character per box; a longer value is cut at the end.
+    QStringList chars;
+    for (const uint c : value.toUcs4())
+        chars << QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+    chars = chars.mid(0, o.boxCount);
+    int first = 0;
+    if (o.hAlign == HAlign::Right)
+        first = o.boxCount - int(chars.size());
+    else if (o.hAlign == HAlign::Center)
+        first = (o.boxCount - int(chars.size())) / 2;
+    QStringList printed(o.boxCount);
+    for (int i = 0; i < chars.size(); ++i) {
+        printed[first + i] = chars[i];
+        if (!chars[i].trimmed().isEmpty())
+            item.lines << centred(chars[i], item.boxes[first + i].center().x());
+    }
+    if (!o.separator.isEmpty())
+        for (double centre : std::as_const(gapCentres))
+            item.lines << centred(o.separator, centre);
+    // What a text export shows: the characters, with the separators between the groups.
+    QString text;
+    int box = 0;
+    for (int g = 0; g < groups.size(); ++g) {
+        if (g > 0)
+            text += o.separator.isEmpty() ? QStringLiteral(" ") : o.separator;
+        for (int k = 0; k < groups[g]; ++k, ++box)
+            text += printed[box].isEmpty() ? QStringLiteral(" ") : printed[box];
+    }
+    item.text = text.trimmed();
 }
 
 PageItem BandLayouter::remake(const PageItem &placed)
@@ -215,7 +274,7 @@ PageItem BandLayouter::remake(const PageItem &placed)
     item.line = placed.line;
     item.frame = placed.frame;
     item.stretchGap = placed.stretchGap;
-    if (item.kind == PageItem::Kind::Text)
+    if (o.kind == ReportObject::Kind::Text)
         placeLines(item, block, o);
     return item;
 }

@@ -57,6 +57,7 @@ public:
 private:
     PageItem makeItem(const ReportObject &o, TextBlock *block);
     static void placeLines(PageItem &item, const TextBlock &block, const ReportObject &o);
+    static void layoutBoxes(PageItem &item, const QString &value, const ReportObject &o);
     QImage imageFile(const QString &file);
     static QImage imageFromValue(const QVariant &value);
 

@@ -48,9 +48,23 @@ void paintFrame(QPainter &p, const QRectF &r, const FrameDef &frame)
         p.drawLine(u.bottomLeft(), u.bottomRight());
 }
 
+void paintBoxes(QPainter &p, const PageItem &item)
+{
+    const QPointF origin = item.rect.topLeft();
+    if (item.fill.isValid())
+        for (const QRectF &box : item.boxes)
+            p.fillRect(units(box.translated(origin)), item.fill);
+    p.setPen(penFor(item.frame.color, item.frame.width));
+    p.setBrush(Qt::NoBrush);
+    for (const QRectF &box : item.boxes)
+        p.drawRect(units(box.translated(origin)));
+}
+
 void paintText(QPainter &p, const PageItem &item)
 {
-    if (item.fill.isValid())
+    if (!item.boxes.isEmpty())
+        paintBoxes(p, item);
+    else if (item.fill.isValid())
         p.fillRect(units(item.rect), item.fill);
     p.setFont(layoutFont(item.font));
     p.setPen(item.color);

@@ -90,7 +90,8 @@ QString objectDescription(const ReportObject &o)
 {
     if (!o.name.isEmpty())
         return QStringLiteral("„%1”").arg(o.name);
-    static const char *kinds[] = {"tekst", "linia", "prostokąt", "pole wyboru", "obraz", "tekst sformatowany"};
+    static const char *kinds[] = {"tekst",          "linia", "prostokąt", "pole wyboru", "obraz", "tekst sformatowany",
+                                  "pole w kratkach"};
     QString what = QString::fromUtf8(kinds[int(o.kind)]);
     if (o.kind == ReportObject::Kind::Text && !o.text.trimmed().isEmpty())
         what += QStringLiteral(" „%1”").arg(o.text.trimmed().left(40));
@@ -251,7 +252,7 @@ private:
         for (const ReportObject &o : band.objects) {
             QList<const AggregateCall *> calls;
             bool printsTotal = false;
-            if (o.kind == ReportObject::Kind::Text) {
+            if (o.kind == ReportObject::Kind::Text || o.kind == ReportObject::Kind::Boxes) {
                 const TextTemplate &t = m_parsed.text(o);
                 calls << t.aggregates();
                 printsTotal = usesTotalPages(t);

@@ -79,11 +79,11 @@ struct FrameDef
 /// One object of a band. Which fields matter depends on the kind.
 struct ReportObject
 {
-    enum class Kind { Text, Line, Rect, CheckBox, Image, RichText };
+    enum class Kind { Text, Line, Rect, CheckBox, Image, RichText, Boxes };
     Kind kind = Kind::Text;
     QString name;
     QRectF rect; ///< mm from the band's top-left corner (line: from topLeft to bottomRight)
-    QString text; ///< Text: content with [expressions]
+    QString text; ///< Text, Boxes: content with [expressions]
     QString value; ///< CheckBox: condition; Image: expression giving image bytes; RichText: HTML expression
     QString file; ///< Image: file name relative to the template folder
     QString visibleIf; ///< printed only when this expression is true (empty: always)
@@ -101,6 +101,10 @@ struct ReportObject
     double lineWidth = 0.2; ///< Line, mm
     double padding = 0.5; ///< Text, mm on every side
     bool cross = true; ///< CheckBox: a cross (true) or a tick mark
+    int boxCount = 0; ///< Boxes: one character in each box
+    QList<int> boxGroups; ///< Boxes: boxes in each group, left to right (empty: one group)
+    double boxGap = 0; ///< Boxes: room between two groups, mm
+    QString separator; ///< Boxes: printed in the middle of each room between groups
     SourceRef source;
     bool operator==(const ReportObject &) const = default;
 };

@@ -54,7 +54,7 @@ QString frameText(int sides)
 
 constexpr const char *HAlignNames[] = {"left", "center", "right", "justify"};
 constexpr const char *VAlignNames[] = {"top", "center", "bottom"};
-constexpr const char *ObjectElements[] = {"text", "line", "rect", "check", "image", "richText"};
+constexpr const char *ObjectElements[] = {"text", "line", "rect", "check", "image", "richText", "boxes"};
 
 // --- reading -----------------------------------------------------------------------
 
@@ -551,12 +551,56 @@ private:
             o.value = a.required(QStringLiteral("value"));
             o.padding = a.number(QStringLiteral("padding"), 0.5);
             break;
+        case ReportObject::Kind::Boxes:
+            readBoxes(a, o, e);
+            a.finish();
+            o.text = textContent(e);
+            return o;
         case ReportObject::Kind::Line:
             break;
         }
         a.finish();
         noChildren(e);
         return o;
+    }
+
+    void readBoxes(Attributes &a, ReportObject &o, const XmlElement &e)
+    {
+        readFont(a, o.font, e);
+        o.hAlign =
+            HAlign(a.choice(QStringLiteral("align"), {"left", "center", "right"}, 0, QStringLiteral("wyrównanie")));
+        if (!a.has(QStringLiteral("count")))
+            fail(e, QStringLiteral("element <boxes> nie ma atrybutu „count” (liczba kratek)"));
+        o.boxCount = a.integer(QStringLiteral("count"), 0);
+        if (o.boxCount < 1 || o.boxCount > 500)
+            fail(e, QStringLiteral("liczba kratek („count”) musi być od 1 do 500"));
+        const QString groups = a.text(QStringLiteral("groups"));
+        int sum = 0;
+        for (const QString &g : groups.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int n = g.toInt(&ok);
+            if (!ok || n < 1)
+                fail(e,
+                     QStringLiteral("grupy kratek („groups”) to liczby dodatnie rozdzielone spacjami, a jest „%1”")
+                         .arg(groups));
+            o.boxGroups << n;
+            sum += n;
+        }
+        if (!o.boxGroups.isEmpty() && sum != o.boxCount)
+            fail(e,
+                 QStringLiteral("grupy kratek („groups” = „%1”) mają razem %2 kratek, a „count” = %3")
+                     .arg(groups)
+                     .arg(sum)
+                     .arg(o.boxCount));
+        QStringList canonical;
+        for (int g : std::as_const(o.boxGroups))
+            canonical << QString::number(g);
+        a.setCanonical(QStringLiteral("groups"), canonical.join(QLatin1Char(' ')));
+        o.boxGap = a.number(QStringLiteral("gap"), 0);
+        o.separator = a.text(QStringLiteral("separator"));
+        const double gaps = o.boxGroups.isEmpty() ? 0 : o.boxGap * (o.boxGroups.size() - 1);
+        if (o.boxGap < 0 || gaps >= o.rect.width())
+            fail(e, QStringLiteral("odstępy między grupami kratek („gap”) nie mieszczą się w szerokości pola"));
     }
 
     void readFont(Attributes &a, FontDef &f, const XmlElement &e)
@@ -869,6 +913,20 @@ private:
             add(e, "value", o.value, false, true);
             addNumber(e, "padding", o.padding, 0.5);
             break;
+        case ReportObject::Kind::Boxes: {
+            addFont(e, o.font);
+            add(e, "align", QString::fromLatin1(HAlignNames[int(o.hAlign)]), o.hAlign == HAlign::Left);
+            add(e, "count", QString::number(o.boxCount), false, true);
+            QStringList groups;
+            for (int g : o.boxGroups)
+                groups << QString::number(g);
+            addText(e, "groups", groups.join(QLatin1Char(' ')));
+            addNumber(e, "gap", o.boxGap, 0);
+            addText(e, "separator", o.separator);
+            e.hasText = true;
+            e.text = o.text;
+            break;
+        }
         case ReportObject::Kind::Line:
         case ReportObject::Kind::Rect:
             break;

@@ -96,8 +96,8 @@ public:
                                                               : QString()));
                     QStringList lines;
                     if (item.kind == PageItem::Kind::Text)
-                        for (const TextLine &l : item.lines)
-                            lines << esc(l.text);
+                        for (const QString &l : printedLines(item))
+                            lines << esc(l);
                     else {
                         QTextDocument doc;
                         doc.setHtml(item.text);

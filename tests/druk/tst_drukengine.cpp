@@ -4,6 +4,7 @@
 #include "exportchecks.h"
 
 #include "druk/engine/catalogue.h"
+#include "druk/engine/pagepainter.h"
 #include "druk/engine/datasource.h"
 #include "druk/engine/expression.h"
 #include "druk/engine/kwotaslownie.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -739,6 +741,95 @@ private Q_SLOTS:
                 QVERIFY(cell->rect.bottom() <= page.height - 12 - 8 + 0.01); // above the page footer
             }
         }
+    }
+
+    void boxedFields()
+    {
+        const ReportTemplate report = TemplateReader::readFile(dataDir() + QStringLiteral("/formularz.fr3"));
+        auto card = std::make_shared<DataTable>();
+        card->columns = {QStringLiteral("PESEL"),        QStringLiteral("NIP"),          QStringLiteral("REGON"),
+                         QStringLiteral("DATA_WYPADKU"), QStringLiteral("KOD_POCZTOWY"), QStringLiteral("DNI"),
+                         QStringLiteral("PLEC"),         QStringLiteral("SKUTEK")};
+        card->rows << QVariantList{QStringLiteral("85010112345"), QStringLiteral("5261040828"),
+                                   QStringLiteral("012345675"),   QDate(2024, 3, 5),
+                                   QStringLiteral("02-495"),      14,
+                                   QStringLiteral("K"),           2};
+        MemoryDataProvider data;
+        data.addTable(QStringLiteral("Karta"), card);
+        const Document doc = Renderer(report, data).render();
+        QCOMPARE(doc.pages.size(), 1);
+        const RenderedPage &page = doc.pages[0];
+        auto field = [&page](const QString &text) -> const PageItem * {
+            for (const PageItem &item : page.items)
+                if (!item.boxes.isEmpty() && item.text == text)
+                    return &item;
+            return nullptr;
+        };
+        struct Expected
+        {
+            const char *text;
+            int boxes;
+            double left, width, gap;
+        };
+        // What each field prints, its box count, and where its boxes lie on the page (mm).
+        const Expected expected[] = {
+            {"85010112345", 11, 55, 5, 0}, {"526-104-08-28", 10, 55, 5, 2}, {"012345675", 9, 55, 5, 0},
+            {"05 03 2024", 8, 55, 5, 3},   {"02-495", 5, 55, 5, 2},         {"14", 3, 55, 5, 0},
+        };
+        for (const Expected &e : expected) {
+            const PageItem *item = field(QString::fromLatin1(e.text));
+            QVERIFY2(item, e.text);
+            QCOMPARE(item->boxes.size(), e.boxes);
+            // Boxes side by side, a gap between groups, one character centred in each box.
+            double x = e.left;
+            for (const QRectF &box : item->boxes) {
+                const QRectF onPage = box.translated(item->rect.topLeft());
+                if (qAbs(onPage.left() - x) > 0.01)
+                    x += e.gap;
+                QVERIFY2(qAbs(onPage.left() - x) < 0.01 && qAbs(onPage.width() - e.width) < 0.01, e.text);
+                x = onPage.right();
+            }
+            for (const TextLine &line : item->lines) {
+                const double centre = item->rect.left() + line.x + line.width / 2;
+                bool inBox = false, inGap = false;
+                for (const QRectF &box : item->boxes)
+                    inBox = inBox || qAbs(item->rect.left() + box.center().x() - centre) < 0.01;
+                inGap = line.text == QLatin1String("-");
+                QVERIFY2(inBox != inGap, qPrintable(QString::fromLatin1(e.text) + QLatin1Char(' ') + line.text));
+            }
+        }
+        // A number aligned right fills the last boxes.
+        const PageItem *days = field(QStringLiteral("14"));
+        QCOMPARE(days->lines.size(), 2);
+        QVERIFY(days->lines[0].x > days->boxes[1].left() && days->lines[1].x > days->boxes[2].left());
+
+        // On paper: the box borders are where the boxes are, the space inside them is blank.
+        const double dpm = 10;
+        QImage image(int(page.width * dpm), int(page.height * dpm), QImage::Format_RGB32);
+        QPainter painter(&image);
+        paintPageAt(painter, page, dpm);
+        painter.end();
+        auto dark = [&](double x, double y) { return qGray(image.pixel(int(x * dpm), int(y * dpm))) < 128; };
+        const PageItem *pesel = field(QStringLiteral("85010112345"));
+        for (const QRectF &b : pesel->boxes) {
+            const QRectF box = b.translated(pesel->rect.topLeft());
+            QVERIFY(dark(box.left() + 0.02, box.top() + 0.5)); // left border
+            QVERIFY(dark(box.left() + 1, box.top() + 0.02)); // top border
+            QVERIFY(!dark(box.left() + 0.4, box.top() + 0.5)); // inside, clear of the digit
+        }
+        const QRectF lastBox = pesel->boxes.last().translated(pesel->rect.topLeft());
+        QVERIFY(!dark(lastBox.right() + 0.5, lastBox.center().y())); // nothing beyond the last box
+
+        // The chosen codes are ticked; the text export shows the fields whole.
+        QTemporaryDir dir;
+        exporterFor(QStringLiteral("txt"))->write(doc, dir.filePath(QStringLiteral("karta.txt")));
+        QFile file(dir.filePath(QStringLiteral("karta.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const char *line : {"1. PESEL +85010112345", "2. NIP +526-104-08-28", "4. Data wypadku +05 03 2024",
+                                 "7. Płeć +\\[X\\] kobieta +\\[ \\] mężczyzna",
+                                 "8. Skutek wypadku +\\[ \\] 1 lekki +\\[X\\] 2 ciężki +\\[ \\] 3 śmiertelny"})
+            QVERIFY2(QRegularExpression(QString::fromUtf8(line)).match(text).hasMatch(), qPrintable(text));
     }
 
     void textLayout()
