@@ -67,6 +67,7 @@ BandLayout BandLayouter::layout(const Band &band, double left)
         double grow;
         double shift;
     };
+    m_bandStyles = &band.styles;
     QList<Placed> placed;
     placed.reserve(band.objects.size());
     for (const ReportObject &o : band.objects) {
@@ -163,11 +164,16 @@ PageItem BandLayouter::makeItem(const ReportObject &o, TextBlock *block)
         if (item.pending >= 0)
             return item;
     }
+    if (m_bandStyles)
+        for (const ConditionalStyle &style : *m_bandStyles)
+            applyStyle(item, style);
+    for (const ConditionalStyle &style : o.styles)
+        applyStyle(item, style);
     switch (o.kind) {
     case ReportObject::Kind::Text: {
         item.text = m_parsed.text(o).evaluate(m_context);
         const double inner = qMax(0.1, item.rect.width() - 2 * o.padding);
-        *block = layoutText(item.text, o.font, inner, o.wordWrap);
+        *block = layoutText(item.text, item.font, inner, o.wordWrap);
         const double needed = block->height + 2 * o.padding;
         if (o.canGrow && needed > item.rect.height())
             item.rect.setHeight(needed);
@@ -198,13 +204,36 @@ PageItem BandLayouter::makeItem(const ReportObject &o, TextBlock *block)
         item.kind = PageItem::Kind::RichText;
         item.text = displayText(m_parsed.expression(&o.value).evaluate(m_context));
         if (o.canGrow && !item.text.isEmpty()) {
-            const double needed = richTextHeight(item.text, o.font, item.rect.width() - 2 * o.padding) + 2 * o.padding;
+            const double needed =
+                richTextHeight(item.text, item.font, item.rect.width() - 2 * o.padding) + 2 * o.padding;
             item.rect.setHeight(qMax(item.rect.height(), needed));
         }
         break;
     }
     }
     return item;
+}
+
+void BandLayouter::applyStyle(PageItem &item, const ConditionalStyle &style)
+{
+    if (!toBool(m_parsed.expression(&style.condition).evaluate(m_context)))
+        return;
+    if (style.color)
+        item.color = *style.color;
+    if (style.fill)
+        item.fill = *style.fill;
+    if (style.bold)
+        item.font.bold = *style.bold;
+    if (style.italic)
+        item.font.italic = *style.italic;
+    if (style.underline)
+        item.font.underline = *style.underline;
+    if (style.frame)
+        item.frame.sides = *style.frame;
+    if (style.frameWidth)
+        item.frame.width = *style.frameWidth;
+    if (style.frameColor)
+        item.frame.color = *style.frameColor;
 }
 
 void BandLayouter::layoutBoxes(PageItem &item, const QString &value, const ReportObject &o)
@@ -214,7 +243,7 @@ void BandLayouter::layoutBoxes(PageItem &item, const QString &value, const Repor
     const double boxWidth = (item.rect.width() - gap * (groups.size() - 1)) / o.boxCount;
     const double h = item.rect.height();
     auto centred = [&](const QString &ch, double centre) {
-        TextLine line = layoutText(ch, o.font, 1000, false).lines.value(0);
+        TextLine line = layoutText(ch, item.font, 1000, false).lines.value(0);
         line.x = centre - line.width / 2;
         line.top = (h - line.height) / 2;
         return line;
@@ -262,8 +291,9 @@ void BandLayouter::layoutBoxes(PageItem &item, const QString &value, const Repor
     item.text = text.trimmed();
 }
 
-PageItem BandLayouter::remake(const PageItem &placed)
+PageItem BandLayouter::remake(const PageItem &placed, const Band &band)
 {
+    m_bandStyles = &band.styles;
     const ReportObject &o = *placed.object;
     TextBlock block;
     auto deferral = std::move(m_deferral);
@@ -272,7 +302,7 @@ PageItem BandLayouter::remake(const PageItem &placed)
     m_deferral = std::move(deferral);
     item.rect = placed.rect;
     item.line = placed.line;
-    item.frame = placed.frame;
+    item.frame.sides &= ~(o.frame.sides & ~placed.frame.sides); // sides a page cut took away
     item.stretchGap = placed.stretchGap;
     if (o.kind == ReportObject::Kind::Text)
         placeLines(item, block, o);

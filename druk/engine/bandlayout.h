@@ -47,8 +47,9 @@ public:
     /// Objects for which `deferral` returns a number are laid out without their content, marked
     /// pending with that number, and made later by remake().
     void setDeferral(std::function<int(const ReportObject &)> deferral) { m_deferral = std::move(deferral); }
-    /// The item again from its object (for the current data), in the place and size it was given.
-    PageItem remake(const PageItem &placed);
+    /// The item again from its object of that band (for the current data), in the place and
+    /// size it was given.
+    PageItem remake(const PageItem &placed, const Band &band);
 
     /// Cuts a layout at `cut` mm: `layout` keeps what fits, `rest` gets the remainder moved up
     /// (texts are cut between lines, other objects move whole). False when nothing would fit.
@@ -58,6 +59,7 @@ private:
     PageItem makeItem(const ReportObject &o, TextBlock *block);
     static void placeLines(PageItem &item, const TextBlock &block, const ReportObject &o);
     static void layoutBoxes(PageItem &item, const QString &value, const ReportObject &o);
+    void applyStyle(PageItem &item, const ConditionalStyle &style);
     QImage imageFile(const QString &file);
     static QImage imageFromValue(const QVariant &value);
 
@@ -66,6 +68,7 @@ private:
     QString m_folder;
     QHash<QString, QImage> m_images;
     std::function<int(const ReportObject &)> m_deferral;
+    const QList<ConditionalStyle> *m_bandStyles = nullptr; ///< of the band being laid out
 };
 
 double itemTop(const PageItem &item);

@@ -79,6 +79,7 @@ private:
 /// kept for objects whose values wait for the number of pages.
 struct Snapshot
 {
+    const Band *band = nullptr;
     int page = 0;
     int line = 0;
     QList<std::pair<QString, std::shared_ptr<Cursor>>> cursors;
@@ -261,6 +262,11 @@ private:
                 calls << e.aggregates();
                 printsTotal = usesTotalPages(e);
             }
+            for (const ConditionalStyle &style : o.styles) {
+                const Expression &e = m_parsed.expression(&style.condition);
+                calls << e.aggregates();
+                printsTotal = printsTotal || usesTotalPages(e);
+            }
             const bool shownByTotal =
                 !o.visibleIf.trimmed().isEmpty() && usesTotalPages(m_parsed.expression(&o.visibleIf));
             // An object of a fixed size is filled in when the number of pages is known; one that
@@ -272,7 +278,10 @@ private:
             for (const AggregateCall *call : calls)
                 bindAggregate(call, band, parent, page);
         }
-        for (const QString *condition : {&band.visibleIf, &band.condition}) {
+        QList<const QString *> conditions{&band.visibleIf, &band.condition};
+        for (const ConditionalStyle &style : band.styles)
+            conditions << &style.condition;
+        for (const QString *condition : std::as_const(conditions)) {
             if (condition->trimmed().isEmpty())
                 continue;
             const Expression &e = m_parsed.expression(condition);
@@ -364,6 +373,7 @@ private:
             return -1;
         if (m_layoutSnapshot < 0) {
             Snapshot s;
+            s.band = m_layoutBand;
             s.page = m_pageNumber;
             s.line = m_line;
             for (auto it = m_cursors.cbegin(); it != m_cursors.cend(); ++it) {
@@ -400,7 +410,7 @@ private:
                         acc->state = state;
                     restored = item.pending;
                 }
-                item = m_layouter.remake(item);
+                item = m_layouter.remake(item, *m_snapshots[item.pending].band);
             }
         m_snapshots.clear();
     }

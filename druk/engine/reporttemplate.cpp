@@ -109,7 +109,8 @@ bool operator==(const Band &a, const Band &b)
     return a.type == b.type && a.name == b.name && qFuzzyCompare(a.height + 1, b.height + 1) && a.canGrow == b.canGrow
         && a.canShrink == b.canShrink && a.startNewPage == b.startNewPage && a.repeatOnEveryPage == b.repeatOnEveryPage
         && a.keepTogether == b.keepTogether && a.visibleIf == b.visibleIf && a.dataset == b.dataset
-        && a.condition == b.condition && a.group == b.group && a.objects == b.objects && a.children == b.children;
+        && a.condition == b.condition && a.group == b.group && a.styles == b.styles && a.objects == b.objects
+        && a.children == b.children;
 }
 
 bool operator==(const PageDef &a, const PageDef &b)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Ochronix::Druk {
 
@@ -76,6 +77,23 @@ struct FrameDef
     bool operator==(const FrameDef &) const = default;
 };
 
+/// A style applied when its condition holds: the colours, font weight and frame it names
+/// replace the object's own (overdue dates in red, an unacceptable risk highlighted).
+struct ConditionalStyle
+{
+    QString condition;
+    std::optional<QColor> color;
+    std::optional<QColor> fill;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<bool> underline;
+    std::optional<int> frame; ///< FrameSide bits
+    std::optional<double> frameWidth;
+    std::optional<QColor> frameColor;
+    SourceRef source;
+    bool operator==(const ConditionalStyle &) const = default;
+};
+
 /// One object of a band. Which fields matter depends on the kind.
 struct ReportObject
 {
@@ -105,6 +123,7 @@ struct ReportObject
     QList<int> boxGroups; ///< Boxes: boxes in each group, left to right (empty: one group)
     double boxGap = 0; ///< Boxes: room between two groups, mm
     QString separator; ///< Boxes: printed in the middle of each room between groups
+    QList<ConditionalStyle> styles; ///< applied in order, after the styles of the band
     SourceRef source;
     bool operator==(const ReportObject &) const = default;
 };
@@ -140,6 +159,7 @@ struct Band
     QString group; ///< GroupFooter: the name of the group header it closes
     QList<ReportObject> objects;
     QList<Band> children; ///< data bands: header, footer, group headers and footers, details
+    QList<ConditionalStyle> styles; ///< applied to every object of the band (a whole row)
     SourceRef source;
 
     bool isData() const { return type == BandType::MasterData || type == BandType::DetailData; }

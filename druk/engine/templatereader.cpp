@@ -38,6 +38,8 @@ QString colorText(const QColor &c)
 
 QString frameText(int sides)
 {
+    if (sides == FrameNone)
+        return QStringLiteral("none");
     if (sides == FrameAll)
         return QStringLiteral("all");
     QStringList list;
@@ -481,7 +483,9 @@ private:
                 if (!band.isData())
                     fail(c, QStringLiteral("pasma podrzędne może mieć tylko pasmo danych"));
                 band.children << readBand(e, c);
-            } else
+            } else if (c.name == QLatin1String("style"))
+                band.styles << readStyle(e, c);
+            else
                 band.objects << readObject(e, c);
         });
         return band;
@@ -510,7 +514,7 @@ private:
                             QPointF(a.number(QStringLiteral("x2"), 0), a.number(QStringLiteral("y2"), 0)));
             o.lineWidth = a.number(QStringLiteral("width"), 0.2);
             a.finish();
-            noChildren(e);
+            readStyles(e, o);
             return o;
         }
         o.rect = QRectF(a.number(QStringLiteral("x"), 0), a.number(QStringLiteral("y"), 0),
@@ -529,7 +533,7 @@ private:
             o.wordWrap = a.flag(QStringLiteral("wrap"), true);
             o.padding = a.number(QStringLiteral("padding"), 0.5);
             a.finish();
-            o.text = textContent(e);
+            readStylesAndText(e, o);
             return o;
         case ReportObject::Kind::Rect:
             break;
@@ -554,14 +558,73 @@ private:
         case ReportObject::Kind::Boxes:
             readBoxes(a, o, e);
             a.finish();
-            o.text = textContent(e);
+            readStylesAndText(e, o);
             return o;
         case ReportObject::Kind::Line:
             break;
         }
         a.finish();
-        noChildren(e);
+        readStyles(e, o);
         return o;
+    }
+
+    ConditionalStyle readStyle(const XmlElement &parent, XmlElement &e)
+    {
+        Attributes a(*this, e);
+        ConditionalStyle style;
+        style.source.element = shared(parent, e);
+        style.condition = a.required(QStringLiteral("if"));
+        if (style.condition.trimmed().isEmpty())
+            fail(e, QStringLiteral("styl nie ma warunku (atrybut „if”)"));
+        auto color = [&a](const char *name, std::optional<QColor> &target) {
+            if (a.has(QString::fromLatin1(name)))
+                target = a.color(QString::fromLatin1(name), QColor());
+        };
+        auto flag = [&a](const char *name, std::optional<bool> &target) {
+            if (a.has(QString::fromLatin1(name)))
+                target = a.flag(QString::fromLatin1(name), false);
+        };
+        color("color", style.color);
+        color("fill", style.fill);
+        color("frameColor", style.frameColor);
+        flag("bold", style.bold);
+        flag("italic", style.italic);
+        flag("underline", style.underline);
+        if (a.has(QStringLiteral("frame")))
+            style.frame = a.frame(QStringLiteral("frame"));
+        if (a.has(QStringLiteral("frameWidth")))
+            style.frameWidth = a.number(QStringLiteral("frameWidth"), 0);
+        a.finish();
+        noChildren(e);
+        return style;
+    }
+
+    /// Styles of an object that holds no text.
+    void readStyles(XmlElement &e, ReportObject &o)
+    {
+        forEachChild(e, [&](XmlElement &c) {
+            if (c.name != QLatin1String("style"))
+                unknownElement(c);
+            o.styles << readStyle(e, c);
+        });
+    }
+
+    /// The styles of a text come first; the text is what follows the last of them.
+    void readStylesAndText(XmlElement &e, ReportObject &o)
+    {
+        QString text;
+        for (const XmlPiece &p : std::as_const(e.content)) {
+            if (p.kind == XmlPiece::Kind::Element) {
+                if (p.element->name != QLatin1String("style"))
+                    unknownElement(*p.element);
+                if (!text.trimmed().isEmpty())
+                    fail(*p.element, QStringLiteral("styl musi stać przed tekstem obiektu"));
+                o.styles << readStyle(e, *p.element);
+                text.clear();
+            } else if (p.kind == XmlPiece::Kind::Text || p.kind == XmlPiece::Kind::CData)
+                text += p.text;
+        }
+        o.text = text;
     }
 
     void readBoxes(Attributes &a, ReportObject &o, const XmlElement &e)
@@ -822,12 +885,39 @@ private:
         addText(e, "dataset", band.dataset);
         addText(e, "condition", band.condition);
         addText(e, "group", band.group);
-        QList<OutElement> bands, objects;
+        QList<OutElement> styles, bands, objects;
+        for (const ConditionalStyle &style : band.styles)
+            styles << styleElement(style);
         for (const Band &child : band.children)
             bands << bandElement(child);
         for (const ReportObject &o : band.objects)
             objects << objectElement(o);
-        keepSourceOrder(e, {bands, objects});
+        keepSourceOrder(e, {styles, bands, objects});
+        return e;
+    }
+
+    static OutElement styleElement(const ConditionalStyle &style)
+    {
+        OutElement e = element("style", style.source);
+        add(e, "if", style.condition, false, true);
+        auto color = [&e](const char *name, const std::optional<QColor> &value) {
+            if (value)
+                add(e, name, colorText(*value), false);
+        };
+        auto flag = [&e](const char *name, const std::optional<bool> &value) {
+            if (value)
+                add(e, name, boolText(*value), false);
+        };
+        color("color", style.color);
+        color("fill", style.fill);
+        flag("bold", style.bold);
+        flag("italic", style.italic);
+        flag("underline", style.underline);
+        if (style.frame)
+            add(e, "frame", frameText(*style.frame), false);
+        if (style.frameWidth)
+            add(e, "frameWidth", num(*style.frameWidth), false);
+        color("frameColor", style.frameColor);
         return e;
     }
 
@@ -886,6 +976,8 @@ private:
             addNumber(e, "frameWidth", o.frame.width, d.frame.width);
             addColor(e, "frameColor", o.frame.color, d.frame.color);
         }
+        for (const ConditionalStyle &style : o.styles)
+            e.children << styleElement(style);
         switch (o.kind) {
         case ReportObject::Kind::Text:
             addFlag(e, "canGrow", o.canGrow, false);

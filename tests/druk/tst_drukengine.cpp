@@ -423,6 +423,16 @@ private Q_SLOTS:
         QTest::newRow("image without a picture")
             << page("<band type=\"summary\" height=\"5\">\n<image x=\"0\" y=\"0\" width=\"5\" height=\"5\"/></band>")
             << 6 << "obraz musi mieć albo plik";
+        QTest::newRow("style after the text")
+            << page("<band type=\"summary\" height=\"5\"><text>Suma\n<style if=\"1 = 1\" bold=\"true\"/></text>"
+                    "</band>")
+            << 6 << "styl musi stać przed tekstem obiektu";
+        QTest::newRow("style without condition")
+            << page("<band type=\"summary\" height=\"5\">\n<style bold=\"true\"/></band>") << 6
+            << "element <style> nie ma atrybutu „if”";
+        QTest::newRow("style of another kind")
+            << page("<band type=\"summary\" height=\"5\">\n<style if=\"1 = 1\" size=\"12\"/></band>") << 6
+            << "nieznany atrybut „size” elementu <style>";
         QTest::newRow("font size") << page("<band type=\"summary\" height=\"5\"><text size=\"0\">a</text></band>") << 5
                                    << "rozmiar czcionki musi być dodatni";
     }
@@ -830,6 +840,64 @@ private Q_SLOTS:
                                  "7. Płeć +\\[X\\] kobieta +\\[ \\] mężczyzna",
                                  "8. Skutek wypadku +\\[ \\] 1 lekki +\\[X\\] 2 ciężki +\\[ \\] 3 śmiertelny"})
             QVERIFY2(QRegularExpression(QString::fromUtf8(line)).match(text).hasMatch(), qPrintable(text));
+    }
+
+    void conditionalStyles_data()
+    {
+        QTest::addColumn<QString>("ocena");
+        QTest::addColumn<int>("dni");
+        QTest::addColumn<QColor>("fill"); // of both cells: the row's style
+        QTest::addColumn<bool>("bold"); // of the name: the row's style, then the name's own
+        QTest::addColumn<QColor>("color"); // of the name
+        QTest::addColumn<int>("frame"); // of the name
+        const QColor none, red(0xc0, 0, 0), pink(0xff, 0xd0, 0xd0);
+        QTest::newRow("no condition holds")
+            << "akceptowalne" << 5 << none << false << QColor(Qt::black) << int(FrameAll);
+        QTest::newRow("row highlighted") << "nieakceptowalne" << 5 << pink << true << QColor(Qt::black)
+                                         << int(FrameAll);
+        QTest::newRow("overdue") << "akceptowalne" << -3 << none << false << red << int(FrameLeft | FrameRight);
+        QTest::newRow("both, the object's own style last")
+            << "nieakceptowalne" << -1 << pink << false << red << int(FrameLeft | FrameRight);
+    }
+    void conditionalStyles()
+    {
+        QFETCH(QString, ocena);
+        QFETCH(int, dni);
+        QFETCH(QColor, fill);
+        QFETCH(bool, bold);
+        QFETCH(QColor, color);
+        QFETCH(int, frame);
+        const QByteArray xml = R"(<ochronixReport version="1">
+  <datasets><dataset name="R"><sql>select 1</sql></dataset></datasets>
+  <page>
+    <band type="masterData" name="W" dataset="R" height="6">
+      <style if="TRIM(R.OCENA) = 'nieakceptowalne'" fill="#ffd0d0" bold="true"/>
+      <text x="0" y="0" width="40" height="6" frame="all">
+        <style if="R.DNI &lt; 0" color="#c00000" bold="false" frame="left right"/>[R.NAZWA]</text>
+      <text x="40" y="0" width="40" height="6" frame="all">[R.OCENA]</text>
+    </band>
+  </page>
+</ochronixReport>
+)";
+        const ReportTemplate report = TemplateReader::read(xml, QStringLiteral("style.fr3"));
+        QCOMPARE(report.pages[0].bands[0].objects[0].text, QStringLiteral("[R.NAZWA]"));
+        QCOMPARE(TemplateWriter::write(report), xml);
+        auto table = std::make_shared<DataTable>();
+        table->columns = {QStringLiteral("NAZWA"), QStringLiteral("OCENA"), QStringLiteral("DNI")};
+        table->rows << QVariantList{QStringLiteral("Stanowisko"), ocena, dni};
+        MemoryDataProvider data;
+        data.addTable(QStringLiteral("R"), table);
+        const Document doc = Renderer(report, data).render();
+        const PageItem &name = doc.pages[0].items[0];
+        const PageItem &assessment = doc.pages[0].items[1];
+        QCOMPARE(name.fill, fill);
+        QCOMPARE(assessment.fill, fill);
+        QCOMPARE(name.font.bold, bold);
+        QCOMPARE(assessment.font.bold, fill.isValid());
+        QCOMPARE(name.color, color);
+        QCOMPARE(assessment.color, QColor(Qt::black));
+        QCOMPARE(name.frame.sides, frame);
+        QCOMPARE(assessment.frame.sides, int(FrameAll));
     }
 
     void textLayout()
