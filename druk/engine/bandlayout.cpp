@@ -357,7 +357,7 @@ QImage BandLayouter::imageFromValue(const QVariant &value)
     return data.isEmpty() ? QImage() : QImage::fromData(data);
 }
 
-bool BandLayouter::split(BandLayout &layout, double cut, BandLayout &rest)
+bool BandLayouter::split(BandLayout &layout, double cut, BandLayout &rest, double pageRoom)
 {
     if (cut <= Eps)
         return false;
@@ -403,7 +403,25 @@ bool BandLayouter::split(BandLayout &layout, double cut, BandLayout &rest)
                     lower.lines << l;
                 }
             }
+            if (upper.lines.isEmpty() && item.frame.sides == FrameNone && !item.fill.isValid()) {
+                PageItem moved = item; // nothing of it fits and nothing of it shows: it moves whole
+                moveItem(moved, 0, -itemTop(item));
+                rest.items << moved;
+                rest.height = qMax(rest.height, itemBottom(moved));
+                break;
+            }
             progress = progress || !upper.lines.isEmpty();
+            // Each part holds the text of its lines (for searching the pages).
+            auto linesText = [](const QList<TextLine> &lines) {
+                QStringList texts;
+                for (const TextLine &l : lines)
+                    texts << l.text;
+                return texts.join(QLatin1Char('\n'));
+            };
+            if (item.boxes.isEmpty()) {
+                upper.text = linesText(upper.lines);
+                lower.text = linesText(lower.lines);
+            }
             upper.rect.setHeight(room);
             upper.frame.sides &= ~FrameBottom;
             first.items << upper;
@@ -412,6 +430,35 @@ bool BandLayouter::split(BandLayout &layout, double cut, BandLayout &rest)
             double needed = 0;
             for (const TextLine &l : std::as_const(lower.lines))
                 needed = qMax(needed, l.top + l.height + item.padding);
+            if (needed > lower.rect.height() + Eps)
+                growths << Growth{item.rect.left(), item.rect.right(), lower.rect.bottom(),
+                                  needed - lower.rect.height()};
+            lower.rect.setHeight(qMax(lower.rect.height(), needed));
+            rest.height = qMax(rest.height, lower.rect.bottom());
+            rest.items << lower;
+            break;
+        }
+        case PageItem::Kind::RichText: {
+            // Paragraphs that fit stay; the others continue at the top of the next page.
+            const double inner = item.rect.width() - 2 * item.padding;
+            const double room = cut - item.rect.top() - item.padding;
+            PageItem upper = item, lower = item;
+            if (room <= 0
+                || !splitRichText(item.text, item.font, inner, room, pageRoom - 2 * item.padding, &upper.text,
+                                  &lower.text)) {
+                PageItem moved = item;
+                moveItem(moved, 0, -itemTop(item));
+                rest.items << moved;
+                rest.height = qMax(rest.height, itemBottom(moved));
+                break;
+            }
+            progress = true;
+            upper.rect.setBottom(cut);
+            upper.frame.sides &= ~FrameBottom;
+            first.items << upper;
+            lower.rect = QRectF(item.rect.left(), 0, item.rect.width(), item.rect.bottom() - cut);
+            lower.frame.sides &= ~FrameTop;
+            const double needed = richTextHeight(lower.text, item.font, inner) + 2 * item.padding;
             if (needed > lower.rect.height() + Eps)
                 growths << Growth{item.rect.left(), item.rect.right(), lower.rect.bottom(),
                                   needed - lower.rect.height()};

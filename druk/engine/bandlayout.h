@@ -52,8 +52,10 @@ public:
     PageItem remake(const PageItem &placed, const Band &band);
 
     /// Cuts a layout at `cut` mm: `layout` keeps what fits, `rest` gets the remainder moved up
-    /// (texts are cut between lines, other objects move whole). False when nothing would fit.
-    static bool split(BandLayout &layout, double cut, BandLayout &rest);
+    /// (texts are cut between lines, rich texts between paragraphs, or between lines of a
+    /// paragraph taller than `pageRoom`, the room of a whole page; frames continue; other
+    /// objects move whole). False when nothing would fit.
+    static bool split(BandLayout &layout, double cut, BandLayout &rest, double pageRoom = 1e9);
 
 private:
     PageItem makeItem(const ReportObject &o, TextBlock *block);

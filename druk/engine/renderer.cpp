@@ -686,6 +686,15 @@ private:
         return m_page->height - m_page->marginBottom - (m_pageFooter ? m_pageFooter->height : 0);
     }
 
+    /// The room of a page below the page header (an estimate: repeated headers take some).
+    double pageRoom() const
+    {
+        double header = 0;
+        if (m_pageHeader)
+            header = m_pageHeader->height;
+        return bottomLimit() - m_page->marginTop - header;
+    }
+
     BandLayout layoutBand(const Band &band)
     {
         m_layoutBand = &band;
@@ -769,7 +778,7 @@ private:
             newPage();
         // A band that fits on a page of its own moves there whole; one taller than any page
         // starts where it is and continues on the next pages.
-        const bool tallerThanPage = extent(layout) > bottomLimit() - m_page->marginTop + Eps;
+        const bool tallerThanPage = extent(layout) > pageRoom() + Eps;
         if (m_y + extent(layout) + keepWith > bottomLimit() + Eps && m_pageHasBody
             && (!tallerThanPage || band.keepTogether))
             newPage();
@@ -777,7 +786,7 @@ private:
             BandLayout rest;
             // A band kept together is cut only when even an empty page cannot hold it.
             const bool mayCut = !band.keepTogether || !m_pageHasBody;
-            if (mayCut && BandLayouter::split(layout, bottomLimit() - m_y, rest)) {
+            if (mayCut && BandLayouter::split(layout, bottomLimit() - m_y, rest, pageRoom())) {
                 emitLayout(layout);
                 m_pageHasBody = true;
                 newPage();

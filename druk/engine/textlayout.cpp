@@ -2,7 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QGuiApplication>
 #include <QScreen>
@@ -109,6 +114,49 @@ std::unique_ptr<QTextDocument> richTextDocument(const QString &html, const FontD
 double richTextHeight(const QString &html, const FontDef &font, double width)
 {
     return richTextDocument(html, font, width)->size().height() / richTextPixelsPerMm();
+}
+
+bool splitRichText(const QString &html, const FontDef &font, double width, double room, double pageRoom, QString *upper,
+                   QString *lower)
+{
+    const std::unique_ptr<QTextDocument> doc = richTextDocument(html, font, width);
+    const double ppm = richTextPixelsPerMm();
+    const double limit = room * ppm;
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    int upperEnd = -1, lowerStart = -1;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        // Cuts only between the paragraphs of the document itself (a table moves whole).
+        if (QTextCursor(block).currentFrame() != doc->rootFrame())
+            continue;
+        const QRectF r = layout->blockBoundingRect(block);
+        if (r.bottom() <= limit) {
+            upperEnd = block.position() + block.length() - 1;
+            lowerStart = block.position() + block.length();
+            continue;
+        }
+        // The first paragraph that does not fit: it moves whole, unless it is taller than a
+        // page, or nothing before it fits: then it is cut after its last line that fits.
+        if (upperEnd < 0 || r.height() > pageRoom * ppm) {
+            const QTextLayout *lines = block.layout();
+            for (int i = 0; i < lines->lineCount(); ++i) {
+                const QTextLine line = lines->lineAt(i);
+                if (r.top() + line.y() + line.height() > limit)
+                    break;
+                upperEnd = lowerStart = block.position() + line.textStart() + line.textLength();
+            }
+        }
+        break;
+    }
+    if (upperEnd <= 0 || lowerStart >= doc->characterCount() - 1)
+        return false;
+    QTextCursor cursor(doc.get());
+    cursor.setPosition(0);
+    cursor.setPosition(upperEnd, QTextCursor::KeepAnchor);
+    *upper = cursor.selection().toHtml();
+    cursor.setPosition(lowerStart);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    *lower = cursor.selection().toHtml();
+    return true;
 }
 
 } // namespace Ochronix::Druk

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 
 using namespace Ochronix::Druk;
@@ -898,6 +899,82 @@ private Q_SLOTS:
         QCOMPARE(assessment.color, QColor(Qt::black));
         QCOMPARE(name.frame.sides, frame);
         QCOMPARE(assessment.frame.sides, int(FrameAll));
+    }
+
+    void richTextAcrossPages()
+    {
+        // Seven sections of a risk assessment; the fourth paragraph alone is longer than a page.
+        QString html;
+        QStringList paragraphStarts;
+        for (int section = 1; section <= 7; ++section) {
+            html += QStringLiteral("<h3>Sekcja%1 ocena</h3>").arg(section);
+            paragraphStarts << QStringLiteral("Sekcja%1").arg(section);
+            QStringList words;
+            const int count = section == 4 ? 900 : 60;
+            for (int w = 1; w <= count; ++w)
+                words << QStringLiteral("s%1w%2").arg(section).arg(w);
+            html += QStringLiteral("<p>%1</p>").arg(words.join(QLatin1Char(' ')));
+            paragraphStarts << words.first();
+        }
+        ReportTemplate report;
+        PageDef page;
+        page.height = 120;
+        Band band;
+        band.type = BandType::ReportTitle;
+        band.height = 20;
+        ReportObject heading;
+        heading.rect = QRectF(0, 0, 190, 8);
+        heading.text = QStringLiteral("Ocena ryzyka zawodowego");
+        ReportObject rich;
+        rich.kind = ReportObject::Kind::RichText;
+        rich.rect = QRectF(0, 8, 190, 6);
+        rich.value = QStringLiteral("Tresc");
+        rich.canGrow = true;
+        rich.frame.sides = FrameAll;
+        ReportObject signature;
+        signature.rect = QRectF(0, 14, 100, 6);
+        signature.text = QStringLiteral("Podpis oceniającego");
+        band.objects << heading << rich << signature;
+        page.bands << band;
+        report.pages << page;
+        MemoryDataProvider none;
+        Renderer renderer(report, none);
+        renderer.setVariable(QStringLiteral("Tresc"), html);
+        const Document doc = renderer.render();
+        QVERIFY(doc.pages.size() >= 4);
+
+        QStringList printed;
+        QList<int> pagesOfLongParagraph;
+        double lastPieceBottom = 0;
+        int lastPiecePage = 0;
+        for (int p = 0; p < doc.pages.size(); ++p)
+            for (const PageItem &item : doc.pages[p].items) {
+                QVERIFY(item.rect.bottom() <= 120 - 10 + 0.01); // never past the bottom margin
+                if (item.kind != PageItem::Kind::RichText)
+                    continue;
+                QTextDocument piece;
+                piece.setHtml(item.text);
+                const QStringList words =
+                    piece.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+                QVERIFY(!words.isEmpty());
+                // Each piece starts with a paragraph, except inside the paragraph longer than a page.
+                QVERIFY2(paragraphStarts.contains(words.first()) || words.first().startsWith(QLatin1String("s4w")),
+                         qPrintable(words.first()));
+                if (words.contains(QStringLiteral("s4w500")) || words.first().startsWith(QLatin1String("s4w")))
+                    pagesOfLongParagraph << p;
+                printed << words;
+                lastPieceBottom = item.rect.bottom();
+                lastPiecePage = p;
+            }
+        // Every word once, in order.
+        QTextDocument whole;
+        whole.setHtml(html);
+        QCOMPARE(printed, whole.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+        QVERIFY(pagesOfLongParagraph.size() >= 2);
+        // The signature follows the text, whole.
+        const PageItem &last = doc.pages.last().items.last();
+        QCOMPARE(last.text, QStringLiteral("Podpis oceniającego"));
+        QVERIFY(doc.pages.size() - 1 > lastPiecePage || last.rect.top() >= lastPieceBottom - 0.01);
     }
 
     void textLayout()
