@@ -71,8 +71,8 @@ BandLayout BandLayouter::layout(const Band &band, double left)
     QList<Placed> placed;
     placed.reserve(band.objects.size());
     for (const ReportObject &o : band.objects) {
-        if (!visible(o.visibleIf))
-            continue;
+        if (o.kind == ReportObject::Kind::Subreport || !visible(o.visibleIf))
+            continue; // a subreport prints bands of its own, the renderer runs them
         Placed p{&o, PageItem(), TextBlock(), 0, 0};
         p.item = makeItem(o, &p.block);
         if (o.kind != ReportObject::Kind::Line)
@@ -199,6 +199,8 @@ PageItem BandLayouter::makeItem(const ReportObject &o, TextBlock *block)
         break;
     case ReportObject::Kind::Boxes:
         layoutBoxes(item, m_parsed.text(o).evaluate(m_context), o);
+        break;
+    case ReportObject::Kind::Subreport:
         break;
     case ReportObject::Kind::RichText: {
         item.kind = PageItem::Kind::RichText;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 
 namespace Ochronix::Druk {
 
@@ -85,6 +86,7 @@ struct Snapshot
     QList<std::pair<QString, std::shared_ptr<Cursor>>> cursors;
     QList<int> rows;
     QList<std::pair<Accumulator *, AccumulatorState>> accumulators;
+    QHash<QString, QVariant> params;
 };
 
 QString objectDescription(const ReportObject &o)
@@ -144,8 +146,12 @@ public:
                 if (usesTotalPages(m_parsed.expression(&p.expression)))
                     m_twoPasses = true;
         }
-        for (const PageDef &page : m_report.pages)
-            m_printedPages << &page;
+        for (const PageDef &page : m_report.pages) {
+            if (m_report.isSubreportPage(page))
+                m_hasSubreports = true;
+            else
+                m_printedPages << &page;
+        }
         if (m_totalPages < 0)
             m_layouter.setDeferral([this](const ReportObject &o) { return deferral(o); });
     }
@@ -164,13 +170,10 @@ public:
                 finish();
                 return false;
             }
-            pushPage(*m_printedPages[m_nextPage++]);
+            pushPage(*m_printedPages[m_nextPage++], Frame::Kind::Page);
             return true;
         }
-        if (m_frames.back().kind == Frame::Kind::Page)
-            stepPage();
-        else
-            stepData();
+        stepFrame();
         return true;
     }
 
@@ -183,6 +186,11 @@ public:
     QVariant name(const QString &name) override
     {
         const QString upper = name.toUpper();
+        if (!m_params.isEmpty()) {
+            const auto param = m_params.constFind(upper);
+            if (param != m_params.constEnd())
+                return *param;
+        }
         if (upper == QLatin1String("PAGE") || upper == QLatin1String("PAGE#"))
             return m_pageNumber;
         if (upper == QLatin1String("TOTALPAGES") || upper == QLatin1String("TOTALPAGES#"))
@@ -267,6 +275,9 @@ private:
                 calls << e.aggregates();
                 printsTotal = printsTotal || usesTotalPages(e);
             }
+            for (const DatasetParam &param : o.params)
+                if (usesTotalPages(m_parsed.expression(&param.expression)))
+                    m_twoPasses = true;
             const bool shownByTotal =
                 !o.visibleIf.trimmed().isEmpty() && usesTotalPages(m_parsed.expression(&o.visibleIf));
             // An object of a fixed size is filled in when the number of pages is known; one that
@@ -382,6 +393,7 @@ private:
             }
             for (Accumulator *acc : m_byContainer.value(m_layoutBand))
                 s.accumulators << std::make_pair(acc, acc->state);
+            s.params = m_params;
             m_snapshots << std::move(s);
             m_layoutSnapshot = int(m_snapshots.size()) - 1;
         }
@@ -408,6 +420,7 @@ private:
                     }
                     for (const auto &[acc, state] : s.accumulators)
                         acc->state = state;
+                    m_params = s.params;
                     restored = item.pending;
                 }
                 item = m_layouter.remake(item, *m_snapshots[item.pending].band);
@@ -463,7 +476,7 @@ private:
 
     struct Frame
     {
-        enum class Kind { Page, Data };
+        enum class Kind { Page, Subreport, Data };
         enum Stage { Open, Rows, Details, Close };
         Kind kind = Kind::Page;
         int stage = Open;
@@ -485,12 +498,78 @@ private:
         bool firstRow = true;
     };
 
-    void pushPage(const PageDef &page)
+    void pushPage(const PageDef &page, Frame::Kind kind)
     {
         Frame f;
-        f.kind = Frame::Kind::Page;
+        f.kind = kind;
         f.page = &page;
         m_frames.push_back(std::move(f));
+    }
+
+    void stepFrame()
+    {
+        if (m_frames.back().kind == Frame::Kind::Data)
+            stepData();
+        else
+            stepPage();
+    }
+
+    /// Sorts the bands of a page; a subreport's page has no header and footer of its own.
+    void classify(Frame &f)
+    {
+        for (const Band &b : f.page->bands) {
+            switch (b.type) {
+            case BandType::PageHeader:
+                m_pageHeader = &b;
+                break;
+            case BandType::PageFooter:
+                m_pageFooter = &b;
+                break;
+            case BandType::ReportTitle:
+                f.title = &b;
+                break;
+            case BandType::Summary:
+                f.summary = &b;
+                break;
+            case BandType::MasterData:
+            case BandType::DetailData:
+                f.body << &b;
+                break;
+            default:
+                throw ReportError(
+                    QStringLiteral("Pasmo „%1” może stać tylko wewnątrz pasma danych.").arg(bandTypeName(b.type)));
+            }
+        }
+    }
+
+    /// Runs the pages of the band's subreports below its top, one after another, each at its
+    /// object's place; what follows the band comes after the lowest of them.
+    void runSubreports(const Band &band, double bandTop, bool whole)
+    {
+        const qsizetype bandPage = m_doc.pages.size();
+        const double bandBottom = m_y;
+        double below = bandTop;
+        for (const ReportObject &o : band.objects) {
+            if (o.kind != ReportObject::Kind::Subreport || !m_layouter.visible(o.visibleIf))
+                continue;
+            if (whole && m_doc.pages.size() == bandPage)
+                m_y = qMax(below, bandTop + o.rect.y());
+            QHash<QString, QVariant> params = m_params;
+            for (const DatasetParam &p : o.params)
+                params.insert(p.name.toUpper(), m_parsed.expression(&p.expression).evaluate(*this));
+            const QHash<QString, QVariant> savedParams = std::exchange(m_params, params);
+            const double savedLeft = m_left;
+            m_left += o.rect.x();
+            const size_t depth = m_frames.size();
+            pushPage(*m_report.page(o.page), Frame::Kind::Subreport);
+            while (m_frames.size() > depth)
+                stepFrame();
+            m_left = savedLeft;
+            m_params = savedParams;
+            below = m_y;
+        }
+        if (m_doc.pages.size() == bandPage)
+            m_y = qMax(m_y, bandBottom);
     }
 
     void pushData(const Band &band)
@@ -506,34 +585,20 @@ private:
         Frame &f = m_frames.back();
         switch (f.stage) {
         case Frame::Open: {
-            m_page = f.page;
-            m_left = m_page->marginLeft;
-            m_pageHeader = m_pageFooter = nullptr;
-            for (const Band &b : f.page->bands) {
-                switch (b.type) {
-                case BandType::PageHeader:
-                    m_pageHeader = &b;
-                    break;
-                case BandType::PageFooter:
-                    m_pageFooter = &b;
-                    break;
-                case BandType::ReportTitle:
-                    f.title = &b;
-                    break;
-                case BandType::Summary:
-                    f.summary = &b;
-                    break;
-                case BandType::MasterData:
-                case BandType::DetailData:
-                    f.body << &b;
-                    break;
-                default:
-                    throw ReportError(
-                        QStringLiteral("Pasmo „%1” może stać tylko wewnątrz pasma danych.").arg(bandTypeName(b.type)));
-                }
+            if (f.kind == Frame::Kind::Page) {
+                m_page = f.page;
+                m_left = m_page->marginLeft;
+                m_pageHeader = m_pageFooter = nullptr;
+                classify(f);
+                m_havePage = false;
+                newPage();
+            } else {
+                classify(f);
+                // Totals of a subreport count each of its runs.
+                for (const Band *b : {f.title, f.summary})
+                    if (b)
+                        resetContainer(b);
             }
-            m_havePage = false;
-            newPage();
             f.stage = Frame::Rows;
             if (f.title)
                 placeBand(*f.title);
@@ -549,9 +614,12 @@ private:
             return;
         default: {
             const Band *summary = f.summary;
+            const bool subreport = f.kind == Frame::Kind::Subreport;
             m_frames.pop_back();
             if (summary)
                 placeBand(*summary);
+            if (subreport)
+                return;
             finishPage();
             m_havePage = false;
             return;
@@ -782,6 +850,7 @@ private:
         if (m_y + extent(layout) + keepWith > bottomLimit() + Eps && m_pageHasBody
             && (!tallerThanPage || band.keepTogether))
             newPage();
+        bool whole = true;
         while (m_y + extent(layout) > bottomLimit() + Eps) {
             BandLayout rest;
             // A band kept together is cut only when even an empty page cannot hold it.
@@ -791,6 +860,7 @@ private:
                 m_pageHasBody = true;
                 newPage();
                 layout = std::move(rest);
+                whole = false;
                 continue;
             }
             if (m_pageHasBody) {
@@ -799,8 +869,11 @@ private:
             }
             throw tooTall(band, layout, bottomLimit() - m_y);
         }
+        const double top = m_y;
         emitLayout(layout);
         m_pageHasBody = true;
+        if (m_hasSubreports)
+            runSubreports(band, top, whole);
         return true;
     }
 
@@ -905,7 +978,9 @@ private:
 
     QList<const PageDef *> m_printedPages;
     int m_nextPage = 0;
-    std::vector<Frame> m_frames;
+    std::deque<Frame> m_frames; ///< a deque: frames keep their place while subreports push theirs
+    bool m_hasSubreports = false;
+    QHash<QString, QVariant> m_params; ///< variables set by the subreports being run
     QList<Snapshot> m_snapshots;
     const Band *m_layoutBand = nullptr;
     int m_layoutSnapshot = -1;

@@ -81,6 +81,38 @@ const Band *findBand(const QList<Band> &bands, const QString &name)
 }
 } // namespace
 
+const PageDef *ReportTemplate::page(const QString &name) const
+{
+    for (const PageDef &p : pages)
+        if (!p.name.isEmpty() && p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+namespace {
+bool runsPage(const QList<Band> &bands, const QString &name)
+{
+    for (const Band &b : bands) {
+        for (const ReportObject &o : b.objects)
+            if (o.kind == ReportObject::Kind::Subreport && o.page.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        if (runsPage(b.children, name))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool ReportTemplate::isSubreportPage(const PageDef &page) const
+{
+    if (page.name.isEmpty())
+        return false;
+    for (const PageDef &p : pages)
+        if (runsPage(p.bands, page.name))
+            return true;
+    return false;
+}
+
 const Band *ReportTemplate::band(const QString &name) const
 {
     for (const PageDef &page : pages)

@@ -97,7 +97,7 @@ struct ConditionalStyle
 /// One object of a band. Which fields matter depends on the kind.
 struct ReportObject
 {
-    enum class Kind { Text, Line, Rect, CheckBox, Image, RichText, Boxes };
+    enum class Kind { Text, Line, Rect, CheckBox, Image, RichText, Boxes, Subreport };
     Kind kind = Kind::Text;
     QString name;
     QRectF rect; ///< mm from the band's top-left corner (line: from topLeft to bottomRight)
@@ -124,6 +124,8 @@ struct ReportObject
     double boxGap = 0; ///< Boxes: room between two groups, mm
     QString separator; ///< Boxes: printed in the middle of each room between groups
     QList<ConditionalStyle> styles; ///< applied in order, after the styles of the band
+    QString page; ///< Subreport: the page of the template it runs
+    QList<DatasetParam> params; ///< Subreport: variables set while it runs (values from the current row)
     SourceRef source;
     bool operator==(const ReportObject &) const = default;
 };
@@ -169,7 +171,7 @@ struct Band
 
 struct PageDef
 {
-    QString name;
+    QString name; ///< a page run by a subreport object is printed only there
     double width = 210; ///< mm, as printed (landscape pages are wider than high)
     double height = 297;
     double marginLeft = 10, marginTop = 10, marginRight = 10, marginBottom = 10;
@@ -196,6 +198,9 @@ struct ReportTemplate
     const DatasetDef *dataset(const QString &name) const;
     /// The band of that name anywhere in the template (names ignore letter case).
     const Band *band(const QString &name) const;
+    const PageDef *page(const QString &name) const;
+    /// Whether a subreport object runs the page (then it is not printed on its own).
+    bool isSubreportPage(const PageDef &page) const;
 };
 
 bool operator==(const Variable &a, const Variable &b);

@@ -56,7 +56,7 @@ QString frameText(int sides)
 
 constexpr const char *HAlignNames[] = {"left", "center", "right", "justify"};
 constexpr const char *VAlignNames[] = {"top", "center", "bottom"};
-constexpr const char *ObjectElements[] = {"text", "line", "rect", "check", "image", "richText", "boxes"};
+constexpr const char *ObjectElements[] = {"text", "line", "rect", "check", "image", "richText", "boxes", "subreport"};
 
 // --- reading -----------------------------------------------------------------------
 
@@ -422,8 +422,8 @@ private:
         const bool landscape =
             a.choice(QStringLiteral("orientation"), {"portrait", "landscape"}, 0, QStringLiteral("położenie strony"))
             == 1;
-        page.width = a.number(QStringLiteral("width"), 210);
-        page.height = a.number(QStringLiteral("height"), 297);
+        page.width = a.number(QStringLiteral("width"), landscape ? 297 : 210);
+        page.height = a.number(QStringLiteral("height"), landscape ? 210 : 297);
         if (landscape && page.width < page.height) {
             std::swap(page.width, page.height);
             a.setCanonical(QStringLiteral("width"), num(page.width));
@@ -505,6 +505,10 @@ private:
         Attributes a(*this, e);
         o.name = a.text(QStringLiteral("name"));
         o.visibleIf = a.text(QStringLiteral("visibleIf"));
+        if (o.kind == ReportObject::Kind::Subreport) {
+            readSubreport(a, o, e);
+            return o;
+        }
         o.color = a.color(QStringLiteral("color"), Qt::black);
         o.fill = a.color(QStringLiteral("fill"), QColor());
         o.shift = a.flag(QStringLiteral("shift"), true);
@@ -561,11 +565,32 @@ private:
             readStylesAndText(e, o);
             return o;
         case ReportObject::Kind::Line:
+        case ReportObject::Kind::Subreport:
             break;
         }
         a.finish();
         readStyles(e, o);
         return o;
+    }
+
+    void readSubreport(Attributes &a, ReportObject &o, XmlElement &e)
+    {
+        o.rect = QRectF(a.number(QStringLiteral("x"), 0), a.number(QStringLiteral("y"), 0),
+                        a.number(QStringLiteral("width"), 0), a.number(QStringLiteral("height"), 0));
+        o.page = a.required(QStringLiteral("page"));
+        a.finish();
+        forEachChild(e, [&](XmlElement &c) {
+            if (c.name != QLatin1String("param"))
+                unknownElement(c);
+            Attributes p(*this, c);
+            DatasetParam param;
+            param.name = p.required(QStringLiteral("name"));
+            param.expression = p.required(QStringLiteral("value"));
+            p.finish();
+            noChildren(c);
+            param.source.element = shared(e, c);
+            o.params << param;
+        });
     }
 
     ConditionalStyle readStyle(const XmlElement &parent, XmlElement &e)
@@ -683,6 +708,25 @@ private:
 
     void validate(const ReportTemplate &report)
     {
+        QSet<QString> pageNames;
+        for (const PageDef &page : report.pages) {
+            if (page.name.isEmpty())
+                continue;
+            if (pageNames.contains(page.name.toUpper()))
+                fail(lineOf(page.source), QStringLiteral("nazwa strony „%1” jest już użyta").arg(page.name));
+            pageNames << page.name.toUpper();
+        }
+        for (const PageDef &page : report.pages)
+            for (const Band &band : page.bands)
+                validateSubreports(report, band, {page.name.toUpper()});
+        for (const PageDef &page : report.pages)
+            if (report.isSubreportPage(page))
+                for (const Band &band : page.bands)
+                    if (band.type == BandType::PageHeader || band.type == BandType::PageFooter)
+                        fail(lineOf(band.source),
+                             QStringLiteral("strona „%1” jest drukowana jako podraport, więc nie "
+                                            "może mieć nagłówka ani stopki strony")
+                                 .arg(page.name));
         QHash<QString, const Band *> names;
         for (const PageDef &page : report.pages) {
             QSet<BandType> single;
@@ -708,6 +752,25 @@ private:
                 validateBand(report, band, names);
             }
         }
+    }
+
+    /// Every subreport names a page, and no page runs itself, also through other pages.
+    void validateSubreports(const ReportTemplate &report, const Band &band, const QStringList &running)
+    {
+        for (const ReportObject &o : band.objects) {
+            if (o.kind != ReportObject::Kind::Subreport)
+                continue;
+            const PageDef *page = report.page(o.page);
+            if (!page)
+                fail(lineOf(o.source),
+                     QStringLiteral("podraport wskazuje stronę „%1”, której nie ma w szablonie").arg(o.page));
+            if (running.contains(page->name.toUpper()))
+                fail(lineOf(o.source), QStringLiteral("podraport strony „%1” uruchamia sam siebie").arg(page->name));
+            for (const Band &b : page->bands)
+                validateSubreports(report, b, running + QStringList{page->name.toUpper()});
+        }
+        for (const Band &child : band.children)
+            validateSubreports(report, child, running);
     }
 
     void validateBand(const ReportTemplate &report, const Band &band, QHash<QString, const Band *> &names)
@@ -857,9 +920,16 @@ private:
     {
         OutElement e = element("page", page.source);
         addText(e, "name", page.name);
-        add(e, "orientation", page.landscape() ? QStringLiteral("landscape") : QStringLiteral("portrait"), true);
-        addNumber(e, "width", page.width, page.landscape() ? 297 : 210, true);
-        addNumber(e, "height", page.height, page.landscape() ? 210 : 297, true);
+        // The sizes a page gets without width and height follow the orientation its element
+        // declares (a page written anew declares landscape when it is wider than high).
+        const XmlAttribute *declared =
+            page.source.element ? page.source.element->attribute(QStringLiteral("orientation")) : nullptr;
+        const bool landscape =
+            page.source.element ? declared && declared->value == QLatin1String("landscape") : page.landscape();
+        add(e, "orientation", page.landscape() ? QStringLiteral("landscape") : QStringLiteral("portrait"),
+            page.source.element || !page.landscape());
+        addNumber(e, "width", page.width, landscape ? 297 : 210, true);
+        addNumber(e, "height", page.height, landscape ? 210 : 297, true);
         addNumber(e, "marginLeft", page.marginLeft, 10, true);
         addNumber(e, "marginTop", page.marginTop, 10, true);
         addNumber(e, "marginRight", page.marginRight, 10, true);
@@ -954,6 +1024,21 @@ private:
         const ReportObject d;
         OutElement e = element(ObjectElements[int(o.kind)], o.source);
         addText(e, "name", o.name);
+        if (o.kind == ReportObject::Kind::Subreport) {
+            addNumber(e, "x", o.rect.x(), 0, true);
+            addNumber(e, "y", o.rect.y(), 0, true);
+            addNumber(e, "width", o.rect.width(), 0, true);
+            addNumber(e, "height", o.rect.height(), 0);
+            addText(e, "visibleIf", o.visibleIf);
+            add(e, "page", o.page, false, true);
+            for (const DatasetParam &p : o.params) {
+                OutElement param = element("param", p.source);
+                add(param, "name", p.name, false, true);
+                add(param, "value", p.expression, false, true);
+                e.children << param;
+            }
+            return e;
+        }
         if (o.kind == ReportObject::Kind::Line) {
             addNumber(e, "x1", o.rect.left(), 0, true);
             addNumber(e, "y1", o.rect.top(), 0, true);
@@ -1021,6 +1106,7 @@ private:
         }
         case ReportObject::Kind::Line:
         case ReportObject::Kind::Rect:
+        case ReportObject::Kind::Subreport:
             break;
         }
         return e;

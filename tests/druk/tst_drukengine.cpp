@@ -434,6 +434,20 @@ private Q_SLOTS:
         QTest::newRow("style of another kind")
             << page("<band type=\"summary\" height=\"5\">\n<style if=\"1 = 1\" size=\"12\"/></band>") << 6
             << "nieznany atrybut „size” elementu <style>";
+        QTest::newRow("subreport of an unknown page")
+            << page("<band type=\"summary\" height=\"5\">\n<subreport x=\"0\" y=\"0\" width=\"5\" page=\"Brak\"/>"
+                    "</band>")
+            << 6 << "podraport wskazuje stronę „Brak”, której nie ma w szablonie";
+        QTest::newRow("subreport running itself")
+            << QByteArray("<ochronixReport version=\"1\">\n<page name=\"A\"><band type=\"summary\" height=\"5\">"
+                          "<subreport page=\"B\"/></band></page>\n<page name=\"B\"><band type=\"summary\" "
+                          "height=\"5\">\n<subreport page=\"A\"/></band></page></ochronixReport>")
+            << 4 << "podraport strony „A” uruchamia sam siebie";
+        QTest::newRow("subreport page with a page footer")
+            << QByteArray("<ochronixReport version=\"1\">\n<page><band type=\"summary\" height=\"5\">"
+                          "<subreport page=\"B\"/></band></page>\n<page name=\"B\">\n<band type=\"pageFooter\" "
+                          "height=\"5\"/></page></ochronixReport>")
+            << 4 << "strona „B” jest drukowana jako podraport, więc nie może mieć nagłówka ani stopki strony";
         QTest::newRow("font size") << page("<band type=\"summary\" height=\"5\"><text size=\"0\">a</text></band>") << 5
                                    << "rozmiar czcionki musi być dodatni";
     }
@@ -975,6 +989,89 @@ private Q_SLOTS:
         const PageItem &last = doc.pages.last().items.last();
         QCOMPARE(last.text, QStringLiteral("Podpis oceniającego"));
         QVERIFY(doc.pages.size() - 1 > lastPiecePage || last.rect.top() >= lastPieceBottom - 0.01);
+    }
+
+    void subreports()
+    {
+        // An accident with two independent lists: the injured (by a parameter of the subreport)
+        // and the witnesses (their dataset reads the accident's row itself).
+        const QByteArray xml = R"(<ochronixReport version="1">
+  <datasets>
+    <dataset name="Wypadki"><sql>select * from WYPADKI</sql></dataset>
+    <dataset name="Osoby"><sql>select * from OSOBY where ID_WYPADKU = :ID</sql><param name="ID" value="IDWypadku"/></dataset>
+    <dataset name="Swiad"><sql>select * from SWIADKOWIE where ID_WYPADKU = :ID</sql><param name="ID" value="Wypadki.ID"/></dataset>
+  </datasets>
+  <page height="120">
+    <band type="masterData" name="Sprawy" dataset="Wypadki" height="14">
+      <text x="0" y="0" width="100" height="6">Wypadek [Wypadki.ID]</text>
+      <subreport x="5" y="6" width="150" page="Poszkodowani"><param name="IDWypadku" value="Wypadki.ID"/></subreport>
+      <subreport x="10" y="6" width="150" page="Swiadkowie"/>
+    </band>
+    <band type="summary" height="6"><text x="0" y="0" width="100" height="6">Koniec</text></band>
+  </page>
+  <page name="Poszkodowani">
+    <band type="reportTitle" height="6"><text x="0" y="0" width="100" height="6">Poszkodowani:</text></band>
+    <band type="masterData" name="PWiersze" dataset="Osoby" height="6"><text x="0" y="0" width="100" height="6">[Osoby.NAZWISKO]</text></band>
+    <band type="summary" height="6"><text x="0" y="0" width="100" height="6">Razem poszkodowanych: [COUNT(PWiersze)]</text></band>
+  </page>
+  <page name="Swiadkowie">
+    <band type="masterData" name="SWiersze" dataset="Swiad" height="6"><text x="0" y="0" width="100" height="6">Świadek [Swiad.NAZWISKO]</text></band>
+  </page>
+</ochronixReport>
+)";
+        const ReportTemplate report = TemplateReader::read(xml, QStringLiteral("wypadki.fr3"));
+        QCOMPARE(TemplateWriter::write(report), xml);
+        auto table = [](const QStringList &columns, const QList<QVariantList> &rows) {
+            auto t = std::make_shared<DataTable>();
+            t->columns = columns;
+            t->rows = rows;
+            return t;
+        };
+        const QStringList person{QStringLiteral("ID_WYPADKU"), QStringLiteral("NAZWISKO")};
+        QList<QVariantList> witnesses{{1, QStringLiteral("Adamski")}};
+        for (int i = 1; i <= 25; ++i)
+            witnesses << QVariantList{2, QStringLiteral("Świadek%1").arg(i)};
+        MemoryDataProvider data;
+        data.addTable(QStringLiteral("Wypadki"), table({QStringLiteral("ID")}, {{1}, {2}}));
+        data.addTable(
+            QStringLiteral("Osoby"),
+            table(person,
+                  {{1, QStringLiteral("Kowalska")}, {1, QStringLiteral("Nowak")}, {2, QStringLiteral("Wiśniewski")}}),
+            QStringLiteral("ID_WYPADKU"));
+        data.addTable(QStringLiteral("Swiad"), table(person, witnesses), QStringLiteral("ID_WYPADKU"));
+        const Document doc = Renderer(report, data).render();
+
+        // The subreport pages are not printed on their own; the lists follow their accident.
+        QStringList lines;
+        QList<double> lefts;
+        for (const RenderedPage &page : doc.pages) {
+            double y = -1;
+            for (const PageItem &item : page.items) {
+                QVERIFY(item.rect.top() >= y - 0.01); // top to bottom, nothing overprinted
+                QVERIFY(item.rect.bottom() <= 120 - 10 + 0.01);
+                y = item.rect.bottom();
+                lines << item.text;
+                lefts << item.rect.left();
+            }
+        }
+        QStringList expected{QStringLiteral("Wypadek 1"),
+                             QStringLiteral("Poszkodowani:"),
+                             QStringLiteral("Kowalska"),
+                             QStringLiteral("Nowak"),
+                             QStringLiteral("Razem poszkodowanych: 2"),
+                             QStringLiteral("Świadek Adamski"),
+                             QStringLiteral("Wypadek 2"),
+                             QStringLiteral("Poszkodowani:"),
+                             QStringLiteral("Wiśniewski"),
+                             QStringLiteral("Razem poszkodowanych: 1")};
+        for (int i = 1; i <= 25; ++i)
+            expected << QStringLiteral("Świadek Świadek%1").arg(i);
+        expected << QStringLiteral("Koniec");
+        QCOMPARE(lines, expected);
+        QVERIFY(doc.pages.size() >= 2); // the witnesses continue on the next page
+        QCOMPARE(lefts[0], 10.0);
+        QCOMPARE(lefts[1], 15.0); // at the subreport's place
+        QCOMPARE(lefts[5], 20.0);
     }
 
     void textLayout()
