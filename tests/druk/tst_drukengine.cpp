@@ -13,6 +13,8 @@
 #include "druk/engine/templatereader.h"
 #include "druk/engine/komponentywydrukowform.h"
 #include "druk/export/exporter.h"
+#include "druk/engine/reportjob.h"
+#include "druk/ui/pagesetupdialog.h"
 #include "druk/ui/previewwindow.h"
 
 #include "tests/support/testsupport.h"
@@ -1192,6 +1194,67 @@ private Q_SLOTS:
         QVERIFY(
             !preview.exportTo(*exporterFor(QStringLiteral("txt")), dir.filePath(QStringLiteral("brak/folderu/p.txt"))));
         QVERIFY(messages.lastText().startsWith(QStringLiteral("Nie można zapisać pliku „p.txt”")));
+    }
+
+    void previewRendersPagesLazily()
+    {
+        Ochronix::Test::IsolatedSettings settings;
+        Ochronix::Test::RecordingMessages messages;
+        const QString file = dataDir() + QStringLiteral("/register.fr3");
+        auto data = std::make_unique<MemoryDataProvider>();
+        data->addTable(QStringLiteral("Rej"), registerRows(600));
+        auto job = std::make_unique<ReportJob>(TemplateReader::readFile(file), std::move(data), dataDir(),
+                                               QStringLiteral("register.fr3"));
+        PreviewWindow preview(std::move(job), false);
+        // The first page shows before the others are laid out; its page total follows later.
+        QVERIFY(!preview.complete());
+        QVERIFY(preview.pageCount() >= 1 && preview.pageCount() < 20);
+        QCOMPARE(preview.document().pages[0].items[0].text, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(preview.complete(), 20000);
+        const int pages = preview.pageCount();
+        QVERIFY(pages > 50);
+        QCOMPARE(preview.document().pages[0].items[0].text, QStringLiteral("Strona 1 z %1").arg(pages));
+        preview.showPage(pages + 5);
+        QCOMPARE(preview.currentPage(), pages - 1);
+        QVERIFY(messages.shown.isEmpty());
+
+        // Another paper: laid out again, and remembered for the template.
+        PageSetup setup;
+        setup.paper = QSizeF(210, 297);
+        setup.landscape = true;
+        setup.margins = QMarginsF(20, 15, 20, 15);
+        QVERIFY(preview.applyPageSetup(setup));
+        QCOMPARE(preview.currentPage(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(preview.complete(), 20000);
+        QVERIFY(preview.pageCount() < pages);
+        for (const RenderedPage &page : preview.document().pages) {
+            QCOMPARE(page.width, 297.0);
+            QCOMPARE(page.height, 210.0);
+            for (const PageItem &item : page.items)
+                QVERIFY(item.rect.left() >= 20 - 0.01 && item.rect.bottom() <= 210 - 15 + 0.01);
+        }
+        QCOMPARE(rememberedPageSetup(file), std::optional<PageSetup>(setup));
+        auto again = std::make_unique<MemoryDataProvider>();
+        again->addTable(QStringLiteral("Rej"), registerRows(5));
+        ReportJob next(TemplateReader::readFile(file), std::move(again), dataDir(), QStringLiteral("register.fr3"));
+        applyRememberedPageSetup(next);
+        QCOMPARE(next.pageSetup(), setup);
+        QCOMPARE(next.complete().pages[0].width, 297.0);
+
+        // Margins wider than the paper are refused, in the dialog and by the job.
+        setup.margins = QMarginsF(150, 10, 150, 10);
+        QVERIFY(!preview.applyPageSetup(setup));
+        QCOMPARE(messages.lastText(), QStringLiteral("Marginesy są za duże dla papieru 297 × 210 mm."));
+        PageSetupDialog dialog(PageSetup{QSizeF(148, 210), false, QMarginsF(70, 10, 70, 10)});
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(messages.shown.last().caption, QStringLiteral("Ustawienia strony"));
+        setup.margins = QMarginsF(5, 5, 5, 5);
+        setup.paper = QSizeF(148, 210);
+        dialog.setSetup(setup);
+        QCOMPARE(dialog.setup(), setup);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     void exports_data()
