@@ -819,18 +819,18 @@ private:
         if (m_pageFooter && m_layouter.visible(m_pageFooter->visibleIf)) {
             BandLayout footer = layoutBand(*m_pageFooter);
             m_y = m_page->height - m_page->marginBottom - footer.height;
-            emitLayout(footer);
+            emitLayout(std::move(footer));
         }
         ++m_completedPages;
     }
 
-    void emitLayout(const BandLayout &layout)
+    /// Puts a laid-out band on the page at the current position (its items move there).
+    void emitLayout(BandLayout &&layout)
     {
         RenderedPage &page = m_doc.pages.last();
-        page.items.reserve(page.items.size() + layout.items.size());
-        for (PageItem item : layout.items) {
+        for (PageItem &item : layout.items) {
             moveItem(item, 0, m_y);
-            page.items << std::move(item);
+            page.items.append(std::move(item));
         }
         m_y += layout.height;
     }
@@ -856,7 +856,7 @@ private:
             // A band kept together is cut only when even an empty page cannot hold it.
             const bool mayCut = !band.keepTogether || !m_pageHasBody;
             if (mayCut && BandLayouter::split(layout, bottomLimit() - m_y, rest, pageRoom())) {
-                emitLayout(layout);
+                emitLayout(std::move(layout));
                 m_pageHasBody = true;
                 newPage();
                 layout = std::move(rest);
@@ -870,7 +870,7 @@ private:
             throw tooTall(band, layout, bottomLimit() - m_y);
         }
         const double top = m_y;
-        emitLayout(layout);
+        emitLayout(std::move(layout));
         m_pageHasBody = true;
         if (m_hasSubreports)
             runSubreports(band, top, whole);

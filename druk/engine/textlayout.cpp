@@ -13,6 +13,8 @@
 #include <QScreen>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace Ochronix::Druk {
 
@@ -20,18 +22,26 @@ namespace {
 
 struct FontEntry
 {
+    FontDef def;
     QFont font;
     QFontMetricsF metrics;
 };
 
-/// Fonts and their metrics are built once per definition (layout asks for them per object).
+/// Fonts and their metrics are built once per definition: layout and painting ask for them for
+/// every object. A report uses a handful of fonts, mostly one after another the same, so the
+/// last one is kept at hand and the others are found by comparing their definitions (family,
+/// size, three flags); nothing is formatted or hashed per lookup. One cache per thread.
 const FontEntry &fontEntry(const FontDef &def)
 {
-    static QHash<QString, FontEntry *> cache;
-    const QString key =
-        QStringLiteral("%1|%2|%3%4%5").arg(def.family).arg(def.size).arg(def.bold).arg(def.italic).arg(def.underline);
-    if (FontEntry *e = cache.value(key))
-        return *e;
+    thread_local std::vector<std::unique_ptr<FontEntry>> cache;
+    thread_local const FontEntry *last = nullptr;
+    if (last && last->def == def)
+        return *last;
+    for (const std::unique_ptr<FontEntry> &e : cache)
+        if (e->def == def) {
+            last = e.get();
+            return *last;
+        }
     QFont f(def.family);
     f.setPixelSize(qMax(1, int(std::lround(def.size * 25.4 / 72.0 * UnitsPerMm))));
     f.setBold(def.bold);
@@ -41,9 +51,9 @@ const FontEntry &fontEntry(const FontDef &def)
     // No shaping: no ligatures either, so "fi" stays two letters that a PDF reader can search.
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     f.setKerning(false);
-    auto *e = new FontEntry{f, QFontMetricsF(f)};
-    cache.insert(key, e);
-    return *e;
+    cache.push_back(std::make_unique<FontEntry>(FontEntry{def, f, QFontMetricsF(f)}));
+    last = cache.back().get();
+    return *last;
 }
 
 } // namespace
