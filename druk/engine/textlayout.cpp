@@ -8,15 +8,22 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QUrl>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace Ochronix::Druk {
 
@@ -24,18 +31,26 @@ namespace {
 
 struct FontEntry
 {
+    FontDef def;
     QFont font;
     QFontMetricsF metrics;
 };
 
-/// Fonts and their metrics are built once per definition (layout asks for them per object).
+/// Fonts and their metrics are built once per definition: layout and painting ask for them for
+/// every object. A report uses a handful of fonts, mostly one after another the same, so the
+/// last one is kept at hand and the others are found by comparing their definitions (family,
+/// size, three flags); nothing is formatted or hashed per lookup. One cache per thread.
 const FontEntry &fontEntry(const FontDef &def)
 {
-    static QHash<QString, FontEntry *> cache;
-    const QString key =
-        QStringLiteral("%1|%2|%3%4%5").arg(def.family).arg(def.size).arg(def.bold).arg(def.italic).arg(def.underline);
-    if (FontEntry *e = cache.value(key))
-        return *e;
+    thread_local std::vector<std::unique_ptr<FontEntry>> cache;
+    thread_local const FontEntry *last = nullptr;
+    if (last && last->def == def)
+        return *last;
+    for (const std::unique_ptr<FontEntry> &e : cache)
+        if (e->def == def) {
+            last = e.get();
+            return *last;
+        }
     QFont f(def.family);
     f.setPixelSize(qMax(1, int(std::lround(def.size * 25.4 / 72.0 * UnitsPerMm))));
     f.setBold(def.bold);
@@ -45,9 +60,9 @@ const FontEntry &fontEntry(const FontDef &def)
     // No shaping: no ligatures either, so "fi" stays two letters that a PDF reader can search.
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     f.setKerning(false);
-    auto *e = new FontEntry{f, QFontMetricsF(f)};
-    cache.insert(key, e);
-    return *e;
+    cache.push_back(std::make_unique<FontEntry>(FontEntry{def, f, QFontMetricsF(f)}));
+    last = cache.back().get();
+    return *last;
 }
 
 /// Widths of long texts are added up piece by piece: the font engine measures in fixed-point
@@ -244,6 +259,49 @@ QString richTextPlain(const QString &html)
     ReportTextDocument doc;
     doc.setHtml(html);
     return doc.toPlainText();
+}
+
+bool splitRichText(const QString &html, const FontDef &font, double width, double room, double pageRoom, QString *upper,
+                   QString *lower)
+{
+    const std::unique_ptr<QTextDocument> doc = richTextDocument(html, font, width);
+    const double ppm = richTextPixelsPerMm();
+    const double limit = room * ppm;
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    int upperEnd = -1, lowerStart = -1;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        // Cuts only between the paragraphs of the document itself (a table moves whole).
+        if (QTextCursor(block).currentFrame() != doc->rootFrame())
+            continue;
+        const QRectF r = layout->blockBoundingRect(block);
+        if (r.bottom() <= limit) {
+            upperEnd = block.position() + block.length() - 1;
+            lowerStart = block.position() + block.length();
+            continue;
+        }
+        // The first paragraph that does not fit: it moves whole, unless it is taller than a
+        // page, or nothing before it fits: then it is cut after its last line that fits.
+        if (upperEnd < 0 || r.height() > pageRoom * ppm) {
+            const QTextLayout *lines = block.layout();
+            for (int i = 0; i < lines->lineCount(); ++i) {
+                const QTextLine line = lines->lineAt(i);
+                if (r.top() + line.y() + line.height() > limit)
+                    break;
+                upperEnd = lowerStart = block.position() + line.textStart() + line.textLength();
+            }
+        }
+        break;
+    }
+    if (upperEnd <= 0 || lowerStart >= doc->characterCount() - 1)
+        return false;
+    QTextCursor cursor(doc.get());
+    cursor.setPosition(0);
+    cursor.setPosition(upperEnd, QTextCursor::KeepAnchor);
+    *upper = cursor.selection().toHtml();
+    cursor.setPosition(lowerStart);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    *lower = cursor.selection().toHtml();
+    return true;
 }
 
 } // namespace Ochronix::Druk

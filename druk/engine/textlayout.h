@@ -47,4 +47,11 @@ void checkRichText(const QString &html);
 void setRichTextFolder(const QString &folder);
 QString richTextFolder();
 
+/// Cuts HTML set in the given width so that the first part fits `room` mm: after the last
+/// whole paragraph that fits, or between the lines of a paragraph taller than `pageRoom` (the
+/// room of a whole page) or when no paragraph fits whole but its lines would. False when not
+/// even one line fits.
+bool splitRichText(const QString &html, const FontDef &font, double width, double room, double pageRoom, QString *upper,
+                   QString *lower);
+
 } // namespace Ochronix::Druk

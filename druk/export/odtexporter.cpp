@@ -97,8 +97,8 @@ public:
                                                               : QString()));
                     QStringList lines;
                     if (item.kind == PageItem::Kind::Text)
-                        for (const TextLine &l : item.lines)
-                            lines << esc(l.text);
+                        for (const QString &l : printedLines(item))
+                            lines << esc(l);
                     else {
                         for (const QString &l : richTextPlain(item.text).split(QLatin1Char('\n')))
                             lines << esc(l);

@@ -82,8 +82,7 @@ public:
                 case PageItem::Kind::RichText: {
                     QStringList lines;
                     if (item.kind == PageItem::Kind::Text)
-                        for (const TextLine &l : item.lines)
-                            lines << l.text;
+                        lines = printedLines(item);
                     else {
                         lines = richTextPlain(item.text).split(QLatin1Char('\n'));
                     }

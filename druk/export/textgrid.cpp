@@ -28,7 +28,12 @@ QList<Fragment> lineFragments(const RenderedPage &page)
 {
     QList<Fragment> result;
     for (const PageItem &item : page.items) {
-        if (item.kind == PageItem::Kind::Text) {
+        if (item.kind == PageItem::Kind::Text && !item.boxes.isEmpty()) {
+            if (!item.text.isEmpty() && !item.lines.isEmpty())
+                result << Fragment{item.rect.left() + item.lines.first().x,
+                                   item.rect.top() + item.lines.first().top + item.lines.first().ascent, item.text,
+                                   &item};
+        } else if (item.kind == PageItem::Kind::Text) {
             for (const TextLine &line : item.lines)
                 if (!line.text.trimmed().isEmpty())
                     result << Fragment{item.rect.left() + line.x, item.rect.top() + line.top + line.ascent, line.text,
@@ -38,7 +43,8 @@ QList<Fragment> lineFragments(const RenderedPage &page)
             for (int i = 0; i < lines.size(); ++i)
                 result << Fragment{item.rect.left() + item.padding, item.rect.top() + 4.0 * (i + 1), lines[i], &item};
         } else if (item.kind == PageItem::Kind::CheckBox) {
-            result << Fragment{item.rect.left(), item.rect.bottom(),
+            // On the row of the text beside the box: near its bottom, where a baseline would be.
+            result << Fragment{item.rect.left(), item.rect.top() + item.rect.height() * 0.75,
                                item.checked ? QStringLiteral("[X]") : QStringLiteral("[ ]"), &item};
         }
     }
@@ -50,10 +56,7 @@ QList<Fragment> itemFragments(const RenderedPage &page)
     QList<Fragment> result;
     for (const PageItem &item : page.items) {
         if (item.kind == PageItem::Kind::Text) {
-            QStringList lines;
-            for (const TextLine &line : item.lines)
-                lines << line.text;
-            const QString text = lines.join(QLatin1Char('\n')).trimmed();
+            const QString text = printedLines(item).join(QLatin1Char('\n')).trimmed();
             if (!text.isEmpty())
                 result << Fragment{item.rect.left(), item.rect.top(), text, &item};
         } else if (item.kind == PageItem::Kind::RichText && !item.text.isEmpty()) {
