@@ -1,6 +1,7 @@
 #pragma once
 // Polish identification numbers: the check digits of PESEL, NIP and REGON, what a PESEL tells
-// about its holder, and the warning mark a field shows while its number is wrong.
+// about its holder, and the warning mark a field shows while its number - or, with a check of
+// the window's own (attachFieldCheck), any text - is wrong.
 //
 // The mark never blocks anything: a wrong number is still saved. It is attached once per field:
 //
@@ -12,6 +13,8 @@
 
 #include <QDate>
 #include <QString>
+
+#include <functional>
 
 class QLineEdit;
 
@@ -41,5 +44,12 @@ PeselInfo decodePesel(const QString &pesel);
 void attachIdentifierCheck(QLineEdit *field, IdentifierKind kind);
 /// The warning the field shows now (empty when none).
 QString identifierWarning(const QLineEdit *field);
+
+/// Shows a warning mark in the field, with the problem as its tool tip, while `problem` finds
+/// something wrong with its text (an empty answer: nothing). One check per field; it follows every
+/// change of the text and never blocks anything.
+void attachFieldCheck(QLineEdit *field, std::function<QString(const QString &text)> problem);
+/// The warning a checked field shows now (empty when none).
+QString fieldWarning(const QLineEdit *field);
 
 } // namespace Ochronix
