@@ -1,5 +1,6 @@
 // The risk windows: the hazard dictionary, the two lists of harmful factors with their limits and
 // the measured-factor window.
+#include "risk/analysis/frmryzykoanalizaedit.h"
 #include "risk/dictionaries/frmczynnikiszkodliwe.h"
 #include "risk/dictionaries/frmczynnikiszkodliweedit.h"
 #include "risk/dictionaries/frmczynnikszkodliwynds.h"
@@ -8,6 +9,7 @@
 #include "risk/dictionaries/frmryzykozawodowezagrozeniaedit.h"
 #include "risk/measurements/frmryzykopomiaredit.h"
 #include "risk/methods/measuredlevel.h"
+#include "risk/methods/measurementsync.h"
 
 #include "framework/identifiers.h"
 #include "tests/company/companytest.h"
@@ -50,6 +52,29 @@ class TestRiskWindows : public DatabaseTestCase
             window->SetFactorType(type);
         window->show();
         return window;
+    }
+
+    // A hazard-analysis window of an assessment under a method, for a new row or a stored one.
+    std::unique_ptr<TfrmRyzykoAnalizaEdit> analysis(int assessment, int method, int key = 0)
+    {
+        auto window = std::make_unique<TfrmRyzykoAnalizaEdit>(db(), 1);
+        window->SetForeignKeyName(QStringLiteral("ID_ZAW_RYZYKO"));
+        window->SetForeignKeyValue(assessment);
+        if (key)
+            window->SetIndexID(key);
+        window->SetMethod(method);
+        window->show();
+        return window;
+    }
+
+    QSqlRecord analysisRow(int key)
+    {
+        QSqlQuery q = sql("SELECT SKUTKI, EKSPOZYCJA, PRAWDOPODOBIENSTWO, RYZYKO, RYZYKO_REDUKCJA, CZYNNIK "
+                          "FROM ZAW_RYZYKO_ANALIZA WHERE ID_ZAW_RYZYKO_ANALIZA = :K",
+                          {{"K", key}});
+        if (!q.next())
+            qFatal("analysis %d missing", key);
+        return q.record();
     }
 
 private Q_SLOTS:
@@ -380,6 +405,180 @@ private Q_SLOTS:
         vibration->btnOK->click();
         auto again = measured(assessment(), QString(), vibration->IndexID());
         QCOMPARE(again->edNDS->text(), QStringLiteral("3,2"));
+    }
+    // Each method: the chosen items give the result text and the risk, what each item means is
+    // shown, the reduced risk follows while nothing is typed, and the items and the risk are
+    // stored as the method says (NULL for the lists it does not have).
+    void analysisMethods_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("firstMeaning");
+        QTest::addColumn<QList<QVariant>>("stored"); // SKUTKI, EKSPOZYCJA, PRAWDOPODOBIENSTWO, RYZYKO
+        QTest::newRow("Risk score") << 0 << QList<int>{5, 5, 6} << "R = 0,05   Ryzyko zaniedbywalne, wskazana kontrola."
+                                    << "Wartość S: 1\nStraty ludzkie: Udzielenie pierwszej pomocy. Straty materialne: "
+                                       "Poniżej 1 tys. USD"
+                                    << QList<QVariant>{5, 5, 6, 0};
+        QTest::newRow("Risk score, 10000")
+            << 0 << QList<int>{0, 0, 0} << "R = 10000   Ryzyko nieakceptowalne, wskazane wstrzymanie pracy."
+            << "Wartość S: 100\nStraty ludzkie: Wiele ofiar śmiertelnych. Straty "
+               "materialne: Powyżej 10 mln USD"
+            << QList<QVariant>{0, 0, 0, 4};
+        QTest::newRow("PN-N-18002") << 1 << QList<int>{2, 2}
+                                    << "Ryzyko bardzo duże - 5   niedopuszczalne    (oszacowanie ryzyka zawodowego w "
+                                       "skali pięciostopniowej)\nPraca nie może być rozpoczęta ani kontynuowana do "
+                                       "czasu zmniejszenia ryzyka zawodowego do poziomu dopuszczalnego."
+                                    << "" << QList<QVariant>{2, QVariant(), 2, 4};
+        QTest::newRow("PHA 3 x 3") << 2 << QList<int>{2, 2}
+                                   << "R = 9  Dopuszczalna akceptowalność ryzyka po przeprowadzeniu oceny"
+                                   << "S = 3 ciężkie obrażenia, szkody znaczne" << QList<QVariant>{2, QVariant(), 2, 8};
+        QTest::newRow("PHA 2 x 5") << 2 << QList<int>{1, 4}
+                                   << "R = 10  Ryzyko niedopuszczalne  -  wymagane zmniejszenie ryzyka"
+                                   << "S = 2 lekkie obrażenia, szkody wymierne" << QList<QVariant>{1, QVariant(), 4, 9};
+    }
+    void analysisMethods()
+    {
+        QFETCH(int, method);
+        QFETCH(QList<int>, chosen);
+        QFETCH(QString, result);
+        QFETCH(QString, firstMeaning);
+        QFETCH(QList<QVariant>, stored);
+        auto window = analysis(assessment(), method);
+        window->edCzynnik->setText(QStringLiteral("Zagrożenie"));
+        for (int i = 0; i < chosen.size(); ++i)
+            window->cbSkala[i]->setCurrentIndex(chosen[i]);
+        QCOMPARE(window->lblWynik->text(), result);
+        QCOMPARE(window->lblWartosc[0]->text(), firstMeaning);
+        QCOMPARE(window->cbRyzykoRedukcja->currentIndex(), stored[3].toInt());
+        window->btnOK->click();
+        const QSqlRecord row = analysisRow(window->IndexID());
+        const QStringList columns{"SKUTKI", "EKSPOZYCJA", "PRAWDOPODOBIENSTWO", "RYZYKO"};
+        for (int i = 0; i < columns.size(); ++i) {
+            QCOMPARE(row.value(columns[i]).isNull(), stored[i].isNull());
+            if (!stored[i].isNull())
+                QCOMPARE(row.value(columns[i]).toInt(), stored[i].toInt());
+        }
+        QCOMPARE(row.value("RYZYKO_REDUKCJA").toInt(), stored[3].toInt());
+
+        // Opened again under its method, the row shows the same.
+        auto again = analysis(assessment(), method, window->IndexID());
+        QCOMPARE(again->lblWynik->text(), result);
+        for (int i = 0; i < chosen.size(); ++i)
+            QCOMPARE(again->cbSkala[i]->currentIndex(), chosen[i]);
+        QCOMPARE(again->cbRyzykoRedukcja->currentIndex(), stored[3].toInt());
+    }
+
+    // Typing protective measures first leaves the reduced risk to the user; a stored item beyond
+    // a list loads as none; another method starts with empty lists and stores NULL for them.
+    void analysisChoicesAndMethodChange()
+    {
+        const int r = assessment();
+        auto window = analysis(r, 0);
+        QCOMPARE(window->lblMetoda->text(), QStringLiteral("Metoda: Risk score"));
+        QCOMPARE(window->lblSrodkiOchrony->text(),
+                 QStringLiteral("Zastosowane środki ochrony zbiorowej i indywidualnej:"));
+        window->memSrodkiOchrony->setPlainText(QStringLiteral("Osłony stałe"));
+        for (int i = 0; i < 3; ++i)
+            window->cbSkala[i]->setCurrentIndex(1);
+        QCOMPARE(window->cbRyzykoRedukcja->currentIndex(), -1);
+        window->cbRyzykoRedukcja->setCurrentIndex(1);
+        window->btnOK->click();
+        const int key = window->IndexID();
+        QCOMPARE(analysisRow(key).value("RYZYKO").toInt(), 3); // 40 x 6 x 6 = 1440
+        QCOMPARE(analysisRow(key).value("RYZYKO_REDUKCJA").toInt(), 1);
+
+        sql("UPDATE ZAW_RYZYKO_ANALIZA SET SKUTKI = 6, PRAWDOPODOBIENSTWO = 7 WHERE ID_ZAW_RYZYKO_ANALIZA = :K",
+            {{"K", key}});
+        auto stored = analysis(r, 0, key);
+        QCOMPARE(stored->cbSkala[0]->currentIndex(), -1);
+        QCOMPARE(stored->cbSkala[1]->currentIndex(), 1);
+        QCOMPARE(stored->cbSkala[2]->currentIndex(), -1);
+        QCOMPARE(stored->lblWynik->text(), QString());
+        QCOMPARE(stored->cbRyzykoRedukcja->currentIndex(), 1);
+
+        stored->SetMethod(1);
+        QCOMPARE(stored->lblMetoda->text(), QStringLiteral("Metoda: PN-N-18002"));
+        QCOMPARE(stored->lblSrodkiOchrony->text(), QStringLiteral("Niezbędne działania:"));
+        QVERIFY(!stored->memZmniejszenie->isVisible());
+        QVERIFY(!stored->cbSkala[2]->isVisible());
+        QCOMPARE(stored->cbSkala[0]->count(), 3);
+        QCOMPARE(stored->cbSkala[0]->currentIndex(), -1);
+        QCOMPARE(stored->memSrodkiOchrony->toPlainText(), QStringLiteral("Osłony stałe"));
+        stored->SetMethod(2);
+        QCOMPARE(stored->lblMetoda->text(), QStringLiteral("Metoda: PHA - Preliminary Hazard Analysis"));
+        QCOMPARE(stored->lblSrodkiOchrony->text(),
+                 QStringLiteral("Zastosowane środki ochrony zbiorowej i indywidualnej:"));
+        QVERIFY(stored->memZmniejszenie->isVisible());
+        QCOMPARE(stored->cbRyzykoRedukcja->count(), 36);
+        stored->btnOK->click();
+        const QSqlRecord row = analysisRow(key);
+        for (const char *column : {"SKUTKI", "EKSPOZYCJA", "PRAWDOPODOBIENSTWO", "RYZYKO", "RYZYKO_REDUKCJA"})
+            QVERIFY2(row.value(column).isNull(), column);
+    }
+
+    // A hazard made from a measured factor shows, under "PN-N-18002", the measurement and its
+    // level; its reduced risk is chosen as "Małe", "Średnie", "Duże" and its level is left to the
+    // synchronisation. Under another method it is estimated on scales like any hazard.
+    void analysisOfAMeasuredFactor()
+    {
+        const int r = assessment();
+        sql("INSERT INTO ZAW_RYZYKO_POMIAR (ID_ZAW_RYZYKO, RODZAJ_CZYNNIKA, TYP_CZYNNIKA, CZAS_EKSPOZYCJI, "
+            "WYNIK_BADANIA) VALUES (:R, 'Toluen', 'TYP_CHEMICZNY', '2', '300')",
+            {{"R", r}});
+        synchroniseMeasurements(db(), r);
+        const int key =
+            scalar("SELECT ID_ZAW_RYZYKO_ANALIZA FROM ZAW_RYZYKO_ANALIZA WHERE ID_ZAW_RYZYKO = :R", {{"R", r}}).toInt();
+        auto window = analysis(r, 1, key);
+        QCOMPARE(window->TypCynnikaPN(), FactorType::Chemical);
+        QVERIFY(window->ShowsMeasurement());
+        QVERIFY(window->memPomiar->isVisible());
+        QCOMPARE(window->memPomiar->toPlainText(), QStringLiteral(" Ps = 300 mg/m3,\n NDS = 150,00 mg/m3,\n Ps > NDS"));
+        QVERIFY(!window->cbSkala[0]->isVisible());
+        QVERIFY(window->gbRyzyko->isVisible());
+        QCOMPARE(window->edPoziom->text(), QStringLiteral("duże"));
+        QCOMPARE(window->edDopuszczalnosc->text(), QStringLiteral("niedopuszczalne"));
+        QCOMPARE(window->edCzynnik->text(), QStringLiteral("Toluen"));
+        QCOMPARE(window->cbRyzykoRedukcja->count(), 3);
+        QCOMPARE(window->cbRyzykoRedukcja->itemText(1), QStringLiteral("Średnie"));
+        window->cbRyzykoRedukcja->setCurrentIndex(1);
+        window->memSrodkiOchrony->setPlainText(QStringLiteral("Wentylacja miejscowa"));
+        window->btnOK->click();
+        QSqlRecord row = analysisRow(key);
+        QCOMPARE(row.value("RYZYKO").toInt(), 3);
+        QCOMPARE(row.value("RYZYKO_REDUKCJA").toInt(), 2);
+        QVERIFY(row.value("SKUTKI").isNull());
+
+        auto onScales = analysis(r, 0, key);
+        QVERIFY(!onScales->ShowsMeasurement());
+        QVERIFY(!onScales->memPomiar->isVisible());
+        QVERIFY(onScales->cbSkala[2]->isVisible());
+        QVERIFY(!onScales->gbRyzyko->isVisible());
+
+        // A hazard whose measured factor is gone is a hazard on scales.
+        sql("DELETE FROM ZAW_RYZYKO_POMIAR WHERE ID_ZAW_RYZYKO = :R", {{"R", r}});
+        auto orphan = analysis(r, 1, key);
+        QCOMPARE(orphan->TypCynnikaPN(), QString());
+        QVERIFY(orphan->cbSkala[0]->isVisible());
+    }
+
+    // "Wybierz zagrożenie z listy" takes the hazard, its possible harm and its source;
+    // "Wyczyść" empties them.
+    void hazardFromTheDictionary()
+    {
+        auto window = analysis(assessment(), 0);
+        onModal<TfrmRyzykoZawodoweZagrozenia>([](TfrmRyzykoZawodoweZagrozenia *list) {
+            QVERIFY(list->Locate(QStringLiteral("RODZAJ_ZAGROZENIA"), QStringLiteral("Upadek z wysokości")));
+            list->actSelect->trigger();
+        });
+        window->btnWybierzZagrozenie->click();
+        QCOMPARE(window->edCzynnik->text(), QStringLiteral("Upadek z wysokości"));
+        QCOMPARE(window->memMozliwySkutek->toPlainText(), QStringLiteral("Złamania, urazy kręgosłupa i głowy, śmierć"));
+        QVERIFY(window->memZrodlo->toPlainText().startsWith(QStringLiteral("Praca na drabinach")));
+        window->btnWyczysc->click();
+        for (const QString &text :
+             {window->edCzynnik->text(), window->memMozliwySkutek->toPlainText(), window->memZrodlo->toPlainText()})
+            QVERIFY(text.isEmpty());
     }
 };
 
