@@ -589,8 +589,9 @@ private Q_SLOTS:
         QCOMPARE(own.value(QStringLiteral("PRIORITY")), QStringLiteral("1"));
 
         // A file that cannot be written is reported.
+        const int shown = msgs().shown.size();
         QVERIFY(!list->ExportIcs(dir.path()));
-        QCOMPARE(msgs().shown.size(), 1);
+        QCOMPARE(msgs().shown.size(), shown + 1);
         QVERIFY(msgs().lastText().startsWith(QStringLiteral("Nie można zapisać pliku")));
     }
 
