@@ -1,5 +1,7 @@
 // Measured factors as hazards: the synchronisation of ZAW_RYZYKO_POMIAR with ZAW_RYZYKO_ANALIZA.
+#include "db/demodata.h"
 #include "risk/methods/measurementsync.h"
+#include "risk/methods/riskscales.h"
 #include "tests/support/testsupport.h"
 
 #include <QTest>
@@ -217,6 +219,39 @@ private Q_SLOTS:
         QVERIFY(rows[1].text.endsWith(" 0,5 NDS < Ps < NDS"));
         QVERIFY(rows[2].text.contains("włókien w cm3"));
         QCOMPARE(rows[2].level.toInt(), 3);
+    }
+    // The demonstration assessments: each hazard's risk is what its method gives for its items,
+    // and the measured factors become hazards with their levels.
+    void demonstrationDataAgreesWithTheMethods()
+    {
+        Db::DemoOptions options;
+        options.employees = 20;
+        Db::fillDemoData(db(), options);
+        QSqlQuery q = sql("SELECT r.METODA, a.SKUTKI, a.EKSPOZYCJA, a.PRAWDOPODOBIENSTWO, a.RYZYKO "
+                          "FROM ZAW_RYZYKO_ANALIZA a JOIN ZAW_RYZYKO r ON r.ID_ZAW_RYZYKO = a.ID_ZAW_RYZYKO");
+        int hazards = 0;
+        while (q.next()) {
+            const Method method = methodOf(q.value(0).toInt());
+            QList<int> chosen{q.value(1).toInt()};
+            if (method == Method::RiskScore)
+                chosen << q.value(2).toInt();
+            chosen << q.value(3).toInt();
+            QCOMPARE(scalesOf(method).estimate(chosen).risk, q.value(4).toInt());
+            ++hazards;
+        }
+        QVERIFY(hazards > 0);
+
+        const int r = scalar("SELECT MIN(ID_ZAW_RYZYKO) FROM ZAW_RYZYKO WHERE METODA = 1").toInt();
+        const SyncReport report = synchroniseMeasurements(db(), r);
+        QCOMPARE(report.inserted, 4);
+        QVERIFY(report.inError.isEmpty());
+        QSqlQuery levels = sql("SELECT a.RYZYKO FROM ZAW_RYZYKO_ANALIZA a WHERE a.ID_ZAW_RYZYKO = :R "
+                               "AND a.ID_ZAW_RYZYKO_POMIAR IS NOT NULL ORDER BY a.ID_ZAW_RYZYKO_POMIAR",
+                               {{"R", r}});
+        QList<int> found;
+        while (levels.next())
+            found << levels.value(0).toInt();
+        QCOMPARE(found, (QList<int>{2, 1, 2, 1}));
     }
 };
 
