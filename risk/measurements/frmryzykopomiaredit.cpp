@@ -25,6 +25,9 @@ using namespace Risk;
 
 namespace {
 
+// The type is kept by the window, not by a control: it is given before the row is loaded.
+const QString typeColumn = QStringLiteral("TYP_CZYNNIKA");
+
 enum class Limits { Triple, Dust, Vibration, None };
 enum class Chooser { List, Vibration, None };
 
@@ -127,8 +130,7 @@ TfrmRyzykoPomiarEdit::TfrmRyzykoPomiarEdit(Connection &database, int userID, QWi
     edNazwa = Binding::create<QLineEdit>(page, "edNazwa", "RODZAJ_CZYNNIKA");
     edNazwa->setReadOnly(true);
     lblNazwa->setBuddy(edNazwa);
-    edTyp = Binding::create<QLineEdit>(page, "edTyp", "TYP_CZYNNIKA");
-    edTyp->hide();
+    AddExtraField(typeColumn);
     tbCzynnik = new QToolBar(page);
     tbCzynnik->setObjectName(QStringLiteral("tbCzynnik"));
     tbCzynnik->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -221,12 +223,25 @@ TfrmRyzykoPomiarEdit::TfrmRyzykoPomiarEdit(Connection &database, int userID, QWi
 
 void TfrmRyzykoPomiarEdit::SetFactorType(const QString &type)
 {
-    edTyp->setText(type);
+    m_type = type;
 }
 
 QString TfrmRyzykoPomiarEdit::FactorType() const
 {
-    return edTyp->text();
+    return m_type;
+}
+
+QVariant TfrmRyzykoPomiarEdit::GetExtraFieldValue(const QString &column)
+{
+    if (column == typeColumn)
+        return m_type.isEmpty() ? QVariant() : QVariant(m_type);
+    return TfrmBaseEditWindow::GetExtraFieldValue(column);
+}
+
+void TfrmRyzykoPomiarEdit::SetExtraFieldValue(const QString &column, const QVariant &value)
+{
+    if (column == typeColumn)
+        m_type = value.toString();
 }
 
 void TfrmRyzykoPomiarEdit::SetFactorName(const QString &name)

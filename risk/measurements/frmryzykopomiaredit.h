@@ -65,9 +65,10 @@ public:
     void SetVibration(int index);
 
     void LoadData() override;
+    QVariant GetExtraFieldValue(const QString &column) override;
+    void SetExtraFieldValue(const QString &column, const QVariant &value) override;
 
     QLineEdit *edNazwa = nullptr;
-    QLineEdit *edTyp = nullptr;
     QLineEdit *edKrotnosc = nullptr;
     QLineEdit *edWynik = nullptr;
     QComboBox *cbRyzyko = nullptr;
@@ -100,6 +101,7 @@ private:
     void setLimits(const QString &nds, const QString &ndsch, const QString &ndsp);
     void otherLevelChosen(int item);
 
+    QString m_type;
     int m_level = 0;
     QString m_problem;
     bool m_applying = false;
