@@ -2,6 +2,7 @@
 // lines, and how the chosen items are stored.
 #include "risk/methods/measuredlevel.h"
 #include "risk/methods/riskscales.h"
+#include "risk/methods/tabcaption.h"
 
 #include <QTest>
 
@@ -351,6 +352,29 @@ private Q_SLOTS:
         QFETCH(QString, protection);
         QFETCH(bool, follows);
         QCOMPARE(reducedRiskFollows(loading, reduction, protection), follows);
+    }
+    // Tab captions: short names whole, long ones cut after a blank within the first 20 characters.
+    void tabNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("short") << "Toluen"
+                               << "Toluen";
+        QTest::newRow("twenty characters") << "Hałas - szlifierka 1"
+                                           << "Hałas - szlifierka 1";
+        QTest::newRow("25 characters, last blank at 12") << "Pył drzewny bukowo-dębowy"
+                                                         << "Pył drzewny ";
+        QTest::newRow("no blank in the first 20") << "Dichlorodifluorometan-mieszanina"
+                                                  << "Dichlorodifluorometan";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void tabNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, part);
+        QCOMPARE(tabNamePart(name), part.left(20));
+        QCOMPARE(tabCaption(3, tabNamePart(name)), QStringLiteral("3 - ") + part.left(20));
     }
 };
 

@@ -1,6 +1,7 @@
 // The risk windows: the hazard dictionary, the two lists of harmful factors with their limits and
 // the measured-factor window.
 #include "risk/analysis/frmryzykoanalizaedit.h"
+#include "risk/analysis/ryzykoanalizatabs.h"
 #include "risk/dictionaries/frmczynnikiszkodliwe.h"
 #include "risk/dictionaries/frmczynnikiszkodliweedit.h"
 #include "risk/dictionaries/frmczynnikszkodliwynds.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -579,6 +581,106 @@ private Q_SLOTS:
         for (const QString &text :
              {window->edCzynnik->text(), window->memMozliwySkutek->toPlainText(), window->memZrodlo->toPlainText()})
             QVERIFY(text.isEmpty());
+    }
+    // The hazard tabs: one per stored hazard with its number and name, new ones added and
+    // selected, removed ones hidden until the save deletes their rows; tabs never shown are
+    // saved as they are stored.
+    void hazardTabs()
+    {
+        const int r = assessment();
+        const int first = db().nextKey(QStringLiteral("ZAW_RYZYKO_ANALIZA"));
+        const int second = db().nextKey(QStringLiteral("ZAW_RYZYKO_ANALIZA"));
+        sql("INSERT INTO ZAW_RYZYKO_ANALIZA (ID_ZAW_RYZYKO_ANALIZA, ID_ZAW_RYZYKO, CZYNNIK, SKUTKI, EKSPOZYCJA, "
+            "PRAWDOPODOBIENSTWO, RYZYKO, RYZYKO_REDUKCJA, SRODKI_OCHRONY) VALUES (:K, :R, 'Hałas', 3, 1, 2, 2, 1, :S)",
+            {{"K", first}, {"R", r}, {"S", blobFromText("Ochronniki słuchu")}});
+        sql("INSERT INTO ZAW_RYZYKO_ANALIZA (ID_ZAW_RYZYKO_ANALIZA, ID_ZAW_RYZYKO, CZYNNIK) "
+            "VALUES (:K, :R, 'Pochwycenie przez ruchome elementy maszyn')",
+            {{"K", second}, {"R", r}});
+        TfrmBaseWindow owner(db(), 1);
+        TRyzykoAnalizaTabs tabs(&owner, &owner);
+        tabs.SetMethod(0);
+        tabs.Load(r);
+        owner.show();
+        QCOMPARE(tabs.pcZagrozenia->count(), 2);
+        QCOMPARE(tabs.pcZagrozenia->tabText(0), QStringLiteral("1 - Hałas"));
+        QCOMPARE(tabs.pcZagrozenia->tabText(1), QStringLiteral("2 - Pochwycenie przez "));
+        QVERIFY(tabs.btnUsunZagrozenie->isEnabled());
+
+        TfrmRyzykoAnalizaEdit *added = tabs.AddHazard();
+        QCOMPARE(tabs.pcZagrozenia->tabText(2), QStringLiteral("3 - Nowe zagrożenie"));
+        QCOMPARE(tabs.pcZagrozenia->currentIndex(), 2);
+        added->edCzynnik->setText(QStringLiteral("Porażenie prądem elektrycznym"));
+        for (int i = 0; i < 3; ++i)
+            added->cbSkala[i]->setCurrentIndex(2);
+
+        tabs.pcZagrozenia->setCurrentIndex(1);
+        tabs.RemoveSelected();
+        QVERIFY(!tabs.pcZagrozenia->isTabVisible(1));
+        QCOMPARE(tabs.HazardNames(), (QStringList{"Hałas", "Porażenie prądem elektrycznym"}));
+        QCOMPARE(
+            scalar("SELECT COUNT(*) FROM ZAW_RYZYKO_ANALIZA WHERE ID_ZAW_RYZYKO_ANALIZA = :K", {{"K", second}}).toInt(),
+            1);
+
+        {
+            Transaction transaction(db());
+            tabs.Save(r);
+            transaction.commit();
+        }
+        QCOMPARE(
+            scalar("SELECT COUNT(*) FROM ZAW_RYZYKO_ANALIZA WHERE ID_ZAW_RYZYKO_ANALIZA = :K", {{"K", second}}).toInt(),
+            0);
+        const QSqlRecord stored = analysisRow(first); // its tab was never shown: stored as it was
+        QCOMPARE(stored.value("SKUTKI").toInt(), 3);
+        QCOMPARE(stored.value("RYZYKO").toInt(), 2);
+        QCOMPARE(stored.value("RYZYKO_REDUKCJA").toInt(), 1);
+        QCOMPARE(blobText(scalar("SELECT SRODKI_OCHRONY FROM ZAW_RYZYKO_ANALIZA WHERE ID_ZAW_RYZYKO_ANALIZA = :K",
+                                 {{"K", first}})),
+                 QStringLiteral("Ochronniki słuchu"));
+        const QSqlRecord third = analysisRow(added->IndexID());
+        QCOMPARE(third.value("CZYNNIK").toString(), QStringLiteral("Porażenie prądem elektrycznym"));
+        QCOMPARE(third.value("RYZYKO").toInt(), 2); // 15 x 3 x 3 = 135
+
+        tabs.Load(r);
+        QCOMPARE(tabs.pcZagrozenia->count(), 2);
+        tabs.RemoveSelected();
+        tabs.RemoveSelected();
+        QVERIFY(!tabs.btnUsunZagrozenie->isEnabled());
+    }
+
+    // Under PN-N-18002 the measured factors become hazards showing their measurement; a second
+    // run keeps what the user chose for them.
+    void measuredFactorsAppearAsHazards()
+    {
+        const int r = assessment();
+        sql("INSERT INTO ZAW_RYZYKO_ANALIZA (ID_ZAW_RYZYKO, CZYNNIK, SKUTKI, PRAWDOPODOBIENSTWO, RYZYKO) "
+            "VALUES (:R, 'Upadek z wysokości', 1, 1, 2)",
+            {{"R", r}});
+        sql("INSERT INTO ZAW_RYZYKO_POMIAR (ID_ZAW_RYZYKO, RODZAJ_CZYNNIKA, TYP_CZYNNIKA, CZAS_EKSPOZYCJI, "
+            "WYNIK_BADANIA) VALUES (:R, 'Hałas', 'TYP_FIZYCZNY_HALAS', '1', '83')",
+            {{"R", r}});
+        TfrmBaseWindow owner(db(), 1);
+        TRyzykoAnalizaTabs tabs(&owner, &owner);
+        tabs.SetMethod(1);
+        tabs.Load(r);
+        QCOMPARE(tabs.pcZagrozenia->count(), 1);
+        tabs.Synchronise(r);
+        QCOMPARE(tabs.pcZagrozenia->count(), 2);
+        QCOMPARE(tabs.pcZagrozenia->tabText(1), QStringLiteral("2 - Hałas"));
+        TfrmRyzykoAnalizaEdit *noise = tabs.Hazards().at(1);
+        QVERIFY(noise->ShowsMeasurement());
+        QCOMPARE(noise->edPoziom->text(), QStringLiteral("średnie"));
+        QVERIFY(!tabs.Hazards().at(0)->ShowsMeasurement());
+        QCOMPARE(tabs.Hazards().at(0)->cbSkala[0]->currentIndex(), 1);
+
+        noise->cbRyzykoRedukcja->setCurrentIndex(0);
+        {
+            Transaction transaction(db());
+            tabs.Save(r);
+            transaction.commit();
+        }
+        tabs.Synchronise(r);
+        QCOMPARE(tabs.pcZagrozenia->count(), 2);
+        QCOMPARE(tabs.Hazards().at(1)->cbRyzykoRedukcja->currentIndex(), 0);
     }
 };
 
