@@ -5,7 +5,7 @@ namespace Ochronix {
 
 struct ModuleContext;
 
-/// Registers the occupational-risk windows.
+/// Registers the occupational-risk windows with the program.
 void registerRiskModule(ModuleContext &context);
 
 } // namespace Ochronix
