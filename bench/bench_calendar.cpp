@@ -181,7 +181,7 @@ int main(int argc, char **argv)
         // What the panel's own queries cost, rows fetched and nothing shown.
         measure(db, "  the panel's queries alone, 0/30 days", 6, [&] {
             const NamedParams params = Terminarz::params(entity, 30, Terminarz::todayMinus(0));
-            for (int category = 0; category < Terminarz::CategoryCount; ++category)
+            for (int category = 0; category < Terminarz::count(); ++category)
                 countRows(execSqlNamed(db, Terminarz::query(category), params));
             countRows(execSql(db,
                               QStringLiteral("SELECT EVENT_DATE, MESSAGE FROM KALENDARZ WHERE ID_UZYTKOWNIKA = :U "

@@ -8,13 +8,16 @@ namespace Ochronix {
 
 namespace {
 
-const char warningProperty[] = "identifierWarning";
-const char plainToolTipProperty[] = "identifierPlainToolTip";
-const char warningActionName[] = "actIdentifierWarning";
+const char warningProperty[] = "fieldWarning";
+const char plainToolTipProperty[] = "fieldPlainToolTip";
+const char warningActionName[] = "actFieldWarning";
 
-void showWarning(QLineEdit *field, QAction *mark, IdentifierKind kind)
+// A field's check: what is wrong with a text (empty: nothing).
+using FieldProblem = std::function<QString(const QString &text)>;
+
+void showWarning(QLineEdit *field, QAction *mark, const FieldProblem &problemOf)
 {
-    const QString problem = identifierProblem(kind, field->text());
+    const QString problem = problemOf(field->text());
     const QString previous = field->property(warningProperty).toString();
     if (problem == previous && mark->isVisible() == !problem.isEmpty())
         return;
@@ -28,7 +31,7 @@ void showWarning(QLineEdit *field, QAction *mark, IdentifierKind kind)
 
 } // namespace
 
-void attachIdentifierCheck(QLineEdit *field, IdentifierKind kind)
+void attachFieldCheck(QLineEdit *field, std::function<QString(const QString &text)> problem)
 {
     if (field->findChild<QAction *>(QLatin1String(warningActionName), Qt::FindDirectChildrenOnly))
         return;
@@ -36,13 +39,24 @@ void attachIdentifierCheck(QLineEdit *field, IdentifierKind kind)
         field->addAction(field->style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
     mark->setObjectName(QLatin1String(warningActionName));
     mark->setVisible(false);
-    QObject::connect(field, &QLineEdit::textChanged, mark, [field, mark, kind] { showWarning(field, mark, kind); });
-    showWarning(field, mark, kind);
+    QObject::connect(field, &QLineEdit::textChanged, mark,
+                     [field, mark, problem] { showWarning(field, mark, problem); });
+    showWarning(field, mark, problem);
+}
+
+void attachIdentifierCheck(QLineEdit *field, IdentifierKind kind)
+{
+    attachFieldCheck(field, [kind](const QString &text) { return identifierProblem(kind, text); });
+}
+
+QString fieldWarning(const QLineEdit *field)
+{
+    return field->property(warningProperty).toString();
 }
 
 QString identifierWarning(const QLineEdit *field)
 {
-    return field->property(warningProperty).toString();
+    return fieldWarning(field);
 }
 
 } // namespace Ochronix

@@ -1,6 +1,7 @@
 #pragma once
-// The warning mark a field shows while its identification number (PESEL, NIP, REGON) is wrong;
-// the number rules themselves are in core/identifiers.h.
+// The warning mark a field shows while its identification number (PESEL, NIP, REGON) - or, with
+// a check of the window's own (attachFieldCheck), any text - is wrong; the number rules themselves
+// are in core/identifiers.h.
 //
 // The mark never blocks anything: a wrong number is still saved. It is attached once per field:
 //
@@ -14,6 +15,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace Ochronix {
@@ -22,5 +25,12 @@ namespace Ochronix {
 void attachIdentifierCheck(QLineEdit *field, IdentifierKind kind);
 /// The warning the field shows now (empty when none).
 QString identifierWarning(const QLineEdit *field);
+
+/// Shows a warning mark in the field, with the problem as its tool tip, while `problem` finds
+/// something wrong with its text (an empty answer: nothing). One check per field; it follows every
+/// change of the text and never blocks anything.
+void attachFieldCheck(QLineEdit *field, std::function<QString(const QString &text)> problem);
+/// The warning a checked field shows now (empty when none).
+QString fieldWarning(const QLineEdit *field);
 
 } // namespace Ochronix
