@@ -248,6 +248,7 @@ private:
     void trainings();
     void calendar();
     void risk();
+    void energy();
     void accidents();
 
     QSqlDatabase m_db;
@@ -882,6 +883,116 @@ void Generator::risk()
     count(action);
 }
 
+// Energy expenditure assessments: three positions of every entity with their chronometry. The
+// results are those the assessment window computes from the lines (checked by tst_energy).
+void Generator::energy()
+{
+    struct DemoLine
+    {
+        const char *activity;
+        int rate, minutes, posture, muscles; // rate = posture + muscle-group rate of the seed tables
+    };
+    struct DemoAssessment
+    {
+        int position; // index in kPositions
+        int described, woman, height, mass, age;
+        double shift;
+        std::vector<DemoLine> lines;
+        double m0, mNet, mGross, uC, wGross, wNet, u, totalRate;
+        const char *grade;
+    };
+    static const DemoAssessment assessments[] = {
+        {12,
+         0,
+         0,
+         0,
+         0,
+         0,
+         8,
+         {{"Przyjmowanie dostaw i sprawdzanie dokumentów", 85, 60, 3, 0},
+          {"Przenoszenie kartonów do 10 kg", 139, 60, 22, -1},
+          {"Kompletowanie zamówień przy regałach", 110, 180, 4, 3},
+          {"Ewidencja magazynowa przy komputerze", 70, 120, 0, 0}},
+         44,
+         99.142857142857,
+         143.142857142857,
+         22.902,
+         6778080,
+         4497120,
+         1038834.72,
+         257.657142857143,
+         "średnio ciężka"},
+        {8,
+         1,
+         0,
+         178,
+         82,
+         41,
+         8,
+         {{"Obróbka ręczna na stole ślusarskim (piłowanie, gwintowanie)", 155, 240, 3, 7},
+          {"Wiercenie na wiertarce stołowej", 125, 120, 3, 4},
+          {"Transport detali na wózku ręcznym", 242, 45, 7, 6},
+          {"Pomiary i kontrola wymiarów", 85, 45, 3, 0}},
+         47.89,
+         148.7,
+         196.59,
+         34.3497,
+         9709437.6,
+         7226820,
+         1669395.42,
+         353.862,
+         "ciężka"},
+        {15,
+         0,
+         1,
+         0,
+         0,
+         0,
+         7.5,
+         {{"Sprzątanie pomieszczeń (zamiatanie, mycie podłóg)", 181, 150, 5, 6},
+          {"Drobne naprawy i konserwacja", 110, 90, 4, 3},
+          {"Wynoszenie odpadów", 139, 30, 22, -1},
+          {"Obsługa szatni i wydawanie odzieży", 85, 120, 3, 0}},
+         41,
+         131.846153846154,
+         172.846153846154,
+         30.4564615384615,
+         6707520,
+         4936320,
+         1140289.92,
+         276.553846153846,
+         "ciężka"},
+    };
+    Inserter assessment(m_db, QStringLiteral("WYDATEK_ENERG"),
+                        {QStringLiteral("ID_WYDATEK_ENERG"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                         QStringLiteral("ID_STANOWISKO"), QStringLiteral("STANDARDOWA_OSOBA"),
+                         QStringLiteral("PLEC_KOBIETA"), QStringLiteral("WZROST"), QStringLiteral("MASA_CIALA"),
+                         QStringLiteral("WIEK"), QStringLiteral("CZAS_ZMIANY"), QStringLiteral("M_ZERO"),
+                         QStringLiteral("M_NETTO"), QStringLiteral("M_BRUTTO"), QStringLiteral("U_C"),
+                         QStringLiteral("W_BRUTTO"), QStringLiteral("W_NETTO"), QStringLiteral("U"),
+                         QStringLiteral("M_PRIM_BRUT"), QStringLiteral("CIEZKOSC_PRACY")});
+    Inserter line(m_db, QStringLiteral("WYDATEK_E_CHRONOMETRAZ"),
+                  {QStringLiteral("ID_WYDATEK_ENERG"), QStringLiteral("KOLEJNOSC"), QStringLiteral("CZYNNOSC"),
+                   QStringLiteral("METABOLIZM"), QStringLiteral("CZAS_TRWANIA"), QStringLiteral("INDX_POZYCJA"),
+                   QStringLiteral("INDX_INTENSYWNOSC"), QStringLiteral("INDX_ZAANGAZOWANIE")});
+    const int perEntity = itemCount(assessments);
+    int id = reserveKeys(QStringLiteral("WYDATEK_ENERG"), perEntity * int(m_entityIds.size()));
+    for (std::size_t e = 0; e < m_entityIds.size(); ++e) {
+        for (const DemoAssessment &a : assessments) {
+            const auto whenDescribed = [&a](int value) { return a.described ? QVariant(value) : QVariant(); };
+            assessment.insert({id, m_entityIds[e], m_positionIds[e][std::size_t(a.position)], a.described, a.woman,
+                               whenDescribed(a.height), whenDescribed(a.mass), whenDescribed(a.age), a.shift, a.m0,
+                               a.mNet, a.mGross, a.uC, a.wGross, a.wNet, a.u, a.totalRate, text(a.grade)});
+            int order = 0;
+            for (const DemoLine &l : a.lines)
+                line.insert({id, ++order, text(l.activity), l.rate, l.minutes, l.posture, -1, l.muscles});
+            ++id;
+        }
+    }
+    count(assessment);
+    count(line);
+}
+
 void Generator::accidents()
 {
     Inserter accident(m_db, QStringLiteral("WYPADKI_PRZY_PRACY"),
@@ -1004,6 +1115,7 @@ DemoCounts Generator::run()
     trainings();
     calendar();
     risk();
+    energy();
     accidents();
     transaction.commit();
     return m_counts;
