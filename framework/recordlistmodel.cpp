@@ -26,6 +26,7 @@ struct RecordListModel::Column
     QString chars; // Text
     std::vector<QVariant> others; // Other
     std::vector<bool> nulls;
+    RecordListModel::Formatter formatter;
 
     bool numeric() const { return kind == Kind::Integer || kind == Kind::Double; }
     QStringView textAt(int row) const { return QStringView(chars).mid(offsets[row], offsets[row + 1] - offsets[row]); }
@@ -57,6 +58,7 @@ void RecordListModel::load(QSqlQuery &query)
         col.name = record.fieldName(c);
         if (c < int(m_columns.size()) && m_columns[c].name == col.name)
             col.caption = m_columns[c].caption;
+        col.formatter = m_formatters.value(col.name.toUpper());
         switch (record.field(c).metaType().id()) {
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -151,8 +153,18 @@ int RecordListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
+void RecordListModel::setFormatter(const QString &field, Formatter formatter)
+{
+    m_formatters.insert(field.toUpper(), formatter);
+    for (Column &col : m_columns)
+        if (col.name.compare(field, Qt::CaseInsensitive) == 0)
+            col.formatter = formatter;
+}
+
 QString RecordListModel::cellText(const Column &col, int r) const
 {
+    if (col.formatter)
+        return col.formatter(cellValue(col, r));
     if (col.nulls[r])
         return {};
     switch (col.kind) {
