@@ -3,6 +3,7 @@
 #include "expression.h"
 #include "reporterror.h"
 
+#include <QScopeGuard>
 #include <QDate>
 #include <QHash>
 #include <QSet>
@@ -490,12 +491,11 @@ private:
                 QStringLiteral("Zbiór danych „%1” odwołuje się sam do siebie w swoich parametrach.").arg(def.name));
         const Nesting nesting(*this, def.name);
         m_opening << upper;
-        DataSource *raw = openDatasetUnguarded(def);
-        m_opening.removeOne(upper);
-        return raw;
+        const auto opened = qScopeGuard([this, &upper] { m_opening.removeOne(upper); });
+        return openDatasetUnguarded(def);
     }
 
-    DataSource *openDatasetUnguarded(const DatasetDef &def)
+    std::shared_ptr<Cursor> openDatasetUnguarded(const DatasetDef &def)
     {
         QString sql = def.sql;
         if (!def.sqlVariable.isEmpty()) {
