@@ -49,6 +49,9 @@ inline constexpr char ShowPrntDialog[] = "ShowPrntDialog";
 inline constexpr char HelpSite[] = "HelpSite";
 /// Contact lines shown in the About window.
 inline constexpr char Contact[] = "Contact";
+/// Folder of the database server into which backups are written when "BackupDir" is not set
+/// (a folder of the server's disk, asked for at the first backup through a server).
+inline constexpr char ServerBackupDir[] = "ServerBackupDir";
 
 // Values of a FormPlacement key.
 inline constexpr char FormMaximized[] = "FormMaximized";
@@ -89,6 +92,7 @@ inline const Value ProgramValues[] = {
     {ShowPrntDialog, Type::Integer, 0},
     {HelpSite, Type::String, QString::fromUtf8(DefaultHelpSite)},
     {Contact, Type::String, QString::fromUtf8(DefaultContact)},
+    {ServerBackupDir, Type::String, QString()},
 };
 
 /// The definition of a program-key value; aborts on an unknown name (programming error).

@@ -89,24 +89,25 @@ struct Position
     const char *shortName;
     const char *unit;
     bool office;
+    const char *profession; // code of the occupation performed (classification of occupations)
 };
 const Position kPositions[] = {
-    {"Dyrektor zakładu", "DYR", "Zarząd", true},
-    {"Specjalista do spraw bezpieczeństwa i higieny pracy", "BHP", "Dział BHP", true},
-    {"Specjalista do spraw kadr i płac", "KADRY", "Dział kadr", true},
-    {"Księgowa", "KSIEG", "Dział finansowy", true},
-    {"Referent do spraw administracyjnych", "ADM", "Administracja", true},
-    {"Kierownik produkcji", "KPROD", "Produkcja", true},
-    {"Mistrz zmiany", "MISTRZ", "Produkcja", false},
-    {"Operator obrabiarek sterowanych numerycznie", "CNC", "Produkcja", false},
-    {"Ślusarz", "SLUS", "Produkcja", false},
-    {"Spawacz", "SPAW", "Produkcja", false},
-    {"Elektryk", "ELEKTR", "Utrzymanie ruchu", false},
-    {"Mechanik maszyn i urządzeń", "MECH", "Utrzymanie ruchu", false},
-    {"Magazynier", "MAG", "Magazyn", false},
-    {"Operator wózka jezdniowego", "WOZEK", "Magazyn", false},
-    {"Kierowca samochodu ciężarowego", "KIER", "Transport", false},
-    {"Pracownik gospodarczy", "GOSP", "Administracja", false},
+    {"Dyrektor zakładu", "DYR", "Zarząd", true, "112007"},
+    {"Specjalista do spraw bezpieczeństwa i higieny pracy", "BHP", "Dział BHP", true, "229103"},
+    {"Specjalista do spraw kadr i płac", "KADRY", "Dział kadr", true, "242307"},
+    {"Księgowa", "KSIEG", "Dział finansowy", true, "331301"},
+    {"Referent do spraw administracyjnych", "ADM", "Administracja", true, "411003"},
+    {"Kierownik produkcji", "KPROD", "Produkcja", true, "132103"},
+    {"Mistrz zmiany", "MISTRZ", "Produkcja", false, "312203"},
+    {"Operator obrabiarek sterowanych numerycznie", "CNC", "Produkcja", false, "722308"},
+    {"Ślusarz", "SLUS", "Produkcja", false, "722204"},
+    {"Spawacz", "SPAW", "Produkcja", false, "721204"},
+    {"Elektryk", "ELEKTR", "Utrzymanie ruchu", false, "741207"},
+    {"Mechanik maszyn i urządzeń", "MECH", "Utrzymanie ruchu", false, "723307"},
+    {"Magazynier", "MAG", "Magazyn", false, "432103"},
+    {"Operator wózka jezdniowego", "WOZEK", "Magazyn", false, "834401"},
+    {"Kierowca samochodu ciężarowego", "KIER", "Transport", false, "833203"},
+    {"Pracownik gospodarczy", "GOSP", "Administracja", false, "515303"},
 };
 const char *const kDepartments[][2] = {{"ZAR", "Zarząd"},          {"ADM", "Administracja"},
                                        {"FIN", "Dział finansowy"}, {"PROD", "Produkcja"},
@@ -473,7 +474,8 @@ void Generator::employees()
                   QStringLiteral("ID_UBEZP_STOPIEN"),
                   QStringLiteral("ID_WYKSZTALCENIA"),
                   QStringLiteral("DATA_ROZWIAZANIA"),
-                  QStringLiteral("ID_WYDZIAL")});
+                  QStringLiteral("ID_WYDZIAL"),
+                  QStringLiteral("ID_ZAWOD_WYKONYWANY")});
     Inserter history(m_db, QStringLiteral("HISTORIA_ZATRUDNIENIA"),
                      {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("NAZWA_ZAKLADU"), QStringLiteral("STANOWISKO"),
                       QStringLiteral("ZATRUDN_OD"), QStringLiteral("ZATRUDN_DO")});
@@ -514,6 +516,14 @@ void Generator::employees()
         QStringLiteral("SELECT ID_SZKOLENIA_BADAN_SPEC FROM SZKOLENIA_BADAN_SPEC ORDER BY ID_SZKOLENIA_BADAN_SPEC"));
     if (titles.size() < 2 || rights.empty() || degrees.empty() || education.empty() || qualifications.empty())
         throw DatabaseError(QStringLiteral("Brak słowników potrzebnych do danych demonstracyjnych."));
+    // The occupation performed on each position; a code the dictionary lacks leaves it empty.
+    std::vector<QVariant> professions;
+    for (const Position &p : kPositions) {
+        QSqlQuery q = execSql(m_connection, QStringLiteral("SELECT MIN(ID_ZAWOD) FROM ZAWOD WHERE KOD = :KOD"),
+                              {{"KOD", text(p.profession)}});
+        q.next();
+        professions.push_back(q.value(0));
+    }
 
     const int n = m_options.employees;
     const int ne = int(m_entityIds.size());
@@ -592,7 +602,8 @@ void Generator::employees()
                     degrees[std::size_t(m_random.chance(95) ? 0 : 1 + m_random.below(int(degrees.size()) - 1))],
                     education[std::size_t(m_random.below(int(education.size())))],
                     left.isValid() ? QVariant(left) : QVariant(),
-                    m_departmentIds[std::size_t(e)][std::size_t(department)]});
+                    m_departmentIds[std::size_t(e)][std::size_t(department)],
+                    professions[std::size_t(posIndex)]});
         m_employees.push_back({id, e, posIndex, first, last, birth, text(born.name)});
 
         if (m_random.chance(50)) {

@@ -1,12 +1,12 @@
 #include "frmbaseeditwindow.h"
 #include "columnbinding.h"
+#include "desktopservices.h"
 
 #include "core/connection.h"
 #include "core/messageservice.h"
 #include "core/settingsstore.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -382,7 +382,7 @@ void TfrmBaseEditWindow::InitHelpLinks()
         item->setStatusTip(q.value(2).toString());
         const QUrl url = HelpPageUrl(q.value(0).toString());
         item->setData(url);
-        connect(item, &QAction::triggered, this, [url] { QDesktopServices::openUrl(url); });
+        connect(item, &QAction::triggered, this, [this, url] { Desktop::open(this, url); });
     }
     btnPomocPrawna->setVisible(!m_helpMenu->isEmpty());
 }

@@ -39,7 +39,7 @@ TfrmPracownik::TfrmPracownik(Connection &database, int userID, int entityID, TMo
     connect(actSearch, &QAction::triggered, this, [this] { RefreshData(); });
     tbMain->insertAction(actRefresh, actSearch);
     actImport = CreateAction("actImport", QStringLiteral("Importuj"),
-                             QStringLiteral("Imortuj dane pracowników z pliku Excela (xls)"));
+                             QStringLiteral("Importuj dane pracowników z pliku Excela (xls)"));
     connect(actImport, &QAction::triggered, this, [this] { RunGuarded([this] { actImportExecute(); }); });
     actImport->setVisible(mode != TModeType::mtSelected);
     pmGrid->addSeparator();

@@ -21,7 +21,7 @@ TfrmPracownikBadanieProfilaktyczne::TfrmPracownikBadanieProfilaktyczne(Connectio
     AddColumn(QStringLiteral("RODZAJ_BADAN"), QStringLiteral("Rodzaj badań"));
     AddColumn(QStringLiteral("DATA_BADANIA"), QStringLiteral("Data badania"));
     AddColumn(QStringLiteral("DATA_KOLEJNEGO_BADANIA"), QStringLiteral("Data kolejnego badania"));
-    AddColumn(QStringLiteral("PRZECIWSKAZANIA"), QStringLiteral("Przeciwskazania"));
+    AddColumn(QStringLiteral("PRZECIWSKAZANIA"), QStringLiteral("Przeciwwskazania"));
     AddColumn(QStringLiteral("UWAGI"), QStringLiteral("Uwagi"));
     SetEditWindow<TfrmPracownikBadanieProfilaktyczneEdit>(QStringLiteral("BADANIA_PROFILAKTYCZNE"));
 }

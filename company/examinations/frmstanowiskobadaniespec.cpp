@@ -33,7 +33,7 @@ TfrmStanowiskoBadanieSpecEdit::TfrmStanowiskoBadanieSpecEdit(Connection &databas
     cbBadaniaSpec->setEditable(true);
     cbBadaniaSpec->addItems({QStringLiteral("Psychologiczne"), QStringLiteral("Psychologiczne dla kierowców"),
                              QStringLiteral("Psychologiczne na broń"), QStringLiteral("Psychologiczne wysokościowe"),
-                             QStringLiteral("Sanitarne")});
+                             QStringLiteral("Sanitarne (do celów sanitarno-epidemiologicznych)")});
     cbBadaniaSpec->setCurrentIndex(-1);
     cbBadaniaSpec->setMinimumWidth(360);
     edCzestosc = Binding::create<QLineEdit>(Contents(), "edCzestosc", "CZESTOSC");

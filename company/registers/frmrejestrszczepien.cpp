@@ -16,6 +16,8 @@
 
 #include <tuple>
 
+#include "framework/registernames.h"
+
 namespace Ochronix {
 
 TfrmRejestrSzczepien::TfrmRejestrSzczepien(Connection &database, int userID, int entityID, TModeType mode,
@@ -23,7 +25,7 @@ TfrmRejestrSzczepien::TfrmRejestrSzczepien(Connection &database, int userID, int
     : TfrmBaseRegisterWindow(database, userID, entityID, mode, parent)
 {
     setObjectName(QStringLiteral("frmRejestrSzczepien"));
-    setWindowTitle(QStringLiteral("Rejestr szczepień"));
+    setWindowTitle(RegisterNames::caption(QStringLiteral("REJESTR_SZCZEPIEN")));
     SetRegisterQuery(
         QStringLiteral("select * "),
         QStringLiteral(

@@ -28,7 +28,7 @@ TfrmWydzial::TfrmWydzial(Connection &database, int userID, int entityID, TModeTy
     , m_entityID(entityID)
 {
     setObjectName(QStringLiteral("frmWydzial"));
-    setWindowTitle(QStringLiteral("Wydzał"));
+    setWindowTitle(QStringLiteral("Wydział"));
     AddColumn(QStringLiteral("NAZWA_SKROCONA"), QStringLiteral("Nazwa skrócona"));
     AddColumn(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"));
     AddColumn(QStringLiteral("OPIS_WYDZIALU"), QStringLiteral("Opis wydziału"));
@@ -41,8 +41,9 @@ TfrmWydzial::TfrmWydzial(Connection &database, int userID, int entityID, TModeTy
     connect(actSearch, &QAction::triggered, this, [this] { RefreshData(); });
 
     actImport = CreateAction("actImport", QStringLiteral("Importuj"),
-                             QStringLiteral("Imortuj dane pracowników z pliku Excela (xls)"));
-    actImport->setVisible(bool(importHandler()));
+                             QStringLiteral("Importuj dane pracowników z pliku Excela (xls)"));
+    // Importing belongs to managing the departments, not to choosing one.
+    actImport->setVisible(bool(importHandler()) && mode != TModeType::mtSelected);
     pmGrid->addAction(actImport);
     connect(actImport, &QAction::triggered, this, [this] {
         RunGuarded([this] {

@@ -1,5 +1,5 @@
 #pragma once
-// "Wydzał": the departments of one business entity, with the filter "Nazwa:" (any part of the
+// "Wydział": the departments of one business entity, with the filter "Nazwa:" (any part of the
 // name, any letter case) run by "Wyszukaj", Enter in the field and "Odśwież". Also opened by
 // other windows for choosing a department. A department that employees still belong to is not
 // deleted; the message says so.

@@ -194,11 +194,12 @@ CREATE TABLE WYKSZTALCENIE (
   CONSTRAINT PK_WYKSZTALCENIE PRIMARY KEY (ID_WYKSZTALCENIE)
 );
 
--- The three parts of the social-insurance title code ("kod tytułu ubezpieczenia").
+-- The three parts of the social-insurance title code ("kod tytułu ubezpieczenia"). The names of
+-- some basic subjects in the official list run to over 500 characters.
 CREATE TABLE UBEZP_PODM_PODST (
   ID_UBEZP_PODM_PODST INTEGER NOT NULL,
   KOD                 VARCHAR(4),
-  NAZWA               VARCHAR(250),
+  NAZWA               VARCHAR(1000),
   CONSTRAINT PK_UBEZP_PODM_PODST PRIMARY KEY (ID_UBEZP_PODM_PODST)
 );
 

@@ -327,6 +327,8 @@ private Q_SLOTS:
         SettingsStore::setString(Settings::DBServer, TestDatabase::server());
         SettingsStore::setString(Settings::DBPath, database().path() + QStringLiteral(".brak"));
         ScriptedDesktop desktop;
+        if (TestDatabase::server().isEmpty())
+            desktop.handlers << [](QDialog &) { return int(QDialog::Rejected); }; // no new database wanted
         desktop.handlers << ScriptedDesktop::login(QStringLiteral("admin"), adminPassword());
         Connection connection(QStringLiteral("main"));
         TfrmMain main(connection);

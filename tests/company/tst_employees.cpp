@@ -16,7 +16,7 @@
 #include "framework/choosingfield.h"
 #include "framework/fields.h"
 #include "framework/identifiers.h"
-#include "framework/moduleregistry.h"
+#include "framework/modulecontext.h"
 #include "framework/recordlistmodel.h"
 #include "tests/company/employeetests.h"
 #include "tests/support/testsupport.h"
@@ -457,14 +457,14 @@ private Q_SLOTS:
                 "ID_UBEZP_PRAWO = (SELECT ID_UBEZP_PRAWO FROM UBEZP_PRAWO WHERE KOD = '1'), "
                 "ID_UBEZP_STOPIEN = (SELECT ID_UBEZP_STOPIEN FROM UBEZP_STOPIEN WHERE KOD = '0'), "
                 "ID_WYDZIAL = :W WHERE ID_PRACOWNIK = :ID"),
-            {{"ZW", zawod("7212")}, {"ZU", zawod("3313")}, {"S", m_position}, {"W", department}, {"ID", id}});
+            {{"ZW", zawod("721204")}, {"ZU", zawod("331301")}, {"S", m_position}, {"W", department}, {"ID", id}});
         TfrmPracownikEdit window(db(), 1);
         window.SetEntityID(m_entity);
         window.SetIndexID(id);
         window.show();
-        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("7212"));
-        QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Spawacze i pokrewni"));
-        QCOMPARE(window.edKodZawoduWyuczonego->text(), QStringLiteral("3313"));
+        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("721204"));
+        QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Spawacz"));
+        QCOMPARE(window.edKodZawoduWyuczonego->text(), QStringLiteral("331301"));
         QCOMPARE(window.edStanowisko->text(), QStringLiteral("Spawacz"));
         QCOMPARE(window.edKomorkaOrganizacyjna->text(), QStringLiteral("Wydział produkcji"));
         QCOMPARE(window.edKodWyksztalcenia->text(), QStringLiteral("3T"));
@@ -485,7 +485,7 @@ private Q_SLOTS:
     {
         const int id = addEmployee(db(), m_entity, QStringLiteral("Wybierany"));
         sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :ZW WHERE ID_PRACOWNIK = :ID"),
-            {{"ZW", zawod("7212")}, {"ID", id}});
+            {{"ZW", zawod("721204")}, {"ID", id}});
         TfrmPracownikEdit window(db(), 1);
         window.SetEntityID(m_entity);
         window.SetIndexID(id);
@@ -493,19 +493,19 @@ private Q_SLOTS:
 
         // The profession list opens on the current profession; closing it without a choice changes nothing.
         onModal<TfrmZawod>([](TfrmZawod *list) {
-            QCOMPARE(list->CurrentValue(QStringLiteral("KOD")).toString(), QStringLiteral("7212"));
+            QCOMPARE(list->CurrentValue(QStringLiteral("KOD")).toString(), QStringLiteral("721204"));
             list->reject();
         });
         window.btnWybierzZawodWykonywany->click();
-        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("7212"));
+        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("721204"));
 
         onModal<TfrmZawod>([](TfrmZawod *list) {
-            QVERIFY(list->Locate(QStringLiteral("KOD"), QStringLiteral("2411")));
+            QVERIFY(list->Locate(QStringLiteral("KOD"), QStringLiteral("241103")));
             list->actSelect->trigger();
         });
         window.btnWybierzZawodWykonywany->click();
-        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("2411"));
-        QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Specjaliści do spraw rachunkowości"));
+        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("241103"));
+        QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Specjalista do spraw rachunkowości"));
 
         // Positions and departments are those of the window's entity.
         onModal<TfrmStanowisko>([](TfrmStanowisko *list) {
@@ -538,7 +538,7 @@ private Q_SLOTS:
         window.btnOK->click();
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QSqlQuery q = employeeRow(id);
-        QCOMPARE(q.value("ID_ZAWOD_WYKONYWANY").toInt(), zawod("2411"));
+        QCOMPARE(q.value("ID_ZAWOD_WYKONYWANY").toInt(), zawod("241103"));
         QVERIFY(q.isNull("ID_STANOWISKO_PRACY"));
         QCOMPARE(q.value("ID_WYDZIAL").toInt(), m_department);
         QCOMPARE(q.value("ID_WYKSZTALCENIA").toInt(),
@@ -758,10 +758,12 @@ private Q_SLOTS:
         list.show();
         QVERIFY(!list.actEdit->isVisible());
         QCOMPARE(list.actRefresh->text(), QStringLiteral("Wyszukaj"));
+        // The name matches anywhere: "Spawacz" and "Pozostali spawacze i pokrewni".
         list.edNazwaZawodu->setText(QStringLiteral("spawacz"));
         QTest::keyClick(list.edNazwaZawodu, Qt::Key_Return);
-        QCOMPARE(list.RowCount(), 1);
-        QCOMPARE(list.CurrentValue(QStringLiteral("KOD")).toString(), QStringLiteral("7212"));
+        QCOMPARE(list.RowCount(), 2);
+        QVERIFY(list.Locate(QStringLiteral("KOD"), QStringLiteral("721204")));
+        QVERIFY(list.Locate(QStringLiteral("KOD"), QStringLiteral("721290")));
 
         list.edNazwaZawodu->setText(QStringLiteral("dron"));
         list.actRefresh->trigger();
@@ -866,7 +868,7 @@ private Q_SLOTS:
         sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_PRACOWNIK, MIEJSCOWOSC) VALUES (:P, 'Kraków')"),
             {{"P", kept}});
         sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :Z WHERE ID_PRACOWNIK = :P"),
-            {{"Z", zawod("7212")}, {"P", kept}});
+            {{"Z", zawod("721204")}, {"P", kept}});
         msgs().defaultAnswer = MessageService::Answer::Yes;
 
         TfrmPracownik employees(db(), 1, m_entity);
@@ -878,13 +880,14 @@ private Q_SLOTS:
         QCOMPARE(employees.RowCount(), 1);
 
         TfrmZawod professions(db(), 1);
-        professions.edNazwaZawodu->setText(QStringLiteral("spawacze"));
+        professions.edNazwaZawodu->setText(QStringLiteral("spawacz"));
         professions.show();
-        QCOMPARE(professions.RowCount(), 1);
+        QCOMPARE(professions.RowCount(), 2);
+        QVERIFY(professions.Locate(QStringLiteral("KOD"), QStringLiteral("721204")));
         professions.actDelete->trigger();
         QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Nie można usunąć wybranej pozycji")),
                  qPrintable(msgs().lastText()));
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE KOD = '7212'")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE KOD = '721204'")).toInt(), 1);
     }
 
     // ------------------------------------------------------------------ registration
@@ -892,10 +895,11 @@ private Q_SLOTS:
     void registeredForTheMainWindow()
     {
         ModuleRegistry registry;
-        registerEmployeeModules(registry);
+        DeadlineRegistry deadlines;
+        ModuleContext context{registry, deadlines};
+        registerEmployeeModules(context);
         const ModuleEntry *entry = registry.find(QStringLiteral("frmPracownik"));
         QVERIFY(entry);
-        QCOMPARE(entry->caption, QStringLiteral("Pracownicy"));
         QVERIFY(entry->needsEntity);
         std::unique_ptr<QWidget> window(entry->create(db(), 1, m_entity, nullptr));
         auto *list = qobject_cast<TfrmPracownik *>(window.get());
@@ -916,6 +920,9 @@ private Q_SLOTS:
         // The department list's "Importuj" opens the spreadsheet import.
         TfrmWydzial departments(db(), 1, m_entity);
         QVERIFY(departments.actImport->isVisible());
+        // ... but not where a department is only being chosen
+        TfrmWydzial chooser(db(), 1, m_entity, TModeType::mtSelected);
+        QVERIFY(!chooser.actImport->isVisible());
     }
 };
 

@@ -13,7 +13,7 @@
 #include "company/entities/frmzaklady.h"
 #include "framework/entityevents.h"
 #include "framework/fields.h"
-#include "framework/moduleregistry.h"
+#include "framework/modulecontext.h"
 #include "framework/recordlistmodel.h"
 
 #include <QCheckBox>
@@ -657,15 +657,13 @@ private Q_SLOTS:
     void moduleRegistration()
     {
         ModuleRegistry registry;
-        registerEntityModules(registry);
+        DeadlineRegistry deadlines;
+        ModuleContext context{registry, deadlines};
+        registerEntityModules(context);
         const ModuleEntry *structure = registry.find(QStringLiteral("frmStrukturaZakladu"));
         const ModuleEntry *entities = registry.find(QStringLiteral("frmZaklady"));
         QVERIFY(structure && entities);
-        QCOMPARE(structure->menuPath, QStringList{QStringLiteral("Moduły")});
-        QCOMPARE(structure->shortcut, QKeySequence(QStringLiteral("Ctrl+P")));
         QVERIFY(structure->needsEntity);
-        QCOMPARE(entities->menuPath, QStringList{QStringLiteral("Konfiguracja")});
-        QCOMPARE(entities->shortcut, QKeySequence(QStringLiteral("Ctrl+Z")));
         QVERIFY(!entities->needsEntity);
         const int id = insertEntity(db(), QStringLiteral("Moduł"));
         std::unique_ptr<QWidget> window(structure->create(db(), 1, id, nullptr));

@@ -9,7 +9,7 @@
 #include "company/examinations/frmstanowiskobadaniespec.h"
 #include "framework/fields.h"
 #include "framework/listcommands.h"
-#include "framework/moduleregistry.h"
+#include "framework/modulecontext.h"
 #include "framework/recordlistmodel.h"
 #include "tests/company/companytest.h"
 #include "tests/company/modalguard.h"
@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace Ochronix;
 using namespace Ochronix::Test;
@@ -94,11 +95,17 @@ private Q_SLOTS:
         TfrmStanowiskoBadanieSpec list(db(), 1, m_position);
         list.show();
         QCOMPARE(list.windowTitle(), QStringLiteral("Badania lekarskie specjalistyczne wymagane na stanowisku"));
-        whenModal<TfrmStanowiskoBadanieSpecEdit>([](TfrmStanowiskoBadanieSpecEdit *w) {
+        QStringList dictionary;
+        for (QSqlQuery q = sql(QStringLiteral("SELECT NAZWA FROM BADANIA_SPEC")); q.next();)
+            dictionary << q.value(0).toString();
+        whenModal<TfrmStanowiskoBadanieSpecEdit>([&dictionary](TfrmStanowiskoBadanieSpecEdit *w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("Badania stanowiskowe specjalistyczne - edycja"));
             QCOMPARE(w->cbBadaniaSpec->currentText(), QString());
             QCOMPARE(w->cbBadaniaSpec->count(), 5);
             QCOMPARE(w->cbBadaniaSpec->itemText(2), QStringLiteral("Psychologiczne na broń"));
+            // every offered examination is spelled as in the dictionary, so lists and deadlines agree
+            for (int i = 0; i < w->cbBadaniaSpec->count(); ++i)
+                QVERIFY2(dictionary.contains(w->cbBadaniaSpec->itemText(i)), qPrintable(w->cbBadaniaSpec->itemText(i)));
             w->cbBadaniaSpec->setCurrentIndex(3);
             w->edCzestosc->setText(QStringLiteral("3 lata"));
             w->memUwagi->setPlainText(QStringLiteral("prace na wysokości"));
@@ -398,7 +405,9 @@ private Q_SLOTS:
     void employeeAndPositionListsOpenTheExaminations()
     {
         ModuleRegistry registry;
-        registerExaminationModules(registry);
+        DeadlineRegistry deadlines;
+        ModuleContext context{registry, deadlines};
+        registerExaminationModules(context);
         sql(QStringLiteral("UPDATE PRACOWNIK SET IMIE = 'Anna', NAZWISKO = 'Żółkiewska' WHERE ID_PRACOWNIK = :ID"),
             {{"ID", m_employee}});
 
@@ -417,6 +426,19 @@ private Q_SLOTS:
         });
         preventive->trigger();
         QCOMPARE(title, QStringLiteral("Anna Żółkiewska - Badania profilaktyczne"));
+        // ... and from the tool bar's drop-down of the same group
+        QToolButton *group = nullptr;
+        for (QToolButton *button : employees.tbMain->findChildren<QToolButton *>())
+            if (button->text() == QStringLiteral("Badania lekarskie"))
+                group = button;
+        QVERIFY(group);
+        QCOMPARE(group->popupMode(), QToolButton::InstantPopup);
+        QVERIFY(group->isEnabled());
+        QVERIFY(group->defaultAction());
+        auto *groupMenu = qobject_cast<QMenu *>(preventive->parent());
+        QVERIFY(groupMenu);
+        QCOMPARE(groupMenu->menuAction(), group->defaultAction());
+        QCOMPARE(groupMenu->actions().size(), 4);
 
         TfrmStanowisko positions(db(), 1, m_entity);
         positions.show();
@@ -443,42 +465,29 @@ private Q_SLOTS:
     void registersInTheRegisterMenu_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<QString>("title");
         QTest::newRow("examinations") << "frmRejestrBadanPracownikow"
-                                      << "Rejestr badań lekarskich pracowników"
-                                      << QKeySequence(QStringLiteral("Ctrl+Alt+3"))
                                       << "Rejestr badań lekarskich pracowników";
         QTest::newRow("vaccinations") << "frmRejestrSzczepien"
-                                      << "Rejestr szczepień" << QKeySequence(QStringLiteral("Ctrl+Alt+4"))
                                       << "Rejestr szczepień";
         QTest::newRow("lightning") << "frmRejestrInstalacjiOdgrom"
-                                   << "Rejestr pomiarów instalacji odgromowej"
-                                   << QKeySequence(QStringLiteral("Ctrl+Alt+B"))
                                    << "Rejestr pomiarów instalacji odgromowej";
         QTest::newRow("electric shock") << "frmRejestrOchrPozar"
-                                        << "Rejestr pomiarów ochrony przeciwporażeniowej"
-                                        << QKeySequence(QStringLiteral("Ctrl+Alt+C"))
                                         << "Rejestr pomiarów ochrony przeciwporażeniowej";
         QTest::newRow("extinguishers") << "frmRejestrPrzeglGasnic"
-                                       << "Rejestr przeglądów gaśnic" << QKeySequence(QStringLiteral("Ctrl+Alt+D"))
                                        << "Rejestr przeglądów gaśnic";
     }
     void registersInTheRegisterMenu()
     {
         QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, shortcut);
         QFETCH(QString, title);
         ModuleRegistry registry;
-        registerExaminationModules(registry);
+        DeadlineRegistry deadlines;
+        ModuleContext context{registry, deadlines};
+        registerExaminationModules(context);
         QCOMPARE(registry.entries().size(), 5);
         const ModuleEntry *entry = registry.find(name);
         QVERIFY(entry);
-        QCOMPARE(entry->menuPath, QStringList{QStringLiteral("Rejestry")});
-        QCOMPARE(entry->caption, caption);
-        QCOMPARE(entry->shortcut, shortcut);
         QCOMPARE(entry->kind, ModuleEntry::Kind::ModalRegister);
         QVERIFY(entry->needsEntity);
         std::unique_ptr<QWidget> window(entry->create(db(), 1, m_entity, nullptr));

@@ -123,6 +123,10 @@ private Q_SLOTS:
         QFETCH(QString, file);
         addEmployee(db(), m_entity, QStringLiteral("Nowak"), QDate(1985, 7, 20), {}, peselNowak);
         addEmployee(db(), m_other, QStringLiteral("Kowalski"), {}, {}, peselKowalski); // another entity's: no duplicate
+        // The sheet carries the four-digit group codes of an older export, which the dictionary knows as
+        // professions of the user's own (the classification's occupations have six digits).
+        sql(QStringLiteral("INSERT INTO ZAWOD (KOD, NAZWA) VALUES ('7212', 'Spawacze i pokrewni')"));
+        sql(QStringLiteral("INSERT INTO ZAWOD (KOD, NAZWA) VALUES ('3313', 'Księgowi')"));
         const int positionsBefore = scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt();
 
         TfrmExcelImport window(db(), 1, m_entity);

@@ -65,6 +65,10 @@ private Q_SLOTS:
                 .toInt(),
             0);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE ID_ZAWOD_U IS NULL")).toInt(), 0);
+        // Professions are the classification's six-digit codes, each once, so payroll codes match one row.
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE KOD NOT SIMILAR TO '[0-9]{6}'")).toInt(), 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(DISTINCT KOD) FROM ZAWOD")).toInt(),
+                 scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD")).toInt());
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RYZYKO_BAZA_NDS WHERE DEF_UNLOCK NOT IN ('SYS', 'PYL')"))
                      .toInt(),
                  0);

@@ -159,6 +159,13 @@ private Q_SLOTS:
         const int alfa = addEntity(QStringLiteral("Alfa"));
         Window w;
         QCOMPARE(w.form.windowTitle(), QStringLiteral("Import z Płatnika do Ochronix3.0"));
+        // Each connect reads the program's settings afresh: a database moved meanwhile is not used.
+        SettingsStore::setString(Settings::DBPath, database().path() + QStringLiteral(".przeniesiona"));
+        w.connectTo(smallFixture());
+        QCOMPARE(msgs().shown.size(), 1);
+        QCOMPARE(w.payer->count(), 0);
+        msgs().shown.clear();
+        database().writeConnectionSettings();
         w.connectTo(smallFixture());
         w.connectTo(smallFixture()); // a second connect lists everything once
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(u'\n')));

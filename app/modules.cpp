@@ -1,0 +1,16 @@
+#include "app/modules.h"
+#include "app/shell/shellmodule.h"
+
+#include "company/companymodule.h"
+#include "training/trainingmodule.h"
+
+namespace Ochronix {
+
+void registerAllModules(ModuleContext &context)
+{
+    registerShellModule(context);
+    registerCompanyModule(context);
+    registerTrainingModule(context);
+}
+
+} // namespace Ochronix
