@@ -70,13 +70,12 @@ TextBlock layoutText(const QString &text, const FontDef &font, double width, boo
     const double ascent = fe.metrics.ascent() / UnitsPerMm;
     const double widthUnits = width * UnitsPerMm;
     TextBlock block;
-    const QStringList paragraphs = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    for (const QString &paragraph : paragraphs) {
-        const double natural = fe.metrics.horizontalAdvance(paragraph);
+    auto addParagraph = [&](const QString &paragraph) {
+        const double natural = paragraph.isEmpty() ? 0 : fe.metrics.horizontalAdvance(paragraph);
         if (!wrap || natural <= widthUnits || paragraph.isEmpty()) {
             block.lines << TextLine{paragraph, 0, block.height, lineHeight, ascent, natural / UnitsPerMm};
             block.height += lineHeight;
-            continue;
+            return;
         }
         QTextLayout layout(paragraph, fe.font);
         QTextOption option;
@@ -85,15 +84,23 @@ TextBlock layoutText(const QString &text, const FontDef &font, double width, boo
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(widthUnits);
-            QString part = paragraph.mid(line.textStart(), line.textLength());
-            while (!part.isEmpty() && part.back().isSpace())
-                part.chop(1);
-            block.lines << TextLine{part,       0,      block.height,
-                                    lineHeight, ascent, fe.metrics.horizontalAdvance(part) / UnitsPerMm};
+            int length = line.textLength();
+            while (length > 0 && paragraph.at(line.textStart() + length - 1).isSpace())
+                --length;
+            // The width the layout measured, without the blanks at the line's end.
+            block.lines << TextLine{paragraph.mid(line.textStart(), length), 0, block.height, lineHeight, ascent,
+                                    line.naturalTextWidth() / UnitsPerMm};
             block.height += lineHeight;
         }
         layout.endLayout();
+    };
+    // Most texts are one paragraph: no copy, no split.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        addParagraph(text);
+        return block;
     }
+    for (const QString &paragraph : QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+        addParagraph(paragraph);
     return block;
 }
 
