@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QHashFunctions>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -61,6 +62,24 @@ const FontEntry &fontEntry(const FontDef &def)
 QFont layoutFont(const FontDef &font)
 {
     return fontEntry(font).font;
+}
+
+size_t qHash(const TextBlockCache::Key &k, size_t seed)
+{
+    return qHashMulti(seed, k.text, k.font.family, k.font.size, k.width, k.wrap, k.font.bold, k.font.italic);
+}
+
+TextBlock TextBlockCache::layout(const QString &text, const FontDef &font, double width, bool wrap)
+{
+    Key key{text, font, qRound64(width * 1e5), wrap};
+    const auto it = m_blocks.constFind(key);
+    if (it != m_blocks.constEnd())
+        return *it;
+    if (m_blocks.size() >= MaxBlocks)
+        m_blocks.clear();
+    TextBlock block = layoutText(text, font, width, wrap);
+    m_blocks.insert(std::move(key), block);
+    return block;
 }
 
 TextBlock layoutText(const QString &text, const FontDef &font, double width, bool wrap)
