@@ -427,20 +427,36 @@ int main(int argc, char **argv)
         // Warm the font caches of both sides once.
         Renderer(report, data).render();
         plainPdf(*rows, plain);
-        const double renderMs = medianMs(5, [&] {
-            Renderer renderer(report, data);
-            doc = renderer.render();
-        });
-        const double pdfMs = medianMs(5, [&] { exporterFor(QStringLiteral("pdf"))->write(doc, pdf); });
-        const double plainMs = medianMs(5, [&] { plainPdf(*rows, plain); });
+        // The engine and plain QPdfWriter take turns, so that both meet the same load of the machine.
+        QList<double> renderTimes, pdfTimes, plainTimes;
+        for (int i = 0; i < 7; ++i) {
+            QElapsedTimer t;
+            t.start();
+            {
+                Renderer renderer(report, data);
+                doc = renderer.render();
+            }
+            renderTimes << t.nsecsElapsed() / 1e6;
+            t.start();
+            exporterFor(QStringLiteral("pdf"))->write(doc, pdf);
+            pdfTimes << t.nsecsElapsed() / 1e6;
+            t.start();
+            plainPdf(*rows, plain);
+            plainTimes << t.nsecsElapsed() / 1e6;
+        }
+        auto median = [](QList<double> times) {
+            std::sort(times.begin(), times.end());
+            return times[times.size() / 2];
+        };
+        const double renderMs = median(renderTimes), pdfMs = median(pdfTimes), plainMs = median(plainTimes);
         out << "druk: rejestr 1000 wierszy w pamięci (komórki wierszy rosną razem), " << doc.pages.size()
             << " stron A4\n";
-        out << QStringLiteral("  układ stron (mediana z 5):    %1\n").arg(ms(renderMs));
-        out << QStringLiteral("  zapis PDF (mediana z 5):      %1, %2 KiB\n")
+        out << QStringLiteral("  układ stron (mediana z 7):    %1\n").arg(ms(renderMs));
+        out << QStringLiteral("  zapis PDF (mediana z 7):      %1, %2 KiB\n")
                    .arg(ms(pdfMs))
                    .arg(QFileInfo(pdf).size() / 1024);
         out << QStringLiteral("  razem do PDF:                 %1   (cel: poniżej 500 ms)\n").arg(ms(renderMs + pdfMs));
-        out << QStringLiteral("  sam QPdfWriter, te same komórki: %1, %2 KiB\n")
+        out << QStringLiteral("  sam QPdfWriter, te same komórki (na przemian z silnikiem): %1, %2 KiB\n")
                    .arg(ms(plainMs))
                    .arg(QFileInfo(plain).size() / 1024);
         out << QStringLiteral("  stosunek silnik / QPdfWriter: %1   (cel: najwyżej 1,3×)\n")

@@ -190,7 +190,7 @@ PageItem BandLayouter::makeItem(const ReportObject &o, TextBlock *block)
     case ReportObject::Kind::Text: {
         item.text = m_parsed.text(o).evaluate(m_context);
         const double inner = qMax(0.1, item.rect.width() - 2 * o.padding);
-        *block = layoutText(item.text, item.font, inner, o.wordWrap);
+        *block = m_blocks.layout(item.text, item.font, inner, o.wordWrap);
         const double needed = block->height + 2 * o.padding;
         if (o.canGrow && needed > item.rect.height())
             item.rect.setHeight(needed);

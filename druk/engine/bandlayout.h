@@ -70,6 +70,7 @@ private:
     ExpressionContext &m_context;
     QString m_folder;
     QHash<QString, QImage> m_images;
+    TextBlockCache m_blocks; ///< texts laid out in this report
     std::function<int(const ReportObject &)> m_deferral;
     const QList<ConditionalStyle> *m_bandStyles = nullptr; ///< of the band being laid out
 };

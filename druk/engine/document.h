@@ -79,3 +79,8 @@ struct Document
 };
 
 } // namespace Ochronix::Druk
+
+// Pages hold thousands of items: their lists grow by moving memory, not by copying each item.
+Q_DECLARE_TYPEINFO(Ochronix::Druk::TextLine, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Ochronix::Druk::PageItem, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Ochronix::Druk::RenderedPage, Q_RELOCATABLE_TYPE);

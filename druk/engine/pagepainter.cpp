@@ -80,7 +80,8 @@ private:
     }
     void textPen(const QColor &color)
     {
-        if (m_pen == PenKind::Text && m_penColor == color)
+        // Text takes only the pen's colour: the pen of the frames drawn before serves as well.
+        if ((m_pen == PenKind::Text || m_pen == PenKind::Line) && m_penColor == color)
             return;
         m_p.setPen(color);
         m_pen = PenKind::Text;

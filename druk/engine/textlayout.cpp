@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHashFunctions>
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QMutex>
@@ -191,6 +192,24 @@ QFont layoutFont(const FontDef &font)
     return fontEntry(font).font;
 }
 
+size_t qHash(const TextBlockCache::Key &k, size_t seed)
+{
+    return qHashMulti(seed, k.text, k.font.family, k.font.size, k.width, k.wrap, k.font.bold, k.font.italic);
+}
+
+TextBlock TextBlockCache::layout(const QString &text, const FontDef &font, double width, bool wrap)
+{
+    Key key{text, font, qRound64(width * 1e5), wrap};
+    const auto it = m_blocks.constFind(key);
+    if (it != m_blocks.constEnd())
+        return *it;
+    if (m_blocks.size() >= MaxBlocks)
+        m_blocks.clear();
+    TextBlock block = layoutText(text, font, width, wrap);
+    m_blocks.insert(std::move(key), block);
+    return block;
+}
+
 TextBlock layoutText(const QString &text, const FontDef &font, double width, bool wrap)
 {
     const FontEntry &fe = fontEntry(font);
@@ -198,13 +217,12 @@ TextBlock layoutText(const QString &text, const FontDef &font, double width, boo
     const double ascent = fe.metrics.ascent() / UnitsPerMm;
     const double widthUnits = width * UnitsPerMm;
     TextBlock block;
-    const QStringList paragraphs = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    for (const QString &paragraph : paragraphs) {
-        const double natural = textAdvance(fe.metrics, paragraph);
+    auto addParagraph = [&](const QString &paragraph) {
+        const double natural = paragraph.isEmpty() ? 0 : textAdvance(fe.metrics, paragraph);
         if (!wrap || natural <= widthUnits || paragraph.isEmpty()) {
             block.lines << TextLine{paragraph, 0, block.height, lineHeight, ascent, natural / UnitsPerMm};
             block.height += lineHeight;
-            continue;
+            return;
         }
         QTextLayout layout(paragraph, fe.font);
         QTextOption option;
@@ -213,15 +231,23 @@ TextBlock layoutText(const QString &text, const FontDef &font, double width, boo
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(widthUnits);
-            QString part = paragraph.mid(line.textStart(), line.textLength());
-            while (!part.isEmpty() && part.back().isSpace())
-                part.chop(1);
-            block.lines << TextLine{part,       0,      block.height,
-                                    lineHeight, ascent, textAdvance(fe.metrics, part) / UnitsPerMm};
+            int length = line.textLength();
+            while (length > 0 && paragraph.at(line.textStart() + length - 1).isSpace())
+                --length;
+            // The width the layout measured, without the blanks at the line's end.
+            block.lines << TextLine{paragraph.mid(line.textStart(), length), 0, block.height, lineHeight, ascent,
+                                    line.naturalTextWidth() / UnitsPerMm};
             block.height += lineHeight;
         }
         layout.endLayout();
+    };
+    // Most texts are one paragraph: no copy, no split.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        addParagraph(text);
+        return block;
     }
+    for (const QString &paragraph : QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+        addParagraph(paragraph);
     return block;
 }
 

@@ -6,6 +6,7 @@
 #include "druk/engine/document.h"
 
 #include <QFont>
+#include <QHash>
 
 #include <memory>
 
@@ -28,6 +29,28 @@ struct TextBlock
 /// Breaks text into lines of at most `width` mm (no breaking when wrap is false; line
 /// breaks in the text always count).
 TextBlock layoutText(const QString &text, const FontDef &font, double width, bool wrap);
+
+/// Texts laid out once per font and width for one report: registers repeat their values (kinds,
+/// dates, names) from row to row. Bounded; emptied when full.
+class TextBlockCache
+{
+public:
+    TextBlock layout(const QString &text, const FontDef &font, double width, bool wrap);
+
+    struct Key
+    {
+        QString text;
+        FontDef font;
+        qint64 width; ///< hundredths of a micrometre
+        bool wrap;
+        bool operator==(const Key &) const = default;
+    };
+
+private:
+    static constexpr qsizetype MaxBlocks = 4096;
+    QHash<Key, TextBlock> m_blocks;
+};
+size_t qHash(const TextBlockCache::Key &key, size_t seed = 0);
 
 /// HTML set in the given width (mm). Rich text keeps the sizes written in its HTML, so it is
 /// laid out in the screen's logical pixels; richTextPixelsPerMm() converts.

@@ -570,12 +570,11 @@ private Q_SLOTS:
         QFETCH(bool, canGrow);
         QFETCH(QString, visibleIf);
         ReportTemplate report;
-        report.variables << Variable{QStringLiteral("Stopka"),
-                                     QStringLiteral("'Strona ' + STR(Page) + ' z ' + STR(TotalPages)")}
-                         << Variable{QStringLiteral("Razem"), QStringLiteral("TotalPages")}
-                         << Variable{QStringLiteral("PoStronie"),
-                                     QStringLiteral("'Strona ' + STR(Page) + ' z ' + STR(Razem)")};
-        report.datasets << DatasetDef{QStringLiteral("Rej"), QStringLiteral("SELECT 1"), {}, {}};
+        report.variables
+            << Variable{QStringLiteral("Stopka"), QStringLiteral("'Strona ' + STR(Page) + ' z ' + STR(TotalPages)"), {}}
+            << Variable{QStringLiteral("Razem"), QStringLiteral("TotalPages"), {}}
+            << Variable{QStringLiteral("PoStronie"), QStringLiteral("'Strona ' + STR(Page) + ' z ' + STR(Razem)"), {}};
+        report.datasets << DatasetDef{QStringLiteral("Rej"), QStringLiteral("SELECT 1"), {}, {}, {}, {}};
         PageDef page;
         page.height = 80;
         Band rows = textBand(BandType::MasterData, 6, QStringLiteral("Pozycja [Rej.NR]"));
@@ -621,6 +620,8 @@ private Q_SLOTS:
         QTest::newRow("text line taller than the page")
             << "bigtext"
             << "Obiekt tekst „Ogromny” (x = 0 mm, y = 0 mm) w paśmie „Wiersze” nie mieści się na stronie";
+        QTest::newRow("variables reading each other") << "variables"
+                                                      << "Zmienna „Numer” odwołuje się sama do siebie.";
         QTest::newRow("page header and footer fill the page")
             << "header"
             << "Na stronie „Arkusz” nie zostaje miejsca na treść: nagłówek strony, stopka strony zajmują "
@@ -643,6 +644,10 @@ private Q_SLOTS:
             photo.file = QStringLiteral("brak.png");
             photo.rect = QRectF(0, 6, 50, 120);
             rows.objects << photo;
+        } else if (band == QLatin1String("variables")) {
+            report.variables << Variable{QStringLiteral("Numer"), QStringLiteral("'Nr ' + Opis"), {}}
+                             << Variable{QStringLiteral("Opis"), QStringLiteral("Numer + '.'"), {}};
+            rows.objects[0].text = QStringLiteral("[Numer]");
         } else if (band == QLatin1String("bigtext")) {
             rows.objects[0].text = QStringLiteral("Ogromny");
             rows.objects[0].font.size = 300;
