@@ -13,7 +13,9 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -76,6 +78,146 @@ private:
     std::vector<std::unique_ptr<T[]>> m_blocks;
     qsizetype m_size = 0;
     qsizetype m_firstCapacity = 0;
+};
+
+/// Integers (also days and milliseconds) as differences from the column's first value, each in
+/// the fewest bytes that hold every difference so far (1, 2, 4 or 8): dates of a few decades take
+/// 2 bytes, keys of a large table 4. A difference that needs more widens the column once.
+class IntegerStore
+{
+public:
+    void append(qint64 value, bool null)
+    {
+        if (null) {
+            pushOffset(0);
+            return;
+        }
+        if (!m_hasBase) {
+            m_base = value;
+            m_hasBase = true;
+        }
+        // Wrapping arithmetic: base + difference gives the value back whatever the two are.
+        const qint64 difference = qint64(quint64(value) - quint64(m_base));
+        const int needed = widthOf(difference);
+        if (needed > m_width)
+            widen(needed);
+        pushOffset(difference);
+    }
+    qint64 operator[](qsizetype i) const { return qint64(quint64(m_base) + quint64(offset(i))); }
+    qint64 memoryUsed() const
+    {
+        return m_bytes1.memoryUsed() + m_bytes2.memoryUsed() + m_bytes4.memoryUsed() + m_bytes8.memoryUsed();
+    }
+
+private:
+    static int widthOf(qint64 d)
+    {
+        if (d >= std::numeric_limits<qint8>::min() && d <= std::numeric_limits<qint8>::max())
+            return 1;
+        if (d >= std::numeric_limits<qint16>::min() && d <= std::numeric_limits<qint16>::max())
+            return 2;
+        if (d >= std::numeric_limits<qint32>::min() && d <= std::numeric_limits<qint32>::max())
+            return 4;
+        return 8;
+    }
+    qint64 offset(qsizetype i) const
+    {
+        switch (m_width) {
+        case 1:
+            return m_bytes1[i];
+        case 2:
+            return m_bytes2[i];
+        case 4:
+            return m_bytes4[i];
+        default:
+            return m_bytes8[i];
+        }
+    }
+    void pushOffset(qint64 d)
+    {
+        switch (m_width) {
+        case 1:
+            m_bytes1.push_back(qint8(d));
+            break;
+        case 2:
+            m_bytes2.push_back(qint16(d));
+            break;
+        case 4:
+            m_bytes4.push_back(qint32(d));
+            break;
+        default:
+            m_bytes8.push_back(d);
+            break;
+        }
+        ++m_size;
+    }
+    void widen(int width)
+    {
+        IntegerStore wider;
+        wider.m_base = m_base;
+        wider.m_hasBase = true;
+        wider.m_width = width;
+        for (qsizetype i = 0; i < m_size; ++i)
+            wider.pushOffset(offset(i));
+        *this = std::move(wider);
+    }
+
+    qint64 m_base = 0;
+    bool m_hasBase = false;
+    int m_width = 1;
+    qsizetype m_size = 0;
+    BlockArray<qint8> m_bytes1;
+    BlockArray<qint16> m_bytes2;
+    BlockArray<qint32> m_bytes4;
+    BlockArray<qint64> m_bytes8;
+};
+
+/// Numbers. Decimal columns (NUMERIC, DECIMAL) come as doubles: while every value is exactly its
+/// digits at the column's scale, the digits are kept as integers; the first that is not turns the
+/// column into plain doubles.
+class NumberStore
+{
+public:
+    explicit NumberStore(int scale = 0)
+        : m_scale(scale >= 0 && scale <= 9 ? scale : -1)
+        , m_factor(std::pow(10.0, qMax(0, m_scale)))
+        , m_unit(std::pow(10.0, -qMax(0, m_scale)))
+    { }
+
+    void append(double value, bool null)
+    {
+        if (m_scale >= 0) {
+            const double digits = null ? 0.0 : std::round(value * m_factor);
+            if (null || (std::abs(digits) < 9e15 && unscale(qint64(digits)) == value)) {
+                m_digits.append(qint64(digits), null);
+                ++m_size;
+                return;
+            }
+            toDoubles();
+        }
+        m_doubles.push_back(null ? 0.0 : value);
+        ++m_size;
+    }
+    double operator[](qsizetype i) const { return m_scale >= 0 ? unscale(m_digits[i]) : m_doubles[i]; }
+    qint64 memoryUsed() const { return m_digits.memoryUsed() + m_doubles.memoryUsed(); }
+
+private:
+    // As the driver computes a decimal: its digits times the unit of the last one.
+    double unscale(qint64 digits) const { return m_scale > 0 ? double(digits) * m_unit : double(digits); }
+    void toDoubles()
+    {
+        for (qsizetype i = 0; i < m_size; ++i)
+            m_doubles.push_back(unscale(m_digits[i]));
+        m_digits = IntegerStore();
+        m_scale = -1;
+    }
+
+    int m_scale; // -1: plain doubles
+    double m_factor;
+    double m_unit;
+    IntegerStore m_digits;
+    BlockArray<double> m_doubles;
+    qsizetype m_size = 0;
 };
 
 /// Byte strings appended one at a time, each kept whole in one block of 64 KiB (a longer one in
@@ -312,20 +454,17 @@ struct RecordListModel::Column
     Kind kind = Kind::Other;
     QString name;
     QString caption;
-    BlockArray<qint32> ints; // Integer; Date: Julian day; Time: ms of the day
-    BlockArray<qint64> bigInts; // BigInteger; DateTime: ms since the epoch
-    BlockArray<double> doubles; // Double
+    IntegerStore ints; // Integer, BigInteger; Date: Julian day; DateTime: ms since the epoch; Time: ms of the day
+    NumberStore numbers; // Double
     TextColumn texts; // Text
     std::vector<QVariant> others; // Other
     NullMask nulls;
 
     bool numeric() const { return kind == Kind::Integer || kind == Kind::BigInteger || kind == Kind::Double; }
-    bool wide() const { return kind == Kind::BigInteger || kind == Kind::DateTime; }
-    qint64 integer(int row) const { return wide() ? bigInts[row] : ints[row]; }
     qint64 memoryUsed() const
     {
-        qint64 bytes = ints.memoryUsed() + bigInts.memoryUsed() + doubles.memoryUsed() + texts.memoryUsed()
-            + nulls.memoryUsed() + qint64(others.capacity() * sizeof(QVariant));
+        qint64 bytes = ints.memoryUsed() + numbers.memoryUsed() + texts.memoryUsed() + nulls.memoryUsed()
+            + qint64(others.capacity() * sizeof(QVariant));
         return bytes;
     }
 };
@@ -381,6 +520,7 @@ void RecordListModel::load(QSqlQuery &query)
         case QMetaType::Double:
         case QMetaType::Float:
             col.kind = Column::Kind::Double;
+            col.numbers = NumberStore(record.field(c).precision()); // the driver gives a decimal's scale
             break;
         case QMetaType::QDate:
             col.kind = Column::Kind::Date;
@@ -411,22 +551,22 @@ void RecordListModel::load(QSqlQuery &query)
             col.nulls.append(null);
             switch (col.kind) {
             case Column::Kind::Integer:
-                col.ints.push_back(null ? 0 : v.toInt());
+                col.ints.append(null ? 0 : v.toInt(), null);
                 break;
             case Column::Kind::BigInteger:
-                col.bigInts.push_back(null ? 0 : v.toLongLong());
+                col.ints.append(null ? 0 : v.toLongLong(), null);
                 break;
             case Column::Kind::Double:
-                col.doubles.push_back(null ? 0.0 : v.toDouble());
+                col.numbers.append(null ? 0.0 : v.toDouble(), null);
                 break;
             case Column::Kind::Date:
-                col.ints.push_back(null ? 0 : qint32(v.toDate().toJulianDay()));
+                col.ints.append(null ? 0 : v.toDate().toJulianDay(), null);
                 break;
             case Column::Kind::DateTime:
-                col.bigInts.push_back(null ? 0 : v.toDateTime().toMSecsSinceEpoch());
+                col.ints.append(null ? 0 : v.toDateTime().toMSecsSinceEpoch(), null);
                 break;
             case Column::Kind::Time:
-                col.ints.push_back(null ? 0 : v.toTime().msecsSinceStartOfDay());
+                col.ints.append(null ? 0 : v.toTime().msecsSinceStartOfDay(), null);
                 break;
             case Column::Kind::Text:
                 if (null) {
@@ -476,15 +616,15 @@ QString RecordListModel::cellText(const Column &col, int r) const
     switch (col.kind) {
     case Column::Kind::Integer:
     case Column::Kind::BigInteger:
-        return QString::number(col.integer(r));
+        return QString::number(col.ints[r]);
     case Column::Kind::Double:
-        return Format::numberText(col.doubles[r]);
+        return Format::numberText(col.numbers[r]);
     case Column::Kind::Date:
         return Format::dateText(QDate::fromJulianDay(col.ints[r]));
     case Column::Kind::DateTime:
-        return Format::dateTimeText(QDateTime::fromMSecsSinceEpoch(col.bigInts[r]));
+        return Format::dateTimeText(QDateTime::fromMSecsSinceEpoch(col.ints[r]));
     case Column::Kind::Time:
-        return QTime::fromMSecsSinceStartOfDay(col.ints[r]).toString(QStringLiteral("hh:mm:ss"));
+        return QTime::fromMSecsSinceStartOfDay(int(col.ints[r])).toString(QStringLiteral("hh:mm:ss"));
     case Column::Kind::Text:
         return QString::fromUtf8(col.texts.at(r));
     case Column::Kind::Other:
@@ -500,15 +640,15 @@ QVariant RecordListModel::cellValue(const Column &col, int r) const
     switch (col.kind) {
     case Column::Kind::Integer:
     case Column::Kind::BigInteger:
-        return col.integer(r);
+        return col.ints[r];
     case Column::Kind::Double:
-        return col.doubles[r];
+        return col.numbers[r];
     case Column::Kind::Date:
         return QDate::fromJulianDay(col.ints[r]);
     case Column::Kind::DateTime:
-        return QDateTime::fromMSecsSinceEpoch(col.bigInts[r]);
+        return QDateTime::fromMSecsSinceEpoch(col.ints[r]);
     case Column::Kind::Time:
-        return QTime::fromMSecsSinceStartOfDay(col.ints[r]);
+        return QTime::fromMSecsSinceStartOfDay(int(col.ints[r]));
     case Column::Kind::Text:
         return QString::fromUtf8(col.texts.at(r));
     case Column::Kind::Other:
@@ -603,12 +743,12 @@ int RecordListModel::find(int column, const QVariant &value) const
     case Column::Kind::BigInteger: {
         const qint64 wanted =
             value.typeId() == QMetaType::QString ? value.toString().trimmed().toLongLong(&ok) : value.toLongLong(&ok);
-        return ok ? search([&](int r) { return col.integer(r) == wanted; }) : -1;
+        return ok ? search([&](int r) { return col.ints[r] == wanted; }) : -1;
     }
     case Column::Kind::Double: {
         const double wanted =
             value.typeId() == QMetaType::QString ? Format::parseNumber(value.toString(), &ok) : value.toDouble(&ok);
-        return ok ? search([&](int r) { return col.doubles[r] == wanted; }) : -1;
+        return ok ? search([&](int r) { return col.numbers[r] == wanted; }) : -1;
     }
     case Column::Kind::Date: {
         const QDate d = value.typeId() == QMetaType::QString ? Format::parseDate(value.toString()) : value.toDate();
@@ -684,10 +824,10 @@ void RecordListModel::rebuildOrder()
     case Column::Kind::Date:
     case Column::Kind::DateTime:
     case Column::Kind::Time:
-        ordered([&](int a, int b) { return col.integer(a) < col.integer(b); });
+        ordered([&](int a, int b) { return col.ints[a] < col.ints[b]; });
         break;
     case Column::Kind::Double:
-        ordered([&](int a, int b) { return col.doubles[a] < col.doubles[b]; });
+        ordered([&](int a, int b) { return col.numbers[a] < col.numbers[b]; });
         break;
     case Column::Kind::Text:
     case Column::Kind::Other: {
