@@ -222,41 +222,70 @@ private:
 
 /// Byte strings appended one at a time, each kept whole in one block of 64 KiB (a longer one in
 /// a block of its own), with its start in the block as 2 bytes; it ends where the next one starts.
+///
+/// A store of every row's text (sharing its beginning with the row before, as sorted lists do)
+/// keeps each string as the length of the beginning it shares with the one before and the rest:
+/// every 16th string and the first of each block are whole, so reading one goes back at most 15.
 class TextStore
 {
 public:
     static constexpr qsizetype BlockBytes = 65536;
+    static constexpr qsizetype RestartEvery = 16;
+
+    explicit TextStore(bool shared = false)
+        : m_shared(shared)
+    { }
 
     void append(QByteArrayView bytes)
     {
-        const qsizetype size = bytes.size();
+        qsizetype common = 0;
+        if (m_shared && m_count % RestartEvery != 0) {
+            const qsizetype most = qMin<qsizetype>(qMin(m_last.size(), bytes.size()), 255);
+            while (common < most && m_last[common] == bytes[common])
+                ++common;
+        }
+        const qsizetype header = m_shared ? 1 : 0;
+        qsizetype size = header + bytes.size() - common;
         if (m_blocks.empty() || m_blocks.back().used + size > m_blocks.back().capacity
             || m_blocks.back().used >= BlockBytes) {
             Block *last = m_blocks.empty() ? nullptr : &m_blocks.back();
-            if (last && m_blocks.size() == 1 && last->capacity < BlockBytes && last->used + size <= BlockBytes)
+            if (last && m_blocks.size() == 1 && last->capacity < BlockBytes && last->used + size <= BlockBytes) {
                 growFirst(last->used + size);
-            else
+            } else {
+                size += common; // the first string of a block is whole
+                common = 0;
                 addBlock(size);
+            }
         }
         Block &block = m_blocks.back();
         m_starts.push_back(quint16(block.used));
-        if (size > 0)
-            std::memcpy(block.data.get() + block.used, bytes.data(), size_t(size));
+        char *out = block.data.get() + block.used;
+        if (m_shared) {
+            *out++ = char(common);
+            m_last.resize(bytes.size());
+            if (!bytes.isEmpty())
+                std::memcpy(m_last.data(), bytes.data(), size_t(bytes.size()));
+        }
+        if (bytes.size() > common)
+            std::memcpy(out, bytes.data() + common, size_t(bytes.size() - common));
         block.used += size;
         ++m_count;
     }
+    /// The i-th string; with shared beginnings, valid until the next call.
     QByteArrayView at(qsizetype i) const
     {
         const qsizetype b = blockOf(i);
-        const Block &block = m_blocks[b];
-        const qsizetype start = m_starts[i];
-        const bool nextInBlock =
-            i + 1 < m_count && (b + 1 == qsizetype(m_blocks.size()) || i + 1 < m_blocks[b + 1].first);
-        const qsizetype end = nextInBlock ? qsizetype(m_starts[i + 1]) : block.used;
-        return {block.data.get() + start, end - start};
+        if (!m_shared)
+            return stored(b, i);
+        m_scratch.resize(0);
+        for (qsizetype j = qMax(i - i % RestartEvery, m_blocks[b].first); j <= i; ++j) {
+            const QByteArrayView part = stored(b, j);
+            m_scratch.resize(uchar(part[0]));
+            m_scratch.append(part.data() + 1, part.size() - 1);
+        }
+        return m_scratch;
     }
     qsizetype size() const { return m_count; }
-    void clear() { *this = TextStore(); }
     qint64 memoryUsed() const
     {
         qint64 bytes = m_starts.memoryUsed() + qint64(m_blocks.capacity() * sizeof(Block));
@@ -273,6 +302,17 @@ private:
         qsizetype used = 0;
         qsizetype first = 0; // the first string in it
     };
+
+    /// The bytes stored for the i-th string, in block b.
+    QByteArrayView stored(qsizetype b, qsizetype i) const
+    {
+        const Block &block = m_blocks[b];
+        const qsizetype start = m_starts[i];
+        const bool nextInBlock =
+            i + 1 < m_count && (b + 1 == qsizetype(m_blocks.size()) || i + 1 < m_blocks[b + 1].first);
+        const qsizetype end = nextInBlock ? qsizetype(m_starts[i + 1]) : block.used;
+        return {block.data.get() + start, end - start};
+    }
 
     qsizetype blockOf(qsizetype i) const
     {
@@ -298,9 +338,12 @@ private:
         m_blocks.push_back({std::make_unique_for_overwrite<char[]>(size_t(capacity)), capacity, 0, m_count});
     }
 
+    bool m_shared;
     std::vector<Block> m_blocks;
     BlockArray<quint16> m_starts;
     qsizetype m_count = 0;
+    QByteArray m_last; // the last string appended
+    mutable QByteArray m_scratch; // the string at() put together
 };
 
 /// The texts of one column, as UTF-8. While the column repeats few values it keeps each value
@@ -401,7 +444,7 @@ private:
     /// Keeps every row's text from now on.
     void toPlain()
     {
-        TextStore rows;
+        TextStore rows(true);
         for (qsizetype row = 0; row < m_rows; ++row)
             rows.append(m_values.at(code(row)));
         m_values = std::move(rows);
