@@ -9,12 +9,14 @@
 // Without a database file one is created with the demonstration data set (default 100,000
 // employees, about a minute). A given file is copied first, so it is never changed.
 
+#include "app/modules.h"
 #include "core/connection.h"
 #include "core/settingsstore.h"
 #include "app/shell/desktopcalendar.h"
 #include "app/shell/frmterminarzdokumentacjapracownicza.h"
 #include "app/shell/terminarzqueries.h"
 #include "db/databasebuilder.h"
+#include "framework/modulecontext.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -101,6 +103,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Ochronix::ModuleContext modules = Ochronix::ModuleContext::program();
+    Ochronix::registerAllModules(modules);
     const int employees = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const QString given = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
@@ -177,7 +181,7 @@ int main(int argc, char **argv)
         // What the panel's own queries cost, rows fetched and nothing shown.
         measure(db, "  the panel's queries alone, 0/30 days", 6, [&] {
             const NamedParams params = Terminarz::params(entity, 30, Terminarz::todayMinus(0));
-            for (int category = 0; category < Terminarz::CategoryCount; ++category)
+            for (int category = 0; category < Terminarz::count(); ++category)
                 countRows(execSqlNamed(db, Terminarz::query(category), params));
             countRows(execSql(db,
                               QStringLiteral("SELECT EVENT_DATE, MESSAGE FROM KALENDARZ WHERE ID_UZYTKOWNIKA = :U "
@@ -194,7 +198,7 @@ int main(int argc, char **argv)
             {
                 // Choosing the entry would run "Pokaż" by itself: each step runs it once.
                 const QSignalBlocker quiet(list.cbRodzaj);
-                list.cbRodzaj->setCurrentIndex(Terminarz::All);
+                list.cbRodzaj->setCurrentIndex(Terminarz::all());
             }
             int rows = 0;
             const QByteArray what = QStringLiteral("deadline list \"Wszystkie\", %1 days").arg(days).toUtf8();
@@ -214,14 +218,14 @@ int main(int argc, char **argv)
         // The same eight queries without their index bound, as the dates alone would be read.
         static const QRegularExpression bound(
             QStringLiteral("\\nAND [A-Z]+\\.[A-Z_]+ <= CURRENT_DATE \\+ CAST\\(:DNI AS INTEGER\\)"));
-        const QString unbounded = Terminarz::query(Terminarz::All).remove(bound);
+        const QString unbounded = Terminarz::query(Terminarz::all()).remove(bound);
         const NamedParams params = Terminarz::params(entity, 7, QDate::currentDate());
         int rows = 0;
         measure(db, "\"Wszystkie\", 7 days, without the index bound", 4,
                 [&] { rows = countRows(execSqlNamed(db, unbounded, params)); });
         std::printf("%-52s %d\n", "  rows listed", rows);
         measure(db, "\"Wszystkie\", 7 days, with the index bound", 4,
-                [&] { rows = countRows(execSqlNamed(db, Terminarz::query(Terminarz::All), params)); });
+                [&] { rows = countRows(execSqlNamed(db, Terminarz::query(Terminarz::all()), params)); });
         std::printf("%-52s %d\n", "  rows listed", rows);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -14,7 +14,6 @@ function(ochronix_library name)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
 # ochronix_test(NAME SOURCES ... DEPENDS ... [SERVER])

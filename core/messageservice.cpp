@@ -32,6 +32,13 @@ bool MessageService::question(QWidget *parent, const QString &caption, const QSt
     return ask(parent, caption, text, false) == Answer::Yes;
 }
 
+int MessageService::choose(QWidget *parent, const QString &caption, const QString &text, const QStringList &,
+                           int defaultButton)
+{
+    show(parent, caption, text, Icon::Information);
+    return defaultButton;
+}
+
 MessageService &MessageService::instance()
 {
     return *current();

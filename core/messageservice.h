@@ -3,6 +3,7 @@
 // Tests install their own service to answer questions and to read what was shown.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QWidget;
@@ -28,6 +29,11 @@ public:
     void error(QWidget *parent, const QString &text, const QString &caption = QStringLiteral("Błąd"));
     /// Yes/No question; true when answered Yes.
     bool question(QWidget *parent, const QString &caption, const QString &text);
+    /// A message with buttons of its own ("Otwórz", "Otwórz folder", "OK"); the index of the
+    /// button chosen, defaultButton when closed otherwise. A service without buttons of its
+    /// own shows the message and answers defaultButton.
+    virtual int choose(QWidget *parent, const QString &caption, const QString &text, const QStringList &buttons,
+                       int defaultButton);
 
     /// The service in use (the console service unless one was installed).
     static MessageService &instance();

@@ -45,10 +45,15 @@ inline constexpr char AutoBestFit[] = "AutoBestFit";
 inline constexpr char PrintPreview[] = "PrintPreview";
 inline constexpr char TerminarzDni[] = "TerminarzDni";
 inline constexpr char ShowPrntDialog[] = "ShowPrntDialog";
+/// The most rows one dataset of a print job may read; a job that would read more stops with a message.
+inline constexpr char DrukMaxWierszy[] = "DrukMaxWierszy";
 /// Address of the maker's help site ("ochronix/help/<page>.html" is appended).
 inline constexpr char HelpSite[] = "HelpSite";
 /// Contact lines shown in the About window.
 inline constexpr char Contact[] = "Contact";
+/// Folder of the database server into which backups are written when "BackupDir" is not set
+/// (a folder of the server's disk, asked for at the first backup through a server).
+inline constexpr char ServerBackupDir[] = "ServerBackupDir";
 
 // Values of a FormPlacement key.
 inline constexpr char FormMaximized[] = "FormMaximized";
@@ -87,8 +92,10 @@ inline const Value ProgramValues[] = {
     {PrintPreview, Type::Boolean, true},
     {TerminarzDni, Type::Integer, 0},
     {ShowPrntDialog, Type::Integer, 0},
+    {DrukMaxWierszy, Type::Integer, 1000000},
     {HelpSite, Type::String, QString::fromUtf8(DefaultHelpSite)},
     {Contact, Type::String, QString::fromUtf8(DefaultContact)},
+    {ServerBackupDir, Type::String, QString()},
 };
 
 /// The definition of a program-key value; aborts on an unknown name (programming error).

@@ -1,9 +1,11 @@
 #include "settingsstore.h"
+#include "messageservice.h"
 #include "registryhelper.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 
 #include <memory>
@@ -87,8 +89,11 @@ bool SettingsStore::keyExists(const QString &key)
     Location loc = locate(key);
     if (!loc.makerFolder.isEmpty() && QFileInfo::exists(loc.makerFolder))
         return true;
+#ifndef Q_OS_WIN
+    // Off Windows a key of its own is a file; in the registry the store answers itself.
     if (loc.group.isEmpty())
         return QFile::exists(loc.settings->fileName());
+#endif
     return !loc.settings->childKeys().isEmpty() || !loc.settings->childGroups().isEmpty();
 }
 
@@ -205,16 +210,40 @@ QString SettingsStore::string(const char *name)
     return readString(QLatin1String(Settings::ProgramKey), QLatin1String(name), def.defaultValue.toString());
 }
 
+namespace {
+// A mistyped value of the program's own settings never stops the program: the user is told once
+// a run, and the default is used.
+template<class T, class Read>
+T readOrDefault(const char *name, const T &def, const QString &defText, Read read)
+{
+    try {
+        return read();
+    } catch (const SettingsError &e) {
+        static QSet<QString> reported; // a value and its wrong text, once a run
+        const QString seen = QLatin1String(name) + QLatin1Char('\n') + e.message();
+        if (!reported.contains(seen)) {
+            reported.insert(seen);
+            messages().warning(nullptr,
+                               e.message() + QStringLiteral("\r\nUżyta zostanie wartość domyślna: %1.").arg(defText),
+                               QStringLiteral("Ustawienia programu"));
+        }
+        return def;
+    }
+}
+} // namespace
+
 int SettingsStore::integer(const char *name)
 {
-    const auto &def = Settings::programValue(QLatin1String(name));
-    return readInteger(QLatin1String(Settings::ProgramKey), QLatin1String(name), def.defaultValue.toInt());
+    const int def = Settings::programValue(QLatin1String(name)).defaultValue.toInt();
+    return readOrDefault(name, def, QString::number(def),
+                         [&] { return readInteger(QLatin1String(Settings::ProgramKey), QLatin1String(name), def); });
 }
 
 bool SettingsStore::boolean(const char *name)
 {
-    const auto &def = Settings::programValue(QLatin1String(name));
-    return readBoolean(QLatin1String(Settings::ProgramKey), QLatin1String(name), def.defaultValue.toBool());
+    const bool def = Settings::programValue(QLatin1String(name)).defaultValue.toBool();
+    return readOrDefault(name, def, QString::number(def ? 1 : 0),
+                         [&] { return readBoolean(QLatin1String(Settings::ProgramKey), QLatin1String(name), def); });
 }
 
 void SettingsStore::setString(const char *name, const QString &value)
@@ -321,6 +350,18 @@ void TRegistryHelper::SetRegistryValueAsBoolean(const QString &ARegKey, const QS
 bool TRegistryHelper::ValueExists(const QString &ARegKey, const QString &AValueName)
 {
     return SettingsStore::valueExists(ARegKey, AValueName);
+}
+
+bool cleanRegistryFromCommandLine(const QStringList &arguments)
+{
+    bool matched = false;
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("/CleanRegistry")) {
+            SettingsStore::cleanRegistry();
+            matched = true;
+        }
+    }
+    return matched;
 }
 
 } // namespace Ochronix

@@ -65,4 +65,9 @@ public:
     static void seed(const QString &programDir);
 };
 
+/// Runs the settings clean-up once for each "/CleanRegistry" among the arguments (exact,
+/// case-sensitive); true when at least one was given, and the program must then exit. Needs no
+/// window system.
+bool cleanRegistryFromCommandLine(const QStringList &arguments);
+
 } // namespace Ochronix

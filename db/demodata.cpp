@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -89,24 +90,25 @@ struct Position
     const char *shortName;
     const char *unit;
     bool office;
+    const char *profession; // code of the occupation performed (classification of occupations)
 };
 const Position kPositions[] = {
-    {"Dyrektor zakładu", "DYR", "Zarząd", true},
-    {"Specjalista do spraw bezpieczeństwa i higieny pracy", "BHP", "Dział BHP", true},
-    {"Specjalista do spraw kadr i płac", "KADRY", "Dział kadr", true},
-    {"Księgowa", "KSIEG", "Dział finansowy", true},
-    {"Referent do spraw administracyjnych", "ADM", "Administracja", true},
-    {"Kierownik produkcji", "KPROD", "Produkcja", true},
-    {"Mistrz zmiany", "MISTRZ", "Produkcja", false},
-    {"Operator obrabiarek sterowanych numerycznie", "CNC", "Produkcja", false},
-    {"Ślusarz", "SLUS", "Produkcja", false},
-    {"Spawacz", "SPAW", "Produkcja", false},
-    {"Elektryk", "ELEKTR", "Utrzymanie ruchu", false},
-    {"Mechanik maszyn i urządzeń", "MECH", "Utrzymanie ruchu", false},
-    {"Magazynier", "MAG", "Magazyn", false},
-    {"Operator wózka jezdniowego", "WOZEK", "Magazyn", false},
-    {"Kierowca samochodu ciężarowego", "KIER", "Transport", false},
-    {"Pracownik gospodarczy", "GOSP", "Administracja", false},
+    {"Dyrektor zakładu", "DYR", "Zarząd", true, "112007"},
+    {"Specjalista do spraw bezpieczeństwa i higieny pracy", "BHP", "Dział BHP", true, "229103"},
+    {"Specjalista do spraw kadr i płac", "KADRY", "Dział kadr", true, "242307"},
+    {"Księgowa", "KSIEG", "Dział finansowy", true, "331301"},
+    {"Referent do spraw administracyjnych", "ADM", "Administracja", true, "411003"},
+    {"Kierownik produkcji", "KPROD", "Produkcja", true, "132103"},
+    {"Mistrz zmiany", "MISTRZ", "Produkcja", false, "312203"},
+    {"Operator obrabiarek sterowanych numerycznie", "CNC", "Produkcja", false, "722308"},
+    {"Ślusarz", "SLUS", "Produkcja", false, "722204"},
+    {"Spawacz", "SPAW", "Produkcja", false, "721204"},
+    {"Elektryk", "ELEKTR", "Utrzymanie ruchu", false, "741207"},
+    {"Mechanik maszyn i urządzeń", "MECH", "Utrzymanie ruchu", false, "723307"},
+    {"Magazynier", "MAG", "Magazyn", false, "432103"},
+    {"Operator wózka jezdniowego", "WOZEK", "Magazyn", false, "834401"},
+    {"Kierowca samochodu ciężarowego", "KIER", "Transport", false, "833203"},
+    {"Pracownik gospodarczy", "GOSP", "Administracja", false, "515303"},
 };
 const char *const kDepartments[][2] = {{"ZAR", "Zarząd"},          {"ADM", "Administracja"},
                                        {"FIN", "Dział finansowy"}, {"PROD", "Produkcja"},
@@ -246,6 +248,7 @@ private:
     void trainings();
     void calendar();
     void risk();
+    void energy();
     void accidents();
 
     QSqlDatabase m_db;
@@ -473,7 +476,8 @@ void Generator::employees()
                   QStringLiteral("ID_UBEZP_STOPIEN"),
                   QStringLiteral("ID_WYKSZTALCENIA"),
                   QStringLiteral("DATA_ROZWIAZANIA"),
-                  QStringLiteral("ID_WYDZIAL")});
+                  QStringLiteral("ID_WYDZIAL"),
+                  QStringLiteral("ID_ZAWOD_WYKONYWANY")});
     Inserter history(m_db, QStringLiteral("HISTORIA_ZATRUDNIENIA"),
                      {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("NAZWA_ZAKLADU"), QStringLiteral("STANOWISKO"),
                       QStringLiteral("ZATRUDN_OD"), QStringLiteral("ZATRUDN_DO")});
@@ -514,11 +518,34 @@ void Generator::employees()
         QStringLiteral("SELECT ID_SZKOLENIA_BADAN_SPEC FROM SZKOLENIA_BADAN_SPEC ORDER BY ID_SZKOLENIA_BADAN_SPEC"));
     if (titles.size() < 2 || rights.empty() || degrees.empty() || education.empty() || qualifications.empty())
         throw DatabaseError(QStringLiteral("Brak słowników potrzebnych do danych demonstracyjnych."));
+    // The occupation performed on each position; a code the dictionary lacks leaves it empty.
+    std::vector<QVariant> professions;
+    for (const Position &p : kPositions) {
+        QSqlQuery q = execSql(m_connection, QStringLiteral("SELECT MIN(ID_ZAWOD) FROM ZAWOD WHERE KOD = :KOD"),
+                              {{"KOD", text(p.profession)}});
+        q.next();
+        professions.push_back(q.value(0));
+    }
 
     const int n = m_options.employees;
     const int ne = int(m_entityIds.size());
     int id = n > 0 ? reserveKeys(QStringLiteral("PRACOWNIK"), n) : 0;
     m_employees.reserve(std::size_t(n));
+    // The database refuses a PESEL twice in one entity; a drawn number already given there
+    // is replaced by the next free one of the same birth date and sex.
+    std::vector<QSet<QString>> pesels(static_cast<std::size_t>(ne));
+    auto uniquePesel = [&pesels](int entity, const QDate &birth, bool female, int serial) {
+        QSet<QString> &used = pesels[std::size_t(entity)];
+        for (int k = 0; k < 5000; ++k) {
+            const QString pesel = makePesel(birth, female, (serial + k) % 5000);
+            if (!used.contains(pesel)) {
+                used.insert(pesel);
+                return pesel;
+            }
+        }
+        throw DatabaseError(QStringLiteral("Brak wolnego numeru PESEL dla daty urodzenia %1.")
+                                .arg(birth.toString(QStringLiteral("dd.MM.yyyy"))));
+    };
     for (int i = 0; i < n; ++i, ++id) {
         const int e = i % ne;
         const bool female = m_random.chance(45);
@@ -576,7 +603,7 @@ void Generator::employees()
                     house,
                     flat.isEmpty() ? QVariant() : QVariant(flat),
                     idCard,
-                    makePesel(birth, female, m_random.below(5000)),
+                    uniquePesel(e, birth, female, m_random.below(5000)),
                     m_random.chance(70) ? QVariant(makeNip(home.taxOffice, m_random.below(1000000))) : QVariant(),
                     QStringLiteral("polskie"),
                     female ? 1 : 0,
@@ -592,7 +619,8 @@ void Generator::employees()
                     degrees[std::size_t(m_random.chance(95) ? 0 : 1 + m_random.below(int(degrees.size()) - 1))],
                     education[std::size_t(m_random.below(int(education.size())))],
                     left.isValid() ? QVariant(left) : QVariant(),
-                    m_departmentIds[std::size_t(e)][std::size_t(department)]});
+                    m_departmentIds[std::size_t(e)][std::size_t(department)],
+                    professions[std::size_t(posIndex)]});
         m_employees.push_back({id, e, posIndex, first, last, birth, text(born.name)});
 
         if (m_random.chance(50)) {
@@ -781,23 +809,48 @@ void Generator::risk()
                     {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("CZYNNIK"), QStringLiteral("SKUTKI"),
                      QStringLiteral("EKSPOZYCJA"), QStringLiteral("PRAWDOPODOBIENSTWO"), QStringLiteral("RYZYKO"),
                      QStringLiteral("RYZYKO_REDUKCJA")});
+    Inserter measured(m_db, QStringLiteral("ZAW_RYZYKO_POMIAR"),
+                      {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("RODZAJ_CZYNNIKA"),
+                       QStringLiteral("TYP_CZYNNIKA"), QStringLiteral("CZAS_EKSPOZYCJI"),
+                       QStringLiteral("WYNIK_BADANIA")});
     Inserter action(m_db, QStringLiteral("ZAW_RYZYKO_DZIALANIE"),
                     {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("CZYNNIK"), QStringLiteral("TERMIN"),
                      QStringLiteral("ODPOWIEDZIALNY")});
     const char *hazards[] = {"Hałas", "Upadek na tym samym poziomie (poślizgnięcie, potknięcie)",
                              "Pochwycenie przez ruchome elementy maszyn", "Ręczne przemieszczanie ciężarów",
                              "Porażenie prądem elektrycznym"};
+    // Chosen items with the risk they give: Risk score (S, E, P items; R = 126, 6, 54, 7,5, 0,05),
+    // PN-N-18002 (severity and probability items; their sum) and PHA (S - 1, P - 1; S x P - 1).
+    struct Items
+    {
+        int s;
+        QVariant e;
+        int p;
+        int risk;
+    };
+    const Items riskScore[] = {{3, 1, 2, 2}, {5, 1, 3, 1}, {4, 2, 1, 2}, {2, 4, 4, 1}, {5, 5, 6, 0}};
+    const Items pn[] = {{1, {}, 1, 2}, {0, {}, 2, 2}, {2, {}, 1, 3}, {0, {}, 0, 0}, {1, {}, 0, 1}};
+    const Items pha[] = {{2, {}, 2, 8}, {1, {}, 1, 3}, {0, {}, 2, 2}, {3, {}, 2, 11}, {1, {}, 4, 9}};
+    // The measured factors of the PN-N-18002 assessments; their hazard analyses are made by the
+    // program when the assessment's analysis page is first opened.
+    const char *factors[][4] = {
+        {"Hałas - poziom ekspozycji na hałas", "TYP_FIZYCZNY_HALAS", "1", "84"},
+        {"Toluen", "TYP_CHEMICZNY", "0,3", "30"},
+        {"Drgania - ekspozycja dzienna", "TYP_FIZYCZNY_DRGANIA", "0,75", "0,6"},
+        {"Oświetlenie stanowiska", "TYP_INNY", "", "1"},
+    };
     const int perEntity = 3;
     int id = reserveKeys(QStringLiteral("ZAW_RYZYKO"), perEntity * int(m_entityIds.size()));
     for (std::size_t e = 0; e < m_entityIds.size(); ++e) {
         for (int k = 0; k < perEntity; ++k, ++id) {
             const int posIndex = 7 + k;
             const QDate when = day(-m_random.between(30, 900));
+            const int method = k; // 0 Risk score, 1 PN-N-18002, 2 PHA
             assessment.insert({id, m_entityIds[e],
                                QStringLiteral("Ocena ryzyka zawodowego - ") + text(kPositions[posIndex].name),
                                QStringLiteral("ORZ/%1/%2").arg(k + 1).arg(when.year()), when, when.addYears(2),
                                text(m_random.pick(kMaleNames)) + QLatin1Char(' ') + surname(false),
-                               m_positionIds[e][std::size_t(posIndex)], 0, -1});
+                               m_positionIds[e][std::size_t(posIndex)], method, -1});
             team.insert({id, text(m_random.pick(kFemaleNames)) + QLatin1Char(' ') + surname(true)});
             team.insert({id, text(m_random.pick(kMaleNames)) + QLatin1Char(' ') + surname(false)});
             int workers = 0;
@@ -808,11 +861,16 @@ void Generator::risk()
                         break;
                 }
             }
+            const Items *items = method == 0 ? riskScore : method == 1 ? pn : pha;
             for (int h = 0; h < 3; ++h) {
-                const int risk = m_random.below(4);
-                hazard.insert({id, text(hazards[(k + h) % itemCount(hazards)]), m_random.below(6), m_random.below(6),
-                               m_random.below(7), risk, risk > 0 ? risk - 1 : 0});
+                const Items &chosen = items[m_random.below(5)];
+                hazard.insert({id, text(hazards[(k + h) % itemCount(hazards)]), chosen.s, chosen.e, chosen.p,
+                               chosen.risk, chosen.risk > 0 ? chosen.risk - 1 : 0});
             }
+            if (method == 1)
+                for (const auto &factor : factors)
+                    measured.insert(
+                        {id, text(factor[0]), QString::fromLatin1(factor[1]), text(factor[2]), text(factor[3])});
             action.insert({id, text(hazards[k % itemCount(hazards)]), day(m_random.between(10, 180)),
                            QStringLiteral("Kierownik produkcji")});
         }
@@ -821,7 +879,118 @@ void Generator::risk()
     count(team);
     count(worker);
     count(hazard);
+    count(measured);
     count(action);
+}
+
+// Energy expenditure assessments: three positions of every entity with their chronometry. The
+// results are those the assessment window computes from the lines (checked by tst_energy).
+void Generator::energy()
+{
+    struct DemoLine
+    {
+        const char *activity;
+        int rate, minutes, posture, muscles; // rate = posture + muscle-group rate of the seed tables
+    };
+    struct DemoAssessment
+    {
+        int position; // index in kPositions
+        int described, woman, height, mass, age;
+        double shift;
+        std::vector<DemoLine> lines;
+        double m0, mNet, mGross, uC, wGross, wNet, u, totalRate;
+        const char *grade;
+    };
+    static const DemoAssessment assessments[] = {
+        {12,
+         0,
+         0,
+         0,
+         0,
+         0,
+         8,
+         {{"Przyjmowanie dostaw i sprawdzanie dokumentów", 85, 60, 3, 0},
+          {"Przenoszenie kartonów do 10 kg", 139, 60, 22, -1},
+          {"Kompletowanie zamówień przy regałach", 110, 180, 4, 3},
+          {"Ewidencja magazynowa przy komputerze", 70, 120, 0, 0}},
+         44,
+         99.142857142857,
+         143.142857142857,
+         22.902,
+         6778080,
+         4497120,
+         1038834.72,
+         257.657142857143,
+         "średnio ciężka"},
+        {8,
+         1,
+         0,
+         178,
+         82,
+         41,
+         8,
+         {{"Obróbka ręczna na stole ślusarskim (piłowanie, gwintowanie)", 155, 240, 3, 7},
+          {"Wiercenie na wiertarce stołowej", 125, 120, 3, 4},
+          {"Transport detali na wózku ręcznym", 242, 45, 7, 6},
+          {"Pomiary i kontrola wymiarów", 85, 45, 3, 0}},
+         47.89,
+         148.7,
+         196.59,
+         34.3497,
+         9709437.6,
+         7226820,
+         1669395.42,
+         353.862,
+         "ciężka"},
+        {15,
+         0,
+         1,
+         0,
+         0,
+         0,
+         7.5,
+         {{"Sprzątanie pomieszczeń (zamiatanie, mycie podłóg)", 181, 150, 5, 6},
+          {"Drobne naprawy i konserwacja", 110, 90, 4, 3},
+          {"Wynoszenie odpadów", 139, 30, 22, -1},
+          {"Obsługa szatni i wydawanie odzieży", 85, 120, 3, 0}},
+         41,
+         131.846153846154,
+         172.846153846154,
+         30.4564615384615,
+         6707520,
+         4936320,
+         1140289.92,
+         276.553846153846,
+         "ciężka"},
+    };
+    Inserter assessment(m_db, QStringLiteral("WYDATEK_ENERG"),
+                        {QStringLiteral("ID_WYDATEK_ENERG"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                         QStringLiteral("ID_STANOWISKO"), QStringLiteral("STANDARDOWA_OSOBA"),
+                         QStringLiteral("PLEC_KOBIETA"), QStringLiteral("WZROST"), QStringLiteral("MASA_CIALA"),
+                         QStringLiteral("WIEK"), QStringLiteral("CZAS_ZMIANY"), QStringLiteral("M_ZERO"),
+                         QStringLiteral("M_NETTO"), QStringLiteral("M_BRUTTO"), QStringLiteral("U_C"),
+                         QStringLiteral("W_BRUTTO"), QStringLiteral("W_NETTO"), QStringLiteral("U"),
+                         QStringLiteral("M_PRIM_BRUT"), QStringLiteral("CIEZKOSC_PRACY")});
+    Inserter line(m_db, QStringLiteral("WYDATEK_E_CHRONOMETRAZ"),
+                  {QStringLiteral("ID_WYDATEK_ENERG"), QStringLiteral("KOLEJNOSC"), QStringLiteral("CZYNNOSC"),
+                   QStringLiteral("METABOLIZM"), QStringLiteral("CZAS_TRWANIA"), QStringLiteral("INDX_POZYCJA"),
+                   QStringLiteral("INDX_INTENSYWNOSC"), QStringLiteral("INDX_ZAANGAZOWANIE")});
+    const int perEntity = itemCount(assessments);
+    int id = reserveKeys(QStringLiteral("WYDATEK_ENERG"), perEntity * int(m_entityIds.size()));
+    for (std::size_t e = 0; e < m_entityIds.size(); ++e) {
+        for (const DemoAssessment &a : assessments) {
+            const auto whenDescribed = [&a](int value) { return a.described ? QVariant(value) : QVariant(); };
+            assessment.insert({id, m_entityIds[e], m_positionIds[e][std::size_t(a.position)], a.described, a.woman,
+                               whenDescribed(a.height), whenDescribed(a.mass), whenDescribed(a.age), a.shift, a.m0,
+                               a.mNet, a.mGross, a.uC, a.wGross, a.wNet, a.u, a.totalRate, text(a.grade)});
+            int order = 0;
+            for (const DemoLine &l : a.lines)
+                line.insert({id, ++order, text(l.activity), l.rate, l.minutes, l.posture, -1, l.muscles});
+            ++id;
+        }
+    }
+    count(assessment);
+    count(line);
 }
 
 void Generator::accidents()
@@ -946,6 +1115,7 @@ DemoCounts Generator::run()
     trainings();
     calendar();
     risk();
+    energy();
     accidents();
     transaction.commit();
     return m_counts;

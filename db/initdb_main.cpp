@@ -1,8 +1,9 @@
-// ochronix-initdb PATH [--admin-password P] [--force] [--demo [--employees N]]
+// ochronix-initdb PATH [--admin-password P] [--force] [--user U] [--demo [--employees N]]
 // Creates an Ochronix database from the scripts built into the tool.
 
 #include "databasebuilder.h"
 
+#include "core/commandline.h"
 #include "core/passwordhash.h"
 
 #include <QCommandLineParser>
@@ -19,23 +20,26 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("ochronix-initdb"));
     QTextStream out(stdout), err(stderr);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tworzy bazę danych programu Ochronix."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("plik bazy danych lub serwer:ścieżka"));
-    parser.addOption({QStringLiteral("admin-password"), QStringLiteral("hasło konta admin"), QStringLiteral("P")});
-    parser.addOption({QStringLiteral("force"), QStringLiteral("zastąp istniejący plik")});
-    parser.addOption({QStringLiteral("user"),
-                      QStringLiteral("użytkownik serwera bazy danych (hasło: OCHRONIX_DB_PASSWORD)"),
-                      QStringLiteral("U")});
-    parser.addOption({QStringLiteral("demo"), QStringLiteral("dodaj dane demonstracyjne")});
-    parser.addOption({QStringLiteral("employees"),
-                      QStringLiteral("liczba pracowników danych demonstracyjnych (domyślnie 200)"), QStringLiteral("N"),
-                      QStringLiteral("200")});
-    parser.process(app);
-
+    CommandLine line(QStringLiteral("ochronix-initdb ŚCIEŻKA [opcje]"),
+                     QStringLiteral("Tworzy bazę danych programu Ochronix ze schematu i danych słownikowych."));
+    line.addPositional(QStringLiteral("ŚCIEŻKA"), QStringLiteral("plik bazy danych albo serwer:ścieżka"));
+    line.addOption({QStringLiteral("admin-password"),
+                    QStringLiteral("hasło konta admin (inaczej OCHRONIX_ADMIN_PASSWORD albo hasło losowe)"),
+                    QStringLiteral("HASŁO")});
+    line.addOption({QStringLiteral("force"), QStringLiteral("zastąp istniejący plik")});
+    line.addOption(
+        {QStringLiteral("user"), QStringLiteral("użytkownik serwera bazy danych"), QStringLiteral("UŻYTKOWNIK")});
+    line.addOption({QStringLiteral("demo"), QStringLiteral("dodaj dane demonstracyjne")});
+    line.addOption({QStringLiteral("employees"),
+                    QStringLiteral("liczba pracowników danych demonstracyjnych (domyślnie 200)"), QStringLiteral("N"),
+                    QStringLiteral("200")});
+    line.addEnvironment(QStringLiteral("OCHRONIX_ADMIN_PASSWORD"), QStringLiteral("hasło konta admin"));
+    line.addEnvironment(QStringLiteral("OCHRONIX_DB_PASSWORD"), QStringLiteral("hasło użytkownika serwera (--user)"));
+    if (const int status = line.parse(app.arguments()); status >= 0)
+        return status;
+    const QCommandLineParser &parser = line.parser();
     if (parser.positionalArguments().size() != 1) {
-        err << parser.helpText();
+        err << QStringLiteral("Podaj jedną ścieżkę bazy danych.\n\n") << line.helpText();
         return 2;
     }
 

@@ -1,6 +1,9 @@
 #include "application.h"
 #include "messageboxservice.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include "core/connection.h"
 #include "core/settingsstore.h"
 
@@ -13,6 +16,24 @@ Application::Application(int &argc, char **argv)
     setApplicationName(QLatin1String(Settings::Application));
     setApplicationVersion(QStringLiteral(OCHRONIX_VERSION));
     MessageService::install(std::make_unique<MessageBoxService>());
+    installPolishTranslations(*this);
+}
+
+bool installPolishTranslations(QCoreApplication &app)
+{
+    // Qt's own texts (standard dialogs, context menus of text fields, button boxes) in Polish:
+    // beside the program first (an installed copy), then from Qt's translations folder.
+    const QStringList folders = {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    for (const QString &folder : folders) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(QStringLiteral("qtbase_pl"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return true;
+        }
+        delete translator;
+    }
+    return false;
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
@@ -35,18 +56,6 @@ void Application::showUnhandled(const std::exception &error)
     else
         text = QString::fromLocal8Bit(error.what());
     messages().error(activeWindow(), text, QStringLiteral("Błąd"));
-}
-
-bool cleanRegistryFromCommandLine(const QStringList &arguments)
-{
-    bool matched = false;
-    for (const QString &argument : arguments) {
-        if (argument == QLatin1String("/CleanRegistry")) {
-            SettingsStore::cleanRegistry();
-            matched = true;
-        }
-    }
-    return matched;
 }
 
 } // namespace Ochronix

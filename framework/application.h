@@ -16,8 +16,8 @@ public:
     static void showUnhandled(const std::exception &error);
 };
 
-/// Runs the settings clean-up once for each "/CleanRegistry" among the arguments (exact,
-/// case-sensitive); true when at least one was given, and the program must then exit.
-bool cleanRegistryFromCommandLine(const QStringList &arguments);
+/// Loads Qt's Polish translation of its own texts (standard dialogs, context menus, button
+/// boxes); false when it is not installed.
+bool installPolishTranslations(QCoreApplication &app);
 
 } // namespace Ochronix

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace Ochronix {
 
@@ -49,6 +50,25 @@ MessageService::Answer MessageBoxService::ask(QWidget *parent, const QString &ca
     default:
         return withCancel ? Answer::Cancel : Answer::No;
     }
+}
+
+int MessageBoxService::choose(QWidget *parent, const QString &caption, const QString &text, const QStringList &buttons,
+                              int defaultButton)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setIcon(QMessageBox::Information);
+    QList<QAbstractButton *> added;
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        added << box.addButton(buttons[i], i == defaultButton ? QMessageBox::AcceptRole : QMessageBox::ActionRole);
+    if (defaultButton >= 0 && defaultButton < added.size()) {
+        box.setDefaultButton(qobject_cast<QPushButton *>(added[defaultButton]));
+        box.setEscapeButton(added[defaultButton]);
+    }
+    box.exec();
+    const qsizetype chosen = added.indexOf(box.clickedButton());
+    return chosen < 0 ? defaultButton : int(chosen);
 }
 
 } // namespace Ochronix

@@ -12,6 +12,8 @@ class MessageBoxService : public MessageService
 public:
     void show(QWidget *parent, const QString &caption, const QString &text, Icon icon) override;
     Answer ask(QWidget *parent, const QString &caption, const QString &text, bool withCancel) override;
+    int choose(QWidget *parent, const QString &caption, const QString &text, const QStringList &buttons,
+               int defaultButton) override;
 };
 
 } // namespace Ochronix

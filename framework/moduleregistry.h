@@ -2,24 +2,19 @@
 // The registration point through which module windows reach the main window's menus, so that
 // modules never touch main-window code.
 //
-// Each module library offers one function that registers its windows, for example
+// Each module library registers its windows from its registration function (see
+// modulecontext.h) by name, kind, needs and create function:
 //
-//     void registerCompanyModule(ModuleRegistry &registry)
-//     {
-//         registry.add({.name = "frmPracownik",
-//                       .menuPath = {"Moduły"},
-//                       .caption = "Pracownicy",
-//                       .shortcut = QKeySequence("Ctrl+P"),
-//                       .icon = ":/company/pracownik.png",
-//                       .kind = ModuleEntry::Kind::MdiChild,
-//                       .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
-//                           return new TfrmPracownikModul(db, userID, entityID, parent);
-//                       }});
-//     }
+//     context.addWindow({.name = "frmStrukturaZakladu",
+//                        .kind = ModuleEntry::Kind::MdiChild,
+//                        .needsEntity = true,
+//                        .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
+//                            return new TfrmStrukturaZakladu(db, userID, entityID, parent);
+//                        }});
 //
-// and the program calls these functions once at start, before the main window builds its
-// menus from ModuleRegistry::instance().entries() (in the order of registration). The main
-// window opens an entry by its kind:
+// Captions, shortcuts, pictures and menu places are the main window's own (its menu table names
+// every window it offers); an entry it does not name is opened only through open(name). The
+// main window opens an entry by its kind:
 //  - MdiChild: a TfrmBaseMDIWindow in the multi-document area, at most one per name, closed when
 //    the business entity changes;
 //  - ModalRegister: a register window shown modally and freed when closed;
@@ -30,7 +25,6 @@
 // "Terminy badań i szkoleń" opens "frmTerminarz") calls ModuleRegistry::instance().open(name);
 // the main window is the opener and applies the same rules (one child per name, entity).
 
-#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,14 +43,13 @@ struct ModuleEntry
 
     /// Unique name, the object name of the window ("frmPracownik").
     QString name;
-    /// Menus from the menu bar down ({"Rejestry", "Wypadki"}); the item goes into the last.
-    QStringList menuPath;
-    QString caption;
-    QKeySequence shortcut;
-    /// Icon resource (":/...") or theme icon name; empty for none.
-    QString icon;
+    /// What the main window reloads when the window opens and closes, because the window may
+    /// have changed its rows (the entity menu, the desktop calendar panel).
+    enum class Reloads { Nothing, Entities, Calendar };
+
     Kind kind = Kind::MdiChild;
     bool needsEntity = true;
+    Reloads reloads = Reloads::Nothing;
     /// Creates the window for the connection, the logged-in user and the current business entity.
     std::function<QWidget *(Connection &connection, int userID, int entityID, QWidget *parent)> create;
 };

@@ -502,6 +502,7 @@ struct RecordListModel::Column
     TextColumn texts; // Text
     std::vector<QVariant> others; // Other
     NullMask nulls;
+    RecordListModel::Formatter formatter;
 
     bool numeric() const { return kind == Kind::Integer || kind == Kind::BigInteger || kind == Kind::Double; }
     qint64 memoryUsed() const
@@ -548,6 +549,7 @@ void RecordListModel::load(QSqlQuery &query)
         col.name = record.fieldName(c);
         if (c < int(captions.size()) && captions[c].first == col.name)
             col.caption = captions[c].second;
+        col.formatter = m_formatters.value(col.name.toUpper());
         switch (record.field(c).metaType().id()) {
         case QMetaType::Int:
         case QMetaType::Short:
@@ -652,8 +654,18 @@ int RecordListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
+void RecordListModel::setFormatter(const QString &field, Formatter formatter)
+{
+    m_formatters.insert(field.toUpper(), formatter);
+    for (Column &col : m_columns)
+        if (col.name.compare(field, Qt::CaseInsensitive) == 0)
+            col.formatter = formatter;
+}
+
 QString RecordListModel::cellText(const Column &col, int r) const
 {
+    if (col.formatter)
+        return col.formatter(cellValue(col, r));
     if (col.nulls[r])
         return {};
     switch (col.kind) {
@@ -808,7 +820,7 @@ int RecordListModel::find(int column, const QVariant &value) const
     }
     default: {
         const QString wanted = Format::valueText(value);
-        return search([&](int r) { return cellText(col, r) == wanted; });
+        return search([&](int r) { return Format::valueText(col.others[r]) == wanted; });
     }
     }
 }
@@ -896,7 +908,8 @@ void RecordListModel::rebuildOrder()
         std::vector<QCollatorSortKey> keys;
         keys.reserve(m_rows);
         for (int r = 0; r < m_rows; ++r)
-            keys.push_back(collator.sortKey(cellText(col, r)));
+            keys.push_back(collator.sortKey(col.kind == Column::Kind::Text ? QString::fromUtf8(col.texts.at(r))
+                                                                           : Format::valueText(col.others[r])));
         ordered([&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
         break;
     }
@@ -911,12 +924,13 @@ void RecordListModel::rebuildView()
         m_view.shrink_to_fit();
         return;
     }
-    // How each searched column is matched: a text column decoded into one buffer (a repeating
-    // one by its entries, each looked at once), the others by the text they show.
+    // How each searched column is matched: by the text it shows; a text column shown as stored
+    // decoded into one buffer, a repeating one by its entries (each looked at once).
     struct Searched
     {
         const Column *col;
         std::vector<char> entryMatches;
+        bool nullMatches = false; // a formatted column may show something for NULL
     };
     std::vector<Searched> searched;
     for (int c = 0; c < int(m_columns.size()); ++c)
@@ -931,17 +945,29 @@ void RecordListModel::rebuildView()
         const QChar *end = utf8.appendToBuffer(chars.data(), bytes);
         return QStringView(chars.data(), end - chars.data()).contains(m_filterText, Qt::CaseInsensitive);
     };
-    for (Searched &s : searched)
-        if (s.col->kind == Column::Kind::Text && s.col->texts.isDictionary())
-            for (int e = 0; e < s.col->texts.entryCount(); ++e)
-                s.entryMatches.push_back(containsFilter(s.col->texts.entry(e)));
+    for (Searched &s : searched) {
+        const Column &col = *s.col;
+        if (col.formatter)
+            s.nullMatches = col.formatter(QVariant()).contains(m_filterText, Qt::CaseInsensitive);
+        if (col.kind == Column::Kind::Text && col.texts.isDictionary())
+            for (int e = 0; e < col.texts.entryCount(); ++e)
+                s.entryMatches.push_back(col.formatter ? col.formatter(QString::fromUtf8(col.texts.entry(e)))
+                                                             .contains(m_filterText, Qt::CaseInsensitive)
+                                                       : containsFilter(col.texts.entry(e)));
+    }
 
     auto matches = [&](int r) {
         for (const Searched &s : searched) {
             const Column &col = *s.col;
-            if (col.nulls[r])
+            if (col.nulls[r]) {
+                if (s.nullMatches)
+                    return true;
                 continue;
-            if (col.kind == Column::Kind::Text) {
+            }
+            if (col.formatter && !(col.kind == Column::Kind::Text && col.texts.isDictionary())) {
+                if (cellText(col, r).contains(m_filterText, Qt::CaseInsensitive))
+                    return true;
+            } else if (col.kind == Column::Kind::Text) {
                 if (col.texts.isDictionary() ? bool(s.entryMatches[col.texts.code(r)])
                                              : containsFilter(col.texts.at(r)))
                     return true;

@@ -1,4 +1,5 @@
 #include "referencecheck.h"
+#include "registernames.h"
 #include "tableinfo.h"
 
 #include "core/connection.h"
@@ -99,17 +100,9 @@ const QHash<QString, QString> &descriptions()
         {QStringLiteral("PRACOWNIK"), QStringLiteral("pracownicy")},
         {QStringLiteral("REJESTR_CZYNNIKOW"), QStringLiteral("rejestry czynników szkodliwych")},
         {QStringLiteral("REJESTR_CZYNNIKOW_WYNIK"), QStringLiteral("wyniki badań i pomiarów czynników szkodliwych")},
-        {QStringLiteral("REJESTR_CZYNN_BIOL"), QStringLiteral("rejestr narażonych na czynniki biologiczne")},
         {QStringLiteral("REJESTR_CZYNN_CHEMICZ"), QStringLiteral("karty pomiarów czynników chemicznych")},
         {QStringLiteral("REJESTR_CZYNN_FIZYCZ"), QStringLiteral("karty pomiarów czynników fizycznych")},
         {QStringLiteral("REJESTR_CZYNN_PYLOW"), QStringLiteral("karty pomiarów pyłów")},
-        {QStringLiteral("REJESTR_CZYNN_RAKOTW"), QStringLiteral("rejestr narażonych na czynniki rakotwórcze")},
-        {QStringLiteral("REJESTR_INSTAL_ODGROM"), QStringLiteral("rejestr przeglądów instalacji odgromowej")},
-        {QStringLiteral("REJESTR_OCHRON_PRZECIW"), QStringLiteral("rejestr przeglądów ochrony przeciwpożarowej")},
-        {QStringLiteral("REJESTR_PRZEGLAD_GASNIC"), QStringLiteral("rejestr przeglądów gaśnic")},
-        {QStringLiteral("REJESTR_SZCZEPIEN"), QStringLiteral("rejestr szczepień")},
-        {QStringLiteral("REJESTR_SZKOLENIA_KWALIF"), QStringLiteral("rejestr szkoleń specjalistycznych")},
-        {QStringLiteral("REJESTR_WYP_UCZNIOW"), QStringLiteral("rejestr wypadków uczniów")},
         {QStringLiteral("STANOWISKO"), QStringLiteral("stanowiska pracy")},
         {QStringLiteral("SZKOLENIA_KWALIF_STANOW"),
          QStringLiteral("szkolenia specjalistyczne wymagane na stanowiskach")},
@@ -158,6 +151,9 @@ QList<ReferringRows> referringRows(const Connection &connection, const QString &
 
 QString tableDescription(const QString &table)
 {
+    const QString registerName = RegisterNames::inSentence(table);
+    if (!registerName.isEmpty())
+        return registerName;
     return descriptions().value(table.toUpper(), table);
 }
 

@@ -17,10 +17,28 @@ constexpr int ExitFailure = 1;
 
 const QString Usage =
     QStringLiteral("Użycie:\n"
+                   "  OchronixImport                      (okno importu)\n"
                    "  OchronixImport --mdb PLIK --list\n"
                    "  OchronixImport --mdb PLIK --payer KLUCZ --entity KLUCZ [--db BAZA [--user UŻYTKOWNIK]]\n"
-                   "Bez --db połączenie z bazą Ochronix pochodzi z ustawień programu Ochronix.\n"
-                   "Hasło bazy serwera podaje zmienna środowiskowa OCHRONIX_DB_PASSWORD.");
+                   "\n"
+                   "Kopiuje ubezpieczonych jednego płatnika z bazy programu Płatnik (.mdb) do pracowników zakładu.\n"
+                   "\n"
+                   "Opcje:\n"
+                   "  --mdb PLIK               baza danych programu Płatnik\n"
+                   "  --list                   płatnicy w bazie: klucz i nazwa skrócona\n"
+                   "  --payer KLUCZ            klucz płatnika (z --list)\n"
+                   "  --entity KLUCZ           klucz zakładu w bazie Ochronix\n"
+                   "  --db BAZA                baza Ochronix (plik albo serwer:ścieżka); bez niej baza z ustawień "
+                   "programu Ochronix\n"
+                   "  --user UŻYTKOWNIK        użytkownik serwera bazy danych (wymaga --db)\n"
+                   "  --help                   pokazuje tę pomoc i kończy pracę\n"
+                   "  --version                pokazuje wersję programu i kończy pracę\n"
+                   "\n"
+                   "Zmienne środowiskowe:\n"
+                   "  OCHRONIX_DB_PASSWORD     hasło użytkownika serwera bazy danych (--user)\n"
+                   "  ISC_USER, ISC_PASSWORD   konto serwera, gdy nie podano --user\n"
+                   "\n"
+                   "Kod wyjścia: 0 - sukces, 1 - błąd importu, 2 - błędne wywołanie.");
 
 int usageError(QTextStream &err, const QString &reason)
 {
@@ -57,12 +75,17 @@ int runBatchImport(const QStringList &arguments, QTextStream &out, QTextStream &
     const QCommandLineOption user(QStringLiteral("user"), QString(), QStringLiteral("UŻYTKOWNIK"));
     const QCommandLineOption list(QStringLiteral("list"));
     const QCommandLineOption help(QStringLiteral("help"));
-    parser.addOptions({mdb, payer, entity, database, user, list, help});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({mdb, payer, entity, database, user, list, help, version});
 
     if (!parser.parse(arguments))
         return usageError(err, QStringLiteral("Błędne wywołanie: %1").arg(parser.errorText()));
     if (parser.isSet(help)) {
         out << Usage << '\n';
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << QStringLiteral("OchronixImport ") << QStringLiteral(OCHRONIX_VERSION) << '\n';
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())

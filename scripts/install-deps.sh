@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build ccache g++ pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase
           firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-          libsodium-dev mdbtools-dev libfreexl-dev fonts-dejavu-core zlib1g-dev)
+          libsodium-dev mdbtools-dev libfreexl-dev fonts-dejavu-core zlib1g-dev
+          qt6-translations-l10n)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(firebird3.0-server poppler-utils)
 fi

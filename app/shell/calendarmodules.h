@@ -4,8 +4,8 @@
 
 namespace Ochronix {
 
-class ModuleRegistry;
+struct ModuleContext;
 
-void registerCalendarModules(ModuleRegistry &registry);
+void registerCalendarModules(ModuleContext &context);
 
 } // namespace Ochronix

@@ -284,7 +284,7 @@ void TDesktopKalendarz::LoadTerminarz(const Connection &connection, int entityID
 {
     Filling filling(*this);
     const NamedParams params = Terminarz::params(entityID, AAfter, Terminarz::todayMinus(ABefore));
-    for (int category = 0; category < Terminarz::CategoryCount; ++category) {
+    for (int category = 0; category < Terminarz::count(); ++category) {
         QSqlQuery q = execSqlNamed(connection, Terminarz::query(category), params);
         bool first = true;
         while (q.next()) {

@@ -1,7 +1,8 @@
 #include "environment.h"
 
+#include "framework/desktopservices.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 
@@ -14,7 +15,6 @@ struct State
     ModalHandler modal;
     FileChooser chooser;
     FileChooser saveChooser;
-    UrlOpener opener;
 };
 
 State &state()
@@ -72,14 +72,12 @@ void setSaveFileChooser(FileChooser chooser)
 
 bool openUrl(const QUrl &url)
 {
-    if (state().opener)
-        return state().opener(url);
-    return QDesktopServices::openUrl(url);
+    return Desktop::openUrl(url);
 }
 
 void setUrlOpener(UrlOpener opener)
 {
-    state().opener = std::move(opener);
+    Desktop::setUrlOpener(std::move(opener));
 }
 
 } // namespace Ochronix::Environment

@@ -47,8 +47,10 @@ public:
     /// Returns true when the database was replaced; every refusal and failure is reported here.
     bool DoRestore(const QString &fileName);
 
-    /// The backup folder with a trailing separator.
-    static QString BackupFolder();
+    /// The backup folder with a trailing separator: "BackupDir", else for a local database the
+    /// program's folder, and for a database on a server a folder of the server that the user
+    /// gives once ("ServerBackupDir"); empty when the user gave none.
+    QString BackupFolder(bool remote);
     /// The generated backup file name for a database path at a moment.
     static QString BackupFileName(const QString &databasePath, const QDateTime &when);
     /// The temporary database a backup is restored into before it replaces the current one.
@@ -61,8 +63,16 @@ public:
 
     QLabel *lblMessage = nullptr;
     QProgressBar *pbProgress = nullptr;
+    /// The step the server is at, in Polish, and at the end the result (file and size).
+    QLabel *lblPostep = nullptr;
+    /// The database server's own output, behind "Szczegóły".
     QPlainTextEdit *memOutput = nullptr;
+    QPushButton *btnSzczegoly = nullptr;
     QPushButton *btnOK = nullptr;
+
+    /// The Polish words for one line of the server's output ("writing data for table X"), or
+    /// nothing for a line that names no step; counts is true for a step of one table.
+    static QString StepText(const QString &line, bool *counts = nullptr);
 
 protected:
     bool HasPlacement() const override { return false; }
@@ -75,6 +85,9 @@ private:
     void ShowMessage(const QString &text);
     void Finished(bool closeWindow);
     void AddLine(const QString &line);
+    /// Asks for a path on the database server (a folder or a backup file there), which no local
+    /// file dialog can show; empty when cancelled.
+    QString AskServerPath(const QString &caption, const QString &label, const QString &proposal);
     void SwapInRestored(const FirebirdService &service, const QString &backupFile, const QString &temporary);
 
     QStringList m_lines;

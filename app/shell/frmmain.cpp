@@ -1,5 +1,7 @@
 #include "frmmain.h"
+#include "frmnowabaza.h"
 
+#include "framework/desktopservices.h"
 #include "framework/entityevents.h"
 #include "desktoparea.h"
 #include "desktopcalendar.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QStatusTipEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +69,7 @@ struct MenuItem
 
 const MenuItem menuItems[] = {
     {MenuItem::Window, "frmStrukturaZakladu", "Moduły", "Struktura zakładu", "Ctrl+P", 14, true},
+    {MenuItem::Window, "frmPracownik", "Moduły", "Pracownicy", "", -1, true},
     {MenuItem::Window, "frmDokumenty", "Moduły", "Dokumenty", "Ctrl+D", 10, true},
     {MenuItem::Window, "frmWypadkiPracownicze", "Moduły", "Wypadki i choroby zawodowe", "Ctrl+W", 3, true},
     {MenuItem::Window, "frmRyzykoZawodowe", "Moduły", "Ryzyko zawodowe", "Ctrl+R", 8, true},
@@ -104,7 +108,7 @@ const MenuItem menuItems[] = {
     {MenuItem::Window, "frmBrowser", "Narzędzia", "Lexnova", "Ctrl+B", 5, false, nullptr, "Serwis branżowy"},
     {MenuItem::Separator, "", "Narzędzia"},
     {MenuItem::Command, "actBackup", "Narzędzia", "Utwórz kopię bezpieczeństwa", "", -1, false,
-     &TfrmMain::actBackupExecute, "Utwórz kopię bezieczeństwa bazy danych"},
+     &TfrmMain::actBackupExecute, "Utwórz kopię bezpieczeństwa bazy danych"},
     {MenuItem::Command, "actRestore", "Narzędzia", "Odzyskaj z kopii bezpieczeństwa", "", -1, false,
      &TfrmMain::actRestoreExecute, "Odtwórz bazę danych z kopii bezpieczeństwa"},
     {MenuItem::Window, "frmTerminarz", nullptr, "Terminarz", "", 1, true},
@@ -215,8 +219,12 @@ TfrmMain::TfrmMain(Connection &connection, QWidget *parent)
     btnPodmiot->setAutoRaise(true);
     connect(pmPodmioty, &QMenu::aboutToShow, this, [this] { RunGuarded([this] { LoadPodmioty(); }); });
     // Entity windows announce added, changed and deleted entities; the menu follows at once.
-    connect(&EntityEvents::instance(), &EntityEvents::entitiesChanged, this,
-            [this] { RunGuarded([this] { LoadPodmioty(); }); });
+    connect(&EntityEvents::instance(), &EntityEvents::entitiesChanged, this, [this] {
+        RunGuarded([this] {
+            LoadPodmioty();
+            CheckPodmiot();
+        });
+    });
     pmUsers = new QMenu(this);
     pmUsers->setObjectName(QStringLiteral("pmUsers"));
     btnUser = new QToolButton(sbMain);
@@ -315,7 +323,6 @@ void TfrmMain::buildMenus()
     mnRejestry = menuOf({QStringLiteral("Moduły"), QStringLiteral("Rejestry")});
     mnRejestry->setObjectName(QStringLiteral("mnRejestry"));
 
-    const ModuleRegistry &registry = ModuleRegistry::instance();
     for (const MenuItem &item : menuItems) {
         const QString name = QLatin1String(item.name);
         QMenu *menu = item.menu ? menuOf(QString::fromUtf8(item.menu).split(QLatin1Char('/'))) : nullptr;
@@ -346,15 +353,6 @@ void TfrmMain::buildMenus()
             break;
         }
         }
-    }
-    // Windows registered under names of their own go into the menus their entries name.
-    for (const ModuleEntry &entry : registry.entries()) {
-        if (menuItem(entry.name) || entry.menuPath.isEmpty())
-            continue;
-        QAction *action = createAction(entry.name, entry.caption, entry.shortcut, pictureOf(entry.name));
-        const QString name = entry.name;
-        connect(action, &QAction::triggered, this, [this, name] { RunGuarded([this, name] { OpenModule(name); }); });
-        menuOf(entry.menuPath)->addAction(action);
     }
     mnNarzedzia = menuOf({QStringLiteral("Narzędzia")});
     mnNarzedzia->setObjectName(QStringLiteral("mnNarzedzia"));
@@ -399,17 +397,14 @@ void TfrmMain::buildMenus()
 
 bool TfrmMain::needsEntity(const QString &name) const
 {
-    if (const MenuItem *item = menuItem(name))
-        return item->needsEntity;
-    const ModuleEntry *entry = ModuleRegistry::instance().find(name);
-    return entry && entry->needsEntity;
+    if (const ModuleEntry *entry = ModuleRegistry::instance().find(name))
+        return entry->needsEntity;
+    const MenuItem *item = menuItem(name);
+    return item && item->needsEntity;
 }
 
 QIcon TfrmMain::pictureOf(const QString &name) const
 {
-    const ModuleEntry *entry = ModuleRegistry::instance().find(name);
-    if (entry && !entry->icon.isEmpty())
-        return entry->icon.startsWith(QLatin1Char(':')) ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
     const MenuItem *item = menuItem(name);
     return item ? ShellPictures::picture(item->picture) : QIcon();
 }
@@ -436,6 +431,11 @@ void TfrmMain::UpdateActions()
 bool TfrmMain::startUp()
 {
     SettingsStore::seed(Environment::programFolder());
+    if (TfrmNowaBaza::databaseMissing()) {
+        // An installed program starting for the first time: its folder holds no database.
+        TfrmNowaBaza create(m_connection, SettingsStore::string(Settings::DBPath), this);
+        Environment::execModal(create);
+    }
     m_connection.configureFromSettings();
 
     {
@@ -456,6 +456,7 @@ bool TfrmMain::startUp()
     ShowDatabaseVersion();
     if (!confirmDatabaseVersion(this, readDatabaseVersion(m_connection)))
         return false;
+    warnAboutMissingSafeguards(this, m_connection);
     lblProgramVersion->setText(QStringLiteral("Wersja programu: ") + programVersion());
 
     LoadPdfTemplates();
@@ -473,6 +474,16 @@ void TfrmMain::FormShow()
 {
     TfrmBaseWindow::FormShow();
     LoadKalendarz();
+}
+
+bool TfrmMain::event(QEvent *event)
+{
+    // The hints of menu entries and tool-bar buttons show in the status bar.
+    if (event->type() == QEvent::StatusTip) {
+        sbMain->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return TfrmBaseWindow::event(event);
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
@@ -530,6 +541,9 @@ void TfrmMain::SwitchUser(int userID)
     if (Environment::execModal(login) != QDialog::Accepted)
         return;
     SetUserID(login.UserID());
+    // Every open window works for the account it was opened by (the calendar keeps that
+    // account's entries): close them all.
+    CloseModuleWindows(true);
     LoadKalendarz(); // the calendar entries are the user's own
 }
 
@@ -543,7 +557,10 @@ void TfrmMain::SetPodmiotGospodarczy(int key)
         QStringLiteral("SELECT * FROM PODMIOT_GOSPODARCZY WHERE ID_PODMIOT_GOSPODARCZY=:ID_PODMIOT_GOSPODARCZY"),
         {{"ID_PODMIOT_GOSPODARCZY", key}});
     if (!q.next()) {
+        m_podmiotGospodarczy = 0;
+        m_entityChosen = false;
         btnPodmiot->setText(QStringLiteral("Wybierz zakład"));
+        UpdateActions();
         return;
     }
     btnPodmiot->setText(captionText(q.value(QStringLiteral("NAZWA_SKROCONA")).toString()));
@@ -575,14 +592,59 @@ void TfrmMain::SwitchPodmiot(int key)
     LoadKalendarz();
 }
 
-void TfrmMain::CloseModuleWindows()
+void TfrmMain::CloseModuleWindows(bool all)
 {
     const QStringList names = m_children.keys();
     for (const QString &name : names) {
         QPointer<QMdiSubWindow> window = m_children.value(name);
-        if (window && needsEntity(name) && window->close())
+        if (window && (all || needsEntity(name)) && window->close())
             forgetChild(name, window);
     }
+}
+
+void TfrmMain::CheckPodmiot()
+{
+    if (!m_entityChosen)
+        return;
+    QSqlQuery q = execSql(
+        m_connection,
+        QStringLiteral("SELECT COUNT(*) FROM PODMIOT_GOSPODARCZY WHERE ID_PODMIOT_GOSPODARCZY=:ID_PODMIOT_GOSPODARCZY"),
+        {{"ID_PODMIOT_GOSPODARCZY", m_podmiotGospodarczy}});
+    if (q.next() && q.value(0).toInt() > 0)
+        return;
+    const QString name = btnPodmiot->text();
+    m_podmiotGospodarczy = 0;
+    m_entityChosen = false;
+    btnPodmiot->setText(QStringLiteral("Wybierz zakład"));
+    CloseModuleWindows();
+    UpdateActions();
+    LoadKalendarz();
+    messages().warning(this,
+                       QStringLiteral("Zakład \"%1\" nie istnieje już w bazie danych. Wybierz zakład z listy na pasku "
+                                      "stanu.")
+                           .arg(name),
+                       QLatin1String(programTitle));
+}
+
+bool TfrmMain::CheckUser()
+{
+    QSqlQuery q =
+        execSql(m_connection, QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE ID_UZYTKOWNICY=:ID_UZYTKOWNICY"),
+                {{"ID_UZYTKOWNICY", UserID()}});
+    if (q.next() && q.value(0).toInt() > 0)
+        return true;
+    messages().warning(this,
+                       QStringLiteral("Konto zalogowanego użytkownika nie istnieje w tej bazie danych. Zaloguj się "
+                                      "ponownie."),
+                       QLatin1String(programTitle));
+    CloseModuleWindows(true);
+    TfrmLogin login(m_connection, 0, this);
+    if (Environment::execModal(login) != QDialog::Accepted) {
+        close();
+        return false;
+    }
+    SetUserID(login.UserID());
+    return true;
 }
 
 // --- Windows ---------------------------------------------------------------------------------
@@ -601,7 +663,7 @@ bool TfrmMain::OpenModule(const QString &name)
         return false;
     if (entry->kind == ModuleEntry::Kind::MdiChild) {
         const bool opened = openChild(name, *entry);
-        if (opened && name == QLatin1String("frmZaklady"))
+        if (opened && entry->reloads == ModuleEntry::Reloads::Entities)
             LoadPodmioty();
         return opened;
     }
@@ -651,9 +713,11 @@ void TfrmMain::forgetChild(const QString &name, QMdiSubWindow *window)
         return;
     m_children.erase(it);
     tbTaskBar->RemoveWindow(window);
-    if (name == QLatin1String("frmKalendarz"))
+    const ModuleEntry *entry = ModuleRegistry::instance().find(name);
+    const ModuleEntry::Reloads reloads = entry ? entry->reloads : ModuleEntry::Reloads::Nothing;
+    if (reloads == ModuleEntry::Reloads::Calendar)
         RunGuarded([this] { LoadKalendarz(); });
-    else if (name == QLatin1String("frmZaklady"))
+    else if (reloads == ModuleEntry::Reloads::Entities)
         RunGuarded([this] { LoadPodmioty(); });
 }
 
@@ -682,7 +746,7 @@ void TfrmMain::LoadPdfTemplates()
         if (i < 26)
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key(Qt::Key_A + i)));
         const QString path = folder + QLatin1Char('/') + files.at(i);
-        connect(action, &QAction::triggered, this, [path] { Environment::openUrl(QUrl::fromLocalFile(path)); });
+        connect(action, &QAction::triggered, this, [this, path] { Desktop::open(this, QUrl::fromLocalFile(path)); });
         mnWzory->insertAction(actInneDruki, action);
         addAction(action);
     }
@@ -754,10 +818,14 @@ void TfrmMain::actRestoreExecute()
     }
     if (restored)
         Environment::execModal(window);
+    // The restored database may lack the current entity or even the logged-in account.
+    if (!CheckUser())
+        return;
     LoadUsers();
     LoadPodmioty();
-    SetPodmiotGospodarczy(m_podmiotGospodarczy);
-    SetUserID(UserID());
+    CheckPodmiot();
+    if (m_entityChosen)
+        SetPodmiotGospodarczy(m_podmiotGospodarczy);
     ShowDatabaseVersion();
     LoadKalendarz();
 }
@@ -785,17 +853,17 @@ void TfrmMain::actInstrukcjaExecute()
         messages().warning(this, QStringLiteral("Nie znaleziono instrukcji programu (plik \"%1\").").arg(manual));
         return;
     }
-    Environment::openUrl(QUrl::fromLocalFile(manual));
+    Desktop::open(this, QUrl::fromLocalFile(manual));
 }
 
 void TfrmMain::actDodatkoweInformacjeExecute()
 {
-    Environment::openUrl(TfrmBaseEditWindow::HelpPageUrl(QStringLiteral("DodatkoweInformacje")));
+    Desktop::open(this, TfrmBaseEditWindow::HelpPageUrl(QStringLiteral("DodatkoweInformacje")));
 }
 
 void TfrmMain::actInneDrukiExecute()
 {
-    Environment::openUrl(TfrmBaseEditWindow::HelpPageUrl(QStringLiteral("WzoryDrukowBHP")));
+    Desktop::open(this, TfrmBaseEditWindow::HelpPageUrl(QStringLiteral("WzoryDrukowBHP")));
 }
 
 void TfrmMain::actOProgramieExecute()

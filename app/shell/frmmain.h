@@ -68,8 +68,14 @@ public:
     /// module windows and reloads the desktop calendar.
     void SwitchPodmiot(int key);
     /// Closes the child windows that work for one entity (all but the business entities and
-    /// the legal-information window).
-    void CloseModuleWindows();
+    /// the legal-information window), or all of them (after a change of user).
+    void CloseModuleWindows(bool all = false);
+    /// Falls back to no entity, with a message, when the current entity no longer exists
+    /// (deleted in "Zakłady", or missing from a restored database).
+    void CheckPodmiot();
+    /// Asks for a new login when the logged-in account no longer exists (a restored database);
+    /// false when the user cancelled it and the program closes.
+    bool CheckUser();
 
     // --- Desktop
     void ShowToolBars();
@@ -139,6 +145,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -7,6 +7,7 @@
 #include "core/settingsstore.h"
 #include "core/sqlliteral.h"
 #include "app/shell/environment.h"
+#include "framework/desktopservices.h"
 #include "framework/formats.h"
 #include "framework/recordlistmodel.h"
 
@@ -202,8 +203,10 @@ void TfrmTerminarzDokumentacjaPracownicza::actEksportExecute()
     const QString fileName =
         Environment::chooseSaveFile(this, QStringLiteral("Eksport do kalendarza"), QStringLiteral("terminarz.ics"),
                                     QStringLiteral("Kalendarz iCalendar (*.ics)"));
-    if (!fileName.isEmpty())
-        ExportIcs(fileName);
+    if (fileName.isEmpty())
+        return;
+    if (ExportIcs(fileName))
+        Desktop::fileWritten(this, fileName);
 }
 
 } // namespace Ochronix

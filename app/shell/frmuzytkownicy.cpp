@@ -1,7 +1,10 @@
 #include "frmuzytkownicy.h"
 #include "frmuzytkownicyedit.h"
 
+#include "core/connection.h"
 #include "core/messageservice.h"
+
+#include <QSqlQuery>
 
 namespace Ochronix {
 
@@ -20,11 +23,25 @@ TfrmUzytkownicy::TfrmUzytkownicy(Connection &database, int userID, TModeType mod
 
 void TfrmUzytkownicy::actDeleteExecute()
 {
-    if (RowCount() > 0 && CurrentKey() == UserID()) {
+    if (RowCount() > 0 && SelectedKeys().contains(QVariant(UserID()))) {
         messages().warning(this, QStringLiteral("Nie można usunąć konta, na którym pracuje zalogowany użytkownik."));
         return;
     }
     TfrmBaseGridWindow::actDeleteExecute();
+}
+
+QString TfrmUzytkownicy::DeleteQuestion()
+{
+    // The account's calendar entries go with it.
+    QSqlQuery q =
+        execSql(Database(), QStringLiteral("SELECT COUNT(*) FROM KALENDARZ WHERE ID_UZYTKOWNIKA=:ID_UZYTKOWNIKA"),
+                {{"ID_UZYTKOWNIKA", CurrentKey()}});
+    const int entries = q.next() ? q.value(0).toInt() : 0;
+    if (entries == 0)
+        return TfrmBaseGridWindow::DeleteQuestion();
+    return QStringLiteral("Razem z kontem zostaną usunięte jego wpisy w kalendarzu (%1). Na pewno usunąć wybrane "
+                          "konto?")
+        .arg(entries);
 }
 
 } // namespace Ochronix

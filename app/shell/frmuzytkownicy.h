@@ -14,6 +14,7 @@ public:
 
 protected:
     void actDeleteExecute() override;
+    QString DeleteQuestion() override;
 };
 
 } // namespace Ochronix

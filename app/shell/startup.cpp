@@ -1,19 +1,17 @@
 #include "startup.h"
 #include "frmmain.h"
-#include "modules.h"
 
 #include "framework/application.h"
 #include "core/connection.h"
-#include "framework/moduleregistry.h"
+#include "framework/modulecontext.h"
 
 namespace Ochronix {
 
-int runProgram(Application &app)
+int runProgram(Application &app, const std::function<void(ModuleContext &)> &registerModules)
 {
     try {
-        if (cleanRegistryFromCommandLine(app.arguments().mid(1)))
-            return 0;
-        registerAllModules(ModuleRegistry::instance());
+        ModuleContext context = ModuleContext::program();
+        registerModules(context);
         Connection connection;
         TfrmMain main(connection);
         if (!main.startUp())

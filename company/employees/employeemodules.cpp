@@ -4,22 +4,18 @@
 #include "company/structure/frmstrukturazakladu.h"
 #include "company/structure/frmwydzial.h"
 
-#include "framework/moduleregistry.h"
+#include "framework/modulecontext.h"
 
 namespace Ochronix {
 
-void registerEmployeeModules(ModuleRegistry &registry)
+void registerEmployeeModules(ModuleContext &context)
 {
-    registry.add({.name = QStringLiteral("frmPracownik"),
-                  .menuPath = {QStringLiteral("Moduły")},
-                  .caption = QStringLiteral("Pracownicy"),
-                  .shortcut = {},
-                  .icon = {},
-                  .kind = ModuleEntry::Kind::ModalRegister,
-                  .needsEntity = true,
-                  .create = [](Connection &connection, int userID, int entityID, QWidget *parent) -> QWidget * {
-                      return new TfrmPracownik(connection, userID, entityID, TModeType::mtNormal, parent);
-                  }});
+    context.addWindow({.name = QStringLiteral("frmPracownik"),
+                       .kind = ModuleEntry::Kind::ModalRegister,
+                       .needsEntity = true,
+                       .create = [](Connection &connection, int userID, int entityID, QWidget *parent) -> QWidget * {
+                           return new TfrmPracownik(connection, userID, entityID, TModeType::mtNormal, parent);
+                       }});
     TfrmStrukturaZakladu::SetEmployeeListFactory(
         [](Connection &connection, int userID, int entityID, QWidget *page) -> TfrmBaseGridWindow * {
             return new TfrmPracownik(connection, userID, entityID, TModeType::mtFrame, page);

@@ -5,8 +5,8 @@
 
 namespace Ochronix {
 
-class ModuleRegistry;
+struct ModuleContext;
 
-void registerEntityModules(ModuleRegistry &registry);
+void registerEntityModules(ModuleContext &context);
 
 } // namespace Ochronix

@@ -3,7 +3,7 @@
 
 namespace Ochronix {
 
-class ModuleRegistry;
+struct ModuleContext;
 
 /// Registers the five registers of the menu "Rejestry" (modal, for the current business entity):
 /// "frmRejestrBadanPracownikow" (Ctrl+Alt+3), "frmRejestrSzczepien" (Ctrl+Alt+4),
@@ -12,6 +12,6 @@ class ModuleRegistry;
 /// ("frmPracownik") the sub-menu "Badania lekarskie" with the employee's examination windows,
 /// and to the position list ("frmStanowisko") the specialist examinations the position requires
 /// (ListCommands, framework/listcommands.h).
-void registerExaminationModules(ModuleRegistry &registry);
+void registerExaminationModules(ModuleContext &context);
 
 } // namespace Ochronix

@@ -1,12 +1,14 @@
 #include "company/registers/frmrejestrinstalacjiodgrom.h"
 
+#include "framework/registernames.h"
+
 namespace Ochronix {
 
 namespace {
 const MeasurementRegister kind{
     .windowName = "frmRejestrInstalacjiOdgrom",
     .table = QStringLiteral("REJESTR_INSTAL_ODGROM"),
-    .caption = QStringLiteral("Rejestr pomiarów instalacji odgromowej"),
+    .caption = RegisterNames::caption(QStringLiteral("REJESTR_INSTAL_ODGROM")),
     .dateCaption = QStringLiteral("Data pomiarów"),
     .nextCaption = QStringLiteral("Termin następnych pomiarów"),
     .editCaption = QStringLiteral("Rejestr pomiarów instalacji odgromowej - edycja"),

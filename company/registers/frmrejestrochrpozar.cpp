@@ -1,12 +1,14 @@
 #include "company/registers/frmrejestrochrpozar.h"
 
+#include "framework/registernames.h"
+
 namespace Ochronix {
 
 namespace {
 const MeasurementRegister kind{
     .windowName = "frmRejestrOchrPozar",
     .table = QStringLiteral("REJESTR_OCHRON_PRZECIW"),
-    .caption = QStringLiteral("Rejestr pomiarów ochrony przeciwporażeniowej"),
+    .caption = RegisterNames::caption(QStringLiteral("REJESTR_OCHRON_PRZECIW")),
     .dateCaption = QStringLiteral("Data pomiarów"),
     .nextCaption = QStringLiteral("Termin następnych pomiarów"),
     .editCaption = QStringLiteral("Rejestr pomiarów instalacji ochrony przeciwporażeniowej - edycja"),

@@ -1,12 +1,14 @@
 #include "company/registers/frmrejestrprzeglgasnic.h"
 
+#include "framework/registernames.h"
+
 namespace Ochronix {
 
 namespace {
 const MeasurementRegister kind{
     .windowName = "frmRejestrPrzeglGasnic",
     .table = QStringLiteral("REJESTR_PRZEGLAD_GASNIC"),
-    .caption = QStringLiteral("Rejestr przeglądów gaśnic"),
+    .caption = RegisterNames::caption(QStringLiteral("REJESTR_PRZEGLAD_GASNIC")),
     .dateCaption = QStringLiteral("Data przeglądów"),
     .nextCaption = QStringLiteral("Termin następnego przeglądu"),
     .editCaption = QStringLiteral("Rejestr przeglądów gaśnic - edycja"),

@@ -30,7 +30,7 @@ TfrmStrukturaZakladu::TfrmStrukturaZakladu(Connection &database, int userID, int
     : TfrmBaseMDIWindow(database, userID, entityID, parent)
 {
     setObjectName(QStringLiteral("frmStrukturaZakladu"));
-    setWindowTitle(QStringLiteral("Struktura zakladu"));
+    setWindowTitle(QStringLiteral("Struktura zakładu"));
     SetMaximizeOnDefault(true);
 
     pcMain = new QTabWidget(this);

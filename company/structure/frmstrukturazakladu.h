@@ -1,5 +1,5 @@
 #pragma once
-// "Struktura zakladu": the module window of the current business entity's structure. Three
+// "Struktura zakładu": the module window of the current business entity's structure. Three
 // tabs embed the lists of the entity: "Wydział" (departments), "Pracownicy" (employees) and
 // "Stanowiska" (positions, active when the window opens). Switching to "Pracownicy" or
 // "Stanowiska" refreshes that list, so rows added meanwhile in other windows show; switching

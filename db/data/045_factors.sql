@@ -1,6 +1,20 @@
--- Harmful factors with their exposure limits in mg/m3 (NDS, NDSCh, NDSP) after the regulation on
--- the highest admissible concentrations and intensities of harmful factors in the working
--- environment; chemical agents marked "SYS", dusts "PYL". Users add further factors by name.
+-- Harmful factors with their exposure limits in mg/m3 (NDS, NDSCh, NDSP) after annex 1 to the
+-- regulation of the Minister of Family, Labour and Social Policy of 12 June 2018 on the highest
+-- admissible concentrations and intensities of harmful factors in the working environment
+-- (Dz.U. 2018 poz. 1286, as amended); chemical agents marked "SYS", dusts "PYL". Users add further
+-- factors by name. What was checked: db/data/SOURCES.md.
+-- Further limits of the same regulation for substances common in workplaces.
+INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Akrylamid', '0,07', NULL, NULL, 'SYS');
+INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Butanon', '450', '900', NULL, 'SYS');
+INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Diizocyjanian 4,4''-difenylometanu (MDI)', '0,03', '0,09', NULL, 'SYS');
+INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Diizocyjanian toluilenu (TDI)', '0,007', '0,021', NULL, 'SYS');
+INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('N,N-Dimetyloformamid', '15', '30', NULL, 'SYS');
+INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Kwas octowy', '25', '50', NULL, 'SYS');
+INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Octan winylu', '17,6', '35,2', NULL, 'SYS');
+INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Pentan', '3000', NULL, NULL, 'SYS');
+INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Tetrahydrofuran', '150', '300', NULL, 'SYS');
+INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Tlenek etylenu', '1', NULL, NULL, 'SYS');
+INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Emisje spalin silników Diesla - w przeliczeniu na węgiel elementarny', '0,05', NULL, NULL, 'SYS');
 -- Harmful-factor catalogue of the hazard cards: kind "C" chemical, "P" dust, "F" physical.
 INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Aceton', '600', '1800', NULL, 'SYS');
 INSERT INTO RYZYKO_BAZA_NDS (NAZWA_CZYNNIKA, NDS, NDSCH, NDSP, DEF_UNLOCK) VALUES ('Acetonitryl', '70', '140', NULL, 'SYS');
@@ -95,5 +109,16 @@ INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOS
 INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1, OKRESLENIE_2, NORMATYW_2, JEDNOSTKA_2, OKRESLENIE_3, NORMATYW_3, JEDNOSTKA_3) VALUES ('Drgania o ogólnym działaniu na organizm - ekspozycja dzienna', 'F', 'A(8)', 0.8, 'm/s2', 'A(30 min)', 3.2, 'm/s2', NULL, NULL, NULL);
 INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1, OKRESLENIE_2, NORMATYW_2, JEDNOSTKA_2, OKRESLENIE_3, NORMATYW_3, JEDNOSTKA_3) VALUES ('Mikroklimat gorący - wskaźnik WBGT', 'F', 'WBGT', NULL, '°C', NULL, NULL, NULL, NULL, NULL, NULL);
 INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1, OKRESLENIE_2, NORMATYW_2, JEDNOSTKA_2, OKRESLENIE_3, NORMATYW_3, JEDNOSTKA_3) VALUES ('Oświetlenie elektryczne - natężenie oświetlenia', 'F', 'Em', NULL, 'lx', NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1) VALUES ('Akrylamid', 'C', 'NDS', 0.07, 'mg/m3');
+INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1, OKRESLENIE_2, NORMATYW_2, JEDNOSTKA_2) VALUES ('Butanon', 'C', 'NDS', 450, 'mg/m3', 'NDSCh', 900, 'mg/m3');
+INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1, OKRESLENIE_2, NORMATYW_2, JEDNOSTKA_2) VALUES ('Diizocyjanian 4,4''-difenylometanu (MDI)', 'C', 'NDS', 0.03, 'mg/m3', 'NDSCh', 0.09, 'mg/m3');
+INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1, OKRESLENIE_2, NORMATYW_2, JEDNOSTKA_2) VALUES ('Diizocyjanian toluilenu (TDI)', 'C', 'NDS', 0.007, 'mg/m3', 'NDSCh', 0.021, 'mg/m3');
+INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1, OKRESLENIE_2, NORMATYW_2, JEDNOSTKA_2) VALUES ('N,N-Dimetyloformamid', 'C', 'NDS', 15, 'mg/m3', 'NDSCh', 30, 'mg/m3');
+INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1, OKRESLENIE_2, NORMATYW_2, JEDNOSTKA_2) VALUES ('Kwas octowy', 'C', 'NDS', 25, 'mg/m3', 'NDSCh', 50, 'mg/m3');
+INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1, OKRESLENIE_2, NORMATYW_2, JEDNOSTKA_2) VALUES ('Octan winylu', 'C', 'NDS', 17.6, 'mg/m3', 'NDSCh', 35.2, 'mg/m3');
+INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1) VALUES ('Pentan', 'C', 'NDS', 3000, 'mg/m3');
+INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1, OKRESLENIE_2, NORMATYW_2, JEDNOSTKA_2) VALUES ('Tetrahydrofuran', 'C', 'NDS', 150, 'mg/m3', 'NDSCh', 300, 'mg/m3');
+INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1) VALUES ('Tlenek etylenu', 'C', 'NDS', 1, 'mg/m3');
+INSERT INTO REJESTR_CZYNN_SZKOD (NAZWA, RODZAJ, OKRESLENIE_1, NORMATYW_1, JEDNOSTKA_1) VALUES ('Emisje spalin silników Diesla - w przeliczeniu na węgiel elementarny', 'C', 'NDS', 0.05, 'mg/m3');
 -- The factors above are supplied with the database: they carry their mark.
 UPDATE REJESTR_CZYNN_SZKOD SET ID_REJESTR_CZYNN_SZKOD_U = ID_REJESTR_CZYNN_SZKOD;

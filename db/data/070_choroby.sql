@@ -1,7 +1,10 @@
--- The list of occupational diseases (annex to the Council of Ministers' regulation of 30 June
--- 2009 on occupational diseases, consolidated text of 2013). NUMER is the position in the list.
--- ID_CHOROBY_U marks the rows that can be chosen: a disease without sub-items points to itself,
--- a sub-item to its group; a group heading with sub-items carries no mark.
+-- The list of occupational diseases, "Wykaz chorób zawodowych": annex to the regulation of the
+-- Council of Ministers of 30 June 2009 on occupational diseases (Dz.U. 2009 Nr 105 poz. 869;
+-- consolidated texts Dz.U. 2013 poz. 1367 and Dz.U. 2022 poz. 1836). NUMER is the position in the
+-- list (sub-items "3.1" for the annex's "3.1)"); a sub-item's name is preceded by its heading, in
+-- short form where the heading is long. ID_CHOROBY_U marks the rows that can be chosen: a disease
+-- without sub-items points to itself, a sub-item to its group; a group heading with sub-items
+-- carries no mark and cannot be chosen. What was checked: db/data/SOURCES.md.
 SET TERM ^ ;
 EXECUTE BLOCK AS
   DECLARE g INTEGER;

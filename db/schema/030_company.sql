@@ -194,11 +194,12 @@ CREATE TABLE WYKSZTALCENIE (
   CONSTRAINT PK_WYKSZTALCENIE PRIMARY KEY (ID_WYKSZTALCENIE)
 );
 
--- The three parts of the social-insurance title code ("kod tytułu ubezpieczenia").
+-- The three parts of the social-insurance title code ("kod tytułu ubezpieczenia"). The names of
+-- some basic subjects in the official list run to over 500 characters.
 CREATE TABLE UBEZP_PODM_PODST (
   ID_UBEZP_PODM_PODST INTEGER NOT NULL,
   KOD                 VARCHAR(4),
-  NAZWA               VARCHAR(250),
+  NAZWA               VARCHAR(1000),
   CONSTRAINT PK_UBEZP_PODM_PODST PRIMARY KEY (ID_UBEZP_PODM_PODST)
 );
 
@@ -303,6 +304,16 @@ CREATE TABLE PRACOWNIK (
   CONSTRAINT FK_PRACOWNIK_8 FOREIGN KEY (ID_UBEZP_STOPIEN) REFERENCES UBEZP_STOPIEN (ID_UBEZP_STOPIEN),
   CONSTRAINT FK_PRACOWNIK_9 FOREIGN KEY (ID_WYDZIAL) REFERENCES WYDZIAL (ID_WYDZIAL)
 );
+-- One employee per PESEL in an entity. The key is NULL for an employee without a PESEL, and a
+-- unique index takes any number of NULL keys (a two-column key with one NULL it would not).
+CREATE UNIQUE INDEX UQ_PRACOWNIK_PESEL ON PRACOWNIK COMPUTED BY (ID_PODMIOT_GOSPODARCZY || '/' || PESEL);
+-- An empty PESEL is no PESEL: stored as NULL, so that the uniqueness above never counts it.
+SET TERM ^ ;
+CREATE TRIGGER BIU_PRACOWNIK_PESEL FOR PRACOWNIK ACTIVE BEFORE INSERT OR UPDATE POSITION 10 AS
+BEGIN
+  IF (TRIM(NEW.PESEL) = '') THEN NEW.PESEL = NULL;
+END^
+SET TERM ; ^
 CREATE INDEX IX_PRACOWNIK_NAZWISKO ON PRACOWNIK (NAZWISKO);
 CREATE INDEX IX_PRACOWNIK_PESEL ON PRACOWNIK (PESEL);
 CREATE INDEX IX_PRACOWNIK_DATA_ROZWIAZANIA ON PRACOWNIK (DATA_ROZWIAZANIA);

@@ -286,6 +286,8 @@ CREATE TABLE ZAKRES_ODPOWIEDZIALNOSCI (
 
 -- Energy expenditure ---------------------------------------------------------------------------
 
+-- The results (M_ZERO ... M_PRIM_BRUT) and the grade of the work (CIEZKOSC_PRACY, "lekka" ...) are
+-- stored as computed when the assessment was last saved; the chronometry times are in minutes.
 CREATE TABLE WYDATEK_ENERG (
   ID_WYDATEK_ENERG       INTEGER NOT NULL,
   ID_PODMIOT_GOSPODARCZY INTEGER NOT NULL,
@@ -304,6 +306,7 @@ CREATE TABLE WYDATEK_ENERG (
   W_NETTO                DOUBLE PRECISION,
   U                      DOUBLE PRECISION,
   M_PRIM_BRUT            DOUBLE PRECISION,
+  CIEZKOSC_PRACY         VARCHAR(20),
   CONSTRAINT PK_WYDATEK_ENERG PRIMARY KEY (ID_WYDATEK_ENERG),
   CONSTRAINT FK_WYDATEK_ENERG_1 FOREIGN KEY (ID_PODMIOT_GOSPODARCZY) REFERENCES PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY),
   CONSTRAINT FK_WYDATEK_ENERG_2 FOREIGN KEY (ID_STANOWISKO) REFERENCES STANOWISKO (ID_STANOWISKO)
@@ -316,12 +319,32 @@ CREATE TABLE WYDATEK_E_CHRONOMETRAZ (
   KOLEJNOSC                 INTEGER,
   CZYNNOSC                  VARCHAR(250),
   METABOLIZM                INTEGER,
-  CZAS_TRWANIA              INTEGER,
+  CZAS_TRWANIA              NUMERIC(9,2),
   INDX_POZYCJA              INTEGER,
   INDX_INTENSYWNOSC         INTEGER,
   INDX_ZAANGAZOWANIE        INTEGER,
   CONSTRAINT PK_WYDATEK_E_CHRONOMETRAZ PRIMARY KEY (ID_WYDATEK_E_CHRONOMETRAZ),
   CONSTRAINT FK_WYDATEK_E_CHRONOMETRAZ_1 FOREIGN KEY (ID_WYDATEK_ENERG) REFERENCES WYDATEK_ENERG (ID_WYDATEK_ENERG) ON DELETE CASCADE
+);
+
+-- Unit metabolic rates (W/m²) a chronometry line's rate is proposed from: the body posture or
+-- motion plus the muscle groups engaged in the work. INDX is an entry's place in its list, which
+-- the lines store (INDX_POZYCJA, INDX_ZAANGAZOWANIE; -1 for none). Supplied with the database
+-- (db/data). A line's INDX_INTENSYWNOSC (an intensity entry that adds nothing) is kept as stored.
+CREATE TABLE WYDATEK_E_POZYCJA (
+  ID_WYDATEK_E_POZYCJA INTEGER NOT NULL,
+  INDX                 INTEGER NOT NULL,
+  NAZWA                VARCHAR(100) NOT NULL,
+  METABOLIZM           INTEGER NOT NULL,
+  CONSTRAINT PK_WYDATEK_E_POZYCJA PRIMARY KEY (ID_WYDATEK_E_POZYCJA)
+);
+
+CREATE TABLE WYDATEK_E_ZAANGAZOWANIE (
+  ID_WYDATEK_E_ZAANGAZOWANIE INTEGER NOT NULL,
+  INDX                       INTEGER NOT NULL,
+  NAZWA                      VARCHAR(100) NOT NULL,
+  METABOLIZM                 INTEGER NOT NULL,
+  CONSTRAINT PK_WYDATEK_E_ZAANGAZOWANIE PRIMARY KEY (ID_WYDATEK_E_ZAANGAZOWANIE)
 );
 
 -- Inspection and vaccination registers ---------------------------------------------------------

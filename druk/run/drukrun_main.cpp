@@ -12,6 +12,7 @@
 #include "druk/export/exporter.h"
 #include "druk/ui/printing.h"
 
+#include "core/commandline.h"
 #include "core/connection.h"
 
 #include <QApplication>
@@ -54,27 +55,44 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("druk-run"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Uruchamia szablony wydruków programu Ochronix bez okien."));
-    parser.addHelpOption();
-    parser.addOptions({
-        {QStringLiteral("db"), QStringLiteral("baza danych (plik albo serwer:ścieżka)"), QStringLiteral("DATABASE")},
-        {QStringLiteral("user"),
-         QStringLiteral("użytkownik bazy danych (domyślnie SYSDBA; hasło: OCHRONIX_DB_PASSWORD)"), QStringLiteral("U")},
-        {QStringLiteral("template"), QStringLiteral("szablon wydruku (*.fr3) z folderu programu albo ścieżka"),
-         QStringLiteral("NAME")},
-        {QStringLiteral("key"), QStringLiteral("klucz drukowanego rekordu (IDZasobu)"), QStringLiteral("N")},
-        {QStringLiteral("sql"), QStringLiteral("zapytanie SQL dla szablonu (SQLTekst)"), QStringLiteral("TEXT")},
-        {QStringLiteral("export"), QStringLiteral("format eksportu: ") + formatNames().join(QStringLiteral(", ")),
-         QStringLiteral("FORMAT")},
-        {QStringLiteral("out"), QStringLiteral("plik wynikowy eksportu"), QStringLiteral("FILE")},
-        {QStringLiteral("print"), QStringLiteral("drukuj na drukarce domyślnej (albo --printer)")},
-        {QStringLiteral("printer"), QStringLiteral("nazwa drukarki"), QStringLiteral("NAME")},
-        {QStringLiteral("list"), QStringLiteral("szablony okna: plik <TAB> nazwa"), QStringLiteral("WINDOWNAME")},
-        {QStringLiteral("eval"), QStringLiteral("wartość wyrażenia szablonu, np. KWOTASLOWNIE(1234.56)"),
-         QStringLiteral("EXPRESSION")},
-    });
-    parser.process(app);
+    CommandLine line(QStringLiteral("druk-run --db BAZA --template SZABLON.fr3 (--key N | --sql ZAPYTANIE) "
+                                    "(--export FORMAT --out PLIK | --print [--printer NAZWA])\n"
+                                    "       druk-run --list NAZWA_OKNA\n"
+                                    "       druk-run --eval WYRAŻENIE"),
+                     QStringLiteral("Uruchamia szablony wydruków programu Ochronix bez okien."));
+    for (const QCommandLineOption &option : {
+             QCommandLineOption{QStringLiteral("db"), QStringLiteral("baza danych (plik albo serwer:ścieżka)"),
+                                QStringLiteral("BAZA")},
+             QCommandLineOption{QStringLiteral("user"), QStringLiteral("użytkownik bazy danych (domyślnie SYSDBA)"),
+                                QStringLiteral("UŻYTKOWNIK")},
+             QCommandLineOption{QStringLiteral("template"),
+                                QStringLiteral("szablon wydruku (*.fr3) z folderu programu albo ścieżka"),
+                                QStringLiteral("SZABLON")},
+             QCommandLineOption{QStringLiteral("key"), QStringLiteral("klucz drukowanego rekordu (IDZasobu)"),
+                                QStringLiteral("N")},
+             QCommandLineOption{QStringLiteral("sql"), QStringLiteral("zapytanie SQL dla szablonu (SQLTekst)"),
+                                QStringLiteral("ZAPYTANIE")},
+             QCommandLineOption{QStringLiteral("export"),
+                                QStringLiteral("format eksportu: ") + formatNames().join(QStringLiteral(", ")),
+                                QStringLiteral("FORMAT")},
+             QCommandLineOption{QStringLiteral("out"), QStringLiteral("plik wynikowy eksportu"),
+                                QStringLiteral("PLIK")},
+             QCommandLineOption{QStringLiteral("print"),
+                                QStringLiteral("drukuj na drukarce domyślnej (albo --printer)")},
+             QCommandLineOption{QStringLiteral("printer"), QStringLiteral("nazwa drukarki"), QStringLiteral("NAZWA")},
+             QCommandLineOption{QStringLiteral("list"), QStringLiteral("szablony okna: plik <TAB> nazwa"),
+                                QStringLiteral("NAZWA_OKNA")},
+             QCommandLineOption{QStringLiteral("eval"),
+                                QStringLiteral("wartość wyrażenia szablonu, np. KWOTASLOWNIE(1234.56)"),
+                                QStringLiteral("WYRAŻENIE")},
+         })
+        line.addOption(option);
+    line.addEnvironment(QStringLiteral("OCHRONIX_DB_PASSWORD"), QStringLiteral("hasło użytkownika bazy danych"));
+    line.addEnvironment(QStringLiteral("QT_QPA_PLATFORM"),
+                        QStringLiteral("platforma okien (domyślnie offscreen: bez ekranu)"));
+    if (const int status = line.parse(app.arguments()); status >= 0)
+        return status;
+    const QCommandLineParser &parser = line.parser();
     QTextStream out(stdout);
     const QString programFolder = QCoreApplication::applicationDirPath();
 

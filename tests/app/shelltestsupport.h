@@ -5,8 +5,8 @@
 #include "app/shell/environment.h"
 #include "app/shell/frmlogin.h"
 #include "app/shell/frmmain.h"
-#include "app/shell/modules.h"
-#include "framework/moduleregistry.h"
+#include "app/modules.h"
+#include "framework/modulecontext.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -86,11 +86,15 @@ inline QString adminPassword()
     return QStringLiteral(OCHRONIX_TEST_ADMIN_PASSWORD);
 }
 
-/// Registers the shell's windows afresh (tests add their own stand-in modules after this).
+/// Registers the program's windows, list commands and deadlines afresh (tests add their own
+/// stand-in modules after this).
 inline void resetModules()
 {
     ModuleRegistry::instance().clear();
-    registerAllModules(ModuleRegistry::instance());
+    DeadlineRegistry::instance().clear();
+    ListCommands::clear();
+    ModuleContext context = ModuleContext::program();
+    registerAllModules(context);
 }
 
 /// Lets closed windows be deleted (also what their deletion deletes in turn).

@@ -181,6 +181,29 @@ private Q_SLOTS:
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY")).toInt(), 1);
         QCOMPARE(list.RowCount(), 1);
     }
+
+    // The calendar entries of an account go with it: the question says how many.
+    void deletingAnAccountNamesItsCalendarEntries()
+    {
+        sql(QStringLiteral("INSERT INTO UZYTKOWNICY (LOGIN) VALUES ('drugi')"));
+        const int other =
+            scalar(QStringLiteral("SELECT ID_UZYTKOWNICY FROM UZYTKOWNICY WHERE LOGIN = 'drugi'")).toInt();
+        for (const char *ident : {"{a}", "{b}"})
+            sql(QStringLiteral("INSERT INTO KALENDARZ (IDENT, ID_UZYTKOWNIKA, EVENT_DATE, MESSAGE) "
+                               "VALUES (:IDENT, :U, CURRENT_DATE, 'Spotkanie')"),
+                {{"IDENT", QString::fromLatin1(ident)}, {"U", other}});
+        TfrmUzytkownicy list(db(), adminID());
+        list.show();
+        list.Locate(QStringLiteral("LOGIN"), QStringLiteral("drugi"));
+        msgs().answers = {MessageService::Answer::No};
+        list.actDelete->trigger();
+        QVERIFY(msgs().lastText().contains(QStringLiteral("wpisy w kalendarzu (2)")));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM KALENDARZ")).toInt(), 2);
+        msgs().answers = {MessageService::Answer::Yes};
+        list.actDelete->trigger();
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM KALENDARZ")).toInt(), 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY")).toInt(), 1);
+    }
 };
 
 QTEST_MAIN(TestAccounts)

@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -56,6 +59,42 @@ class TestBackup : public ShellTestCase
     }
 
 private Q_SLOTS:
+    void init()
+    {
+        ShellTestCase::init();
+        // The private server runs on this machine: its backups may go to the program's folder.
+        if (TestDatabase::serverMode())
+            SettingsStore::setString(Settings::ServerBackupDir, programFolder());
+    }
+
+    // Through a server, the backup folder is one of the server's disk: asked for once, then kept.
+    void serverBackupFolderAskedOnce()
+    {
+        if (!TestDatabase::serverMode())
+            QSKIP("a server connection only");
+        SettingsStore::setString(Settings::ServerBackupDir, QString());
+        QTemporaryDir serverFolder;
+        // cancelled: nothing is written and the user is told
+        TfrmBackup cancelled(db(), 1);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, cancelled.DoBackup(QString(), QString(), true));
+        QCOMPARE(desktop().shownDialogs, QStringList{QStringLiteral("frmSciezkaNaSerwerze")});
+        desktop().handlers << [&serverFolder](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("edSciezka"))->setText(serverFolder.path());
+            return int(QDialog::Accepted);
+        };
+        TfrmBackup first(db(), 1);
+        const QString file = first.DoBackup(QString(), QString(), true);
+        QCOMPARE(QFileInfo(file).absolutePath(), serverFolder.path());
+        QVERIFY(QFileInfo(file).size() > 0);
+        QCOMPARE(SettingsStore::string(Settings::ServerBackupDir), serverFolder.path());
+        // the second backup of the same second gets a name of its own, without asking again
+        TfrmBackup second(db(), 1);
+        const QString other = second.DoBackup(QString(), QString(), true);
+        QVERIFY(other != file);
+        QCOMPARE(desktop().shownDialogs.size(), 2);
+        QCOMPARE(backups(serverFolder.path()).size(), 2);
+    }
+
     void fileName_data()
     {
         QTest::addColumn<QString>("databasePath");
@@ -140,8 +179,40 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(file).size() > 0);
         QCOMPARE(window.lblMessage->text(), QStringLiteral("Wykonano kopię bezpieczeństwa ") + file);
         QVERIFY(!window.btnOK->isHidden()); // the close flag was cleared
-        QVERIFY(!window.Lines().isEmpty()); // the service's output was shown
+        QVERIFY(!window.Lines().isEmpty()); // the service's output is kept, behind "Szczegóły"
+        QVERIFY(window.memOutput->isHidden());
+        window.btnSzczegoly->click();
+        QVERIFY(!window.memOutput->isHidden());
+        QVERIFY(window.lblPostep->text().startsWith(TestDatabase::serverMode()
+                                                        ? QStringLiteral("Kopia zapisana na serwerze: ")
+                                                        : QStringLiteral("Kopia zapisana: ")));
+        QCOMPARE(window.pbProgress->value(), window.pbProgress->maximum());
         QVERIFY(msgs().shown.isEmpty());
+    }
+
+    // The server's English lines become Polish steps; a table's step advances the bar.
+    void serverOutputInPolish_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("table");
+        QTest::newRow("backup of a table") << "gbak:writing data for table PRACOWNIK"
+                                           << "Zapisywanie danych tabeli PRACOWNIK" << true;
+        QTest::newRow("restore of a table") << "gbak:restoring data for table KALENDARZ"
+                                            << "Odtwarzanie danych tabeli KALENDARZ" << true;
+        QTest::newRow("indexes") << "gbak:activating and creating deferred index IX_ZAWOD_KOD"
+                                 << "Tworzenie indeksów" << false;
+        QTest::newRow("count of records") << "gbak:   120 records written"
+                                          << "" << false;
+    }
+    void serverOutputInPolish()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, step);
+        QFETCH(bool, table);
+        bool counts = !table;
+        QCOMPARE(TfrmBackup::StepText(line, &counts), step);
+        QCOMPARE(counts, table);
     }
 
     void backupThenRestoreGivesTheBackedUpData()
@@ -153,7 +224,7 @@ private Q_SLOTS:
 
         TfrmBackup window(db(), 1);
         QVERIFY(window.DoRestore(file));
-        QCOMPARE(window.lblMessage->text(), QStringLiteral("Odtworzono bazę danych z kopi zapasowej ") + file);
+        QCOMPARE(window.lblMessage->text(), QStringLiteral("Odtworzono bazę danych z kopii zapasowej ") + file);
         QVERIFY(!db().isConnected()); // the caller reopens it
         QVERIFY(db().open());
         QCOMPARE(logins(), (QStringList{QStringLiteral("admin"), QStringLiteral("przed")}));
@@ -199,9 +270,16 @@ private Q_SLOTS:
         TfrmBackup window(db(), 1);
         desktop().chosenFiles << file; // an empty name makes the window ask
         QVERIFY(!window.DoRestore(file));
-        QCOMPARE(msgs().shown.first().caption, QStringLiteral("Niewłaściwa nazwa pliku"));
-        QCOMPARE(msgs().lastText(),
-                 QStringLiteral("Plik \"%1\" nie istnieje. Nie można odtworzyć bazy z kopii bezieczeństwa").arg(file));
+        if (TestDatabase::serverMode() && !file.isEmpty()) {
+            // only the server can tell that its file is missing: the service's message
+            QCOMPARE(msgs().shown.size(), 1);
+            QVERIFY(msgs().lastText().endsWith(QStringLiteral("Dotychczasowa baza danych pozostała bez zmian.")));
+        } else {
+            QCOMPARE(msgs().shown.first().caption, QStringLiteral("Niewłaściwa nazwa pliku"));
+            QCOMPARE(
+                msgs().lastText(),
+                QStringLiteral("Plik \"%1\" nie istnieje. Nie można odtworzyć bazy z kopii bezpieczeństwa").arg(file));
+        }
         QVERIFY(db().isConnected());
         QVERIFY(backups(programFolder()).isEmpty());
     }
@@ -241,6 +319,11 @@ private Q_SLOTS:
 
         msgs().answers = {MessageService::Answer::Yes};
         desktop().chosenFiles << file;
+        if (TestDatabase::serverMode()) // the backup on a server is named by its path there
+            desktop().handlers << [file](QDialog &dialog) {
+                dialog.findChild<QLineEdit *>(QStringLiteral("edSciezka"))->setText(file);
+                return int(QDialog::Accepted);
+            };
         desktop().handlers << [](QDialog &dialog) { // the finished window waits for "OK"
             auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btnOK"));
             if (!ok || ok->isHidden())

@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QStringDecoder>
 #include <QTabWidget>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -320,11 +321,30 @@ private Q_SLOTS:
 
         if (all >= 0) {
             auto list = deadlineList();
-            list->cbRodzaj->setCurrentIndex(Terminarz::All);
+            list->cbRodzaj->setCurrentIndex(Terminarz::all());
             QCOMPARE(list->cbRodzaj->currentText(), QStringLiteral("Wszystkie"));
             QCOMPARE(list->RowCount(), all);
             QVERIFY(msgs().shown.isEmpty());
         }
+    }
+
+    // "Wszystkie" lists the soonest deadline first, then by person.
+    void allCategoriesByDateThenName()
+    {
+        SettingsStore::setInteger(Settings::KalendarzAfter, 14);
+        due(m_entity, 0, 5, QStringLiteral("Adamski"), QStringLiteral("Jan"), QStringLiteral("okresowe"));
+        due(m_entity, 3, 1, QStringLiteral("Zieliński"), QStringLiteral("Ewa"), QStringLiteral("Tężec"));
+        due(m_entity, 1, 5, QStringLiteral("Bąk"), QStringLiteral("Ola"), QStringLiteral("Okulistyczne"));
+        due(m_entity, 7, 3, QString(), QString(), QString());
+        auto list = deadlineList();
+        list->edDni->setValue(14);
+        list->cbRodzaj->setCurrentIndex(Terminarz::all());
+        QStringList persons;
+        for (int row = 0; row < list->RowCount(); ++row)
+            persons << list->Model()->text(row, list->Model()->fieldIndex(QStringLiteral("IMIE_NAZWISKO"))).trimmed();
+        QCOMPARE(persons,
+                 (QStringList{QStringLiteral("Zieliński Ewa"), QStringLiteral("-"), QStringLiteral("Adamski Jan"),
+                              QStringLiteral("Bąk Ola")}));
     }
 
     void panelBlocksThenEntries()
@@ -507,7 +527,7 @@ private Q_SLOTS:
         entry(m_admin, today().addDays(40), QTime(8, 30), QTime(10, 15), QStringLiteral("Poza zakresem"));
 
         auto list = deadlineList();
-        list->cbRodzaj->setCurrentIndex(Terminarz::All);
+        list->cbRodzaj->setCurrentIndex(Terminarz::all());
         QCOMPARE(list->RowCount(), 2);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("terminarz.ics"));
@@ -517,7 +537,10 @@ private Q_SLOTS:
         });
         list->actEksport->trigger();
         Environment::setSaveFileChooser({});
-        QVERIFY(msgs().shown.isEmpty());
+        // the user is told where the file went
+        QCOMPARE(msgs().shown.size(), 1);
+        QVERIFY(msgs().lastText().startsWith(QStringLiteral("Zapisano plik:\n")));
+        QVERIFY(msgs().lastText().endsWith(QDir::toNativeSeparators(path)));
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -594,8 +617,9 @@ private Q_SLOTS:
         QCOMPARE(own.value(QStringLiteral("PRIORITY")), QStringLiteral("1"));
 
         // A file that cannot be written is reported.
+        const int shown = msgs().shown.size();
         QVERIFY(!list->ExportIcs(dir.path()));
-        QCOMPARE(msgs().shown.size(), 1);
+        QCOMPARE(msgs().shown.size(), shown + 1);
         QVERIFY(msgs().lastText().startsWith(QStringLiteral("Nie można zapisać pliku")));
     }
 

@@ -5,8 +5,10 @@
 #include "core/settingsstore.h"
 #include "app/shell/desktoparea.h"
 #include "app/shell/frmmain.h"
+#include "app/shell/frmnowabaza.h"
 #include "app/shell/shellpictures.h"
 #include "app/shell/stmtaskbar.h"
+#include "framework/entityevents.h"
 #include "framework/frmbasemdiwindow.h"
 #include "framework/moduleregistry.h"
 #include "tests/app/shelltestsupport.h"
@@ -20,7 +22,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -49,16 +54,14 @@ struct Created
 };
 QList<Created> created;
 
-void registerFake(const QString &name, ModuleEntry::Kind kind, bool needsEntity)
+void registerFake(const QString &name, ModuleEntry::Kind kind, bool needsEntity,
+                  ModuleEntry::Reloads reloads = ModuleEntry::Reloads::Nothing)
 {
     ModuleRegistry::instance().add(
         {.name = name,
-         .menuPath = {},
-         .caption = name,
-         .shortcut = {},
-         .icon = {},
          .kind = kind,
          .needsEntity = needsEntity,
+         .reloads = reloads,
          .create = [name, kind](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
              created.append({name, userID, entityID});
              if (kind == ModuleEntry::Kind::MdiChild)
@@ -109,6 +112,62 @@ private Q_SLOTS:
         created.clear();
     }
 
+    // The program's own modules land in the main window's menus with the captions and shortcuts
+    // of its menu table.
+    void moduleWindowsInTheMenus_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("structure") << "frmStrukturaZakladu"
+                                   << "mnModuly"
+                                   << "Struktura zakładu" << QKeySequence(QStringLiteral("Ctrl+P"));
+        QTest::newRow("employees") << "frmPracownik"
+                                   << "mnModuly"
+                                   << "Pracownicy" << QKeySequence();
+        QTest::newRow("entities") << "frmZaklady"
+                                  << "mnKonfiguracja"
+                                  << "Zakłady" << QKeySequence(QStringLiteral("Ctrl+Z"));
+        QTest::newRow("examinations") << "frmRejestrBadanPracownikow"
+                                      << "mnRejestry"
+                                      << "Rejestr badań lekarskich pracowników"
+                                      << QKeySequence(QStringLiteral("Ctrl+Alt+3"));
+        QTest::newRow("vaccinations") << "frmRejestrSzczepien"
+                                      << "mnRejestry"
+                                      << "Rejestr szczepień" << QKeySequence(QStringLiteral("Ctrl+Alt+4"));
+        QTest::newRow("lightning") << "frmRejestrInstalacjiOdgrom"
+                                   << "mnRejestry"
+                                   << "Rejestr pomiarów instalacji odgromowej"
+                                   << QKeySequence(QStringLiteral("Ctrl+Alt+B"));
+        QTest::newRow("electric shock") << "frmRejestrOchrPozar"
+                                        << "mnRejestry"
+                                        << "Rejestr pomiarów ochrony przeciwporażeniowej"
+                                        << QKeySequence(QStringLiteral("Ctrl+Alt+C"));
+        QTest::newRow("extinguishers") << "frmRejestrPrzeglGasnic"
+                                       << "mnRejestry"
+                                       << "Rejestr przeglądów gaśnic" << QKeySequence(QStringLiteral("Ctrl+Alt+D"));
+        QTest::newRow("calendar") << "frmKalendarz"
+                                  << "mnNarzedzia"
+                                  << "Kalendarz" << QKeySequence(QStringLiteral("Ctrl+K"));
+    }
+    void moduleWindowsInTheMenus()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, menu);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QVERIFY(ModuleRegistry::instance().find(name));
+        auto main = startMain();
+        QAction *action = main->Action(name);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), shortcut);
+        auto *owner = main->findChild<QMenu *>(menu);
+        QVERIFY(owner);
+        QVERIFY(owner->actions().contains(action));
+    }
+
     void startWithEmptyEntityTable()
     {
         registerFake(QStringLiteral("frmStrukturaZakladu"), ModuleEntry::Kind::MdiChild, true);
@@ -142,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(created.isEmpty());
 
         // Adding an entity in "Zakłady" reloads the menu; the user still has to choose it.
-        registerFake(QStringLiteral("frmZaklady"), ModuleEntry::Kind::MdiChild, false);
+        registerFake(QStringLiteral("frmZaklady"), ModuleEntry::Kind::MdiChild, false, ModuleEntry::Reloads::Entities);
         main->UpdateActions();
         addEntity(QStringLiteral("Nowy zakład"));
         main->Action(QStringLiteral("frmZaklady"))->trigger();
@@ -324,6 +383,106 @@ private Q_SLOTS:
         QCOMPARE(main->UserID(), ewa);
     }
 
+    // An installed program finds no database in its folder: it offers one in the user's data
+    // folder, with the admin password the user chooses, and then logs in to it.
+    void firstStartCreatesADatabaseOfTheUser()
+    {
+        if (TestDatabase::serverMode())
+            QSKIP("a local database only");
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        SettingsStore::setString(Settings::DBServer, QString());
+        SettingsStore::setString(Settings::DBPath, programFolder() + QStringLiteral("/Ochronix.fdb"));
+        desktop().handlers << [](QDialog &dialog) {
+            auto *create = qobject_cast<TfrmNowaBaza *>(&dialog);
+            if (!create)
+                return int(QDialog::Rejected);
+            create->edHaslo->setText(QStringLiteral("krotkie"));
+            create->edHaslo2->setText(QStringLiteral("krotkie"));
+            create->btnOK->click(); // too short: refused, the window stays
+            create->edHaslo->setText(QStringLiteral("nowe-haslo-1"));
+            create->edHaslo2->setText(QStringLiteral("nowe-haslo-1"));
+            create->btnOK->click();
+            return create->result();
+        };
+        desktop().handlers << ScriptedDesktop::login(QStringLiteral("admin"), QStringLiteral("nowe-haslo-1"));
+        Connection connection(QStringLiteral("first-start"));
+        TfrmMain main(connection);
+        QVERIFY(main.startUp());
+        const QString created = TfrmNowaBaza::userDatabasePath();
+        QVERIFY2(created.startsWith(data.path()), qPrintable(created));
+        QVERIFY(QFile::exists(created));
+        QCOMPARE(SettingsStore::string(Settings::DBPath), created);
+        QCOMPARE(desktop().shownDialogs, (QStringList{QStringLiteral("frmNowaBaza"), QStringLiteral("frmLogin")}));
+        QVERIFY(msgs().texts().first().contains(QStringLiteral("co najmniej 8 znaków")));
+    }
+
+    // A menu entry's hint shows in the status bar while the entry is highlighted.
+    void statusTipsInTheStatusBar()
+    {
+        auto main = startMain();
+        QAction *backup = main->Action(QStringLiteral("actBackup"));
+        QVERIFY(backup);
+        backup->showStatusText(main->mmMain); // a highlighted entry reports to the menu bar it came from
+        QCOMPARE(main->sbMain->currentMessage(), QStringLiteral("Utwórz kopię bezpieczeństwa bazy danych"));
+    }
+
+    // Windows opened by one account never go on working for the next one.
+    void switchUserClosesTheOpenWindows()
+    {
+        registerFake(QStringLiteral("frmKalendarz"), ModuleEntry::Kind::MdiChild, true);
+        registerFake(QStringLiteral("frmZaklady"), ModuleEntry::Kind::MdiChild, false);
+        const int ewa =
+            addUser(QStringLiteral("ewa"), QStringLiteral("Ewa"), QStringLiteral("Nowak"), QStringLiteral("haslo-ewy"));
+        addEntity(QStringLiteral("Alfa"));
+        auto main = startMain();
+        main->Action(QStringLiteral("frmKalendarz"))->trigger();
+        main->Action(QStringLiteral("frmZaklady"))->trigger();
+        QCOMPARE(main->mdiDesktop->subWindowList().size(), 2);
+        msgs().answers = {MessageService::Answer::Yes};
+        desktop().handlers << [](QDialog &dialog) {
+            auto &login = static_cast<TfrmLogin &>(dialog);
+            login.edHaslo->setText(QStringLiteral("haslo-ewy"));
+            login.btnOK->click();
+            return login.result();
+        };
+        main->SwitchUser(ewa);
+        processDeferredDeletes();
+        QCOMPARE(main->UserID(), ewa);
+        QVERIFY(!main->ModuleWindow(QStringLiteral("frmKalendarz")));
+        QVERIFY(!main->ModuleWindow(QStringLiteral("frmZaklady")));
+        QCOMPARE(main->tbTaskBar->Count(), 0);
+        // opened again, the window works for the new account
+        main->Action(QStringLiteral("frmKalendarz"))->trigger();
+        QCOMPARE(created.last().userID, ewa);
+    }
+
+    // The current entity deleted elsewhere: no entity, modules disabled, windows closed, said.
+    void currentEntityDeleted()
+    {
+        registerFake(QStringLiteral("frmKalendarz"), ModuleEntry::Kind::MdiChild, true);
+        const int alfa = addEntity(QStringLiteral("Alfa"));
+        addEntity(QStringLiteral("Beta"));
+        auto main = startMain();
+        QCOMPARE(main->PodmiotGospodarczy(), alfa);
+        main->Action(QStringLiteral("frmKalendarz"))->trigger();
+        QVERIFY(main->ModuleWindow(QStringLiteral("frmKalendarz")));
+        sql(QStringLiteral("DELETE FROM PODMIOT_GOSPODARCZY WHERE ID_PODMIOT_GOSPODARCZY=:ID"), {{"ID", alfa}});
+        EntityEvents::notifyChanged();
+        processDeferredDeletes();
+        QCOMPARE(main->btnPodmiot->text(), QStringLiteral("Wybierz zakład"));
+        QCOMPARE(main->PodmiotGospodarczy(), 0);
+        QVERIFY(!main->Action(QStringLiteral("frmKalendarz"))->isEnabled());
+        QVERIFY(!main->ModuleWindow(QStringLiteral("frmKalendarz")));
+        QVERIFY(msgs().lastText().contains(QStringLiteral("\"Alfa\" nie istnieje")));
+        QCOMPARE(captions(main->pmPodmioty), QStringList{QStringLiteral("Beta")});
+        // an unrelated change says nothing more
+        const int shown = msgs().shown.size();
+        EntityEvents::notifyChanged();
+        QCOMPARE(msgs().shown.size(), shown);
+    }
+
     void pdfTemplateMenu_data()
     {
         QTest::addColumn<int>("templates"); // -1: no folder
@@ -438,6 +597,17 @@ private Q_SLOTS:
         manual.close();
         main->Action(QStringLiteral("actInstrukcja"))->trigger();
         QCOMPARE(desktop().openedUrls.last(), QUrl::fromLocalFile(manual.fileName()));
+
+        // No PDF viewer, no browser: the user is told what could not be opened.
+        Environment::setUrlOpener([](const QUrl &) { return false; });
+        const int shown = msgs().shown.size();
+        main->Action(QStringLiteral("actInstrukcja"))->trigger();
+        QCOMPARE(msgs().shown.size(), shown + 1);
+        QVERIFY(msgs().lastText().contains(QStringLiteral("przeglądania plików PDF")));
+        QVERIFY(msgs().lastText().contains(QDir::toNativeSeparators(manual.fileName())));
+        hidden->trigger();
+        QVERIFY(msgs().lastText().contains(QStringLiteral("przeglądarki internetowej")));
+        QVERIFY(msgs().lastText().contains(QStringLiteral("DodatkoweInformacje.html")));
     }
 };
 

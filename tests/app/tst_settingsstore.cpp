@@ -1,9 +1,9 @@
-#include "framework/application.h"
 #include "core/registryhelper.h"
 #include "core/settingsstore.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -74,12 +74,16 @@ private Q_SLOTS:
         QCOMPARE(SettingsStore::boolean(Settings::AutoBestFit), true);
     }
 
+    // The raw readers say what is wrong; the program's own values fall back to their defaults
+    // (mistypedValuesFallBackToTheirDefaults). Nothing is repaired behind the user's back.
     void wrongValueTypesRaiseAndAreNotRepaired()
     {
         SettingsStore::setString(Settings::KalendarzAfter, QStringLiteral("tydzień"));
         SettingsStore::setString(Settings::ShowModuly, QStringLiteral("tak"));
-        QVERIFY_THROWS_EXCEPTION(SettingsError, SettingsStore::integer(Settings::KalendarzAfter));
-        QVERIFY_THROWS_EXCEPTION(SettingsError, SettingsStore::boolean(Settings::ShowModuly));
+        QVERIFY_THROWS_EXCEPTION(SettingsError,
+                                 SettingsStore::readInteger(programKey, QLatin1String(Settings::KalendarzAfter)));
+        QVERIFY_THROWS_EXCEPTION(SettingsError,
+                                 SettingsStore::readBoolean(programKey, QLatin1String(Settings::ShowModuly)));
         QCOMPARE(SettingsStore::string(Settings::KalendarzAfter), QStringLiteral("tydzień"));
     }
 
@@ -136,6 +140,56 @@ private Q_SLOTS:
         QCOMPARE(SettingsStore::keyExists(programKey), !exits);
         QCOMPARE(SettingsStore::keyExists(maker), !exits);
         QCOMPARE(QDir(m_settings->userDir() + QStringLiteral("/Kalmora")).exists(), !exits);
+    }
+
+    // The program cleans its settings without a window system: no display is needed.
+    void cleanRegistryWithoutDisplay()
+    {
+        const QString program = qEnvironmentVariable("OCHRONIX_BIN_DIR") + QStringLiteral("/Ochronix");
+        if (!QFile::exists(program))
+            QSKIP("the program is not built");
+        SettingsStore::setString(Settings::DBPath, QStringLiteral("/x.fdb"));
+        QVERIFY(QFile::exists(m_settings->programFile()));
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings->userDir());
+        process.setProcessEnvironment(env);
+        process.start(program, {QStringLiteral("/CleanRegistry")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(!QFile::exists(m_settings->programFile()));
+    }
+
+    // A mistyped value of the program's settings is reported once and its default is used.
+    void mistypedValuesFallBackToTheirDefaults_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("entity") << QString::fromLatin1(Settings::OstatniZaklad) << QStringLiteral("abc");
+        QTest::newRow("tool bar") << QString::fromLatin1(Settings::ShowModuly) << QStringLiteral("yes");
+        QTest::newRow("calendar days") << QString::fromLatin1(Settings::KalendarzAfter) << QStringLiteral("7 dni");
+    }
+    void mistypedValuesFallBackToTheirDefaults()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        RecordingMessages messages;
+        const QByteArray key = name.toLatin1();
+        const QVariant def = Settings::programValue(name).defaultValue;
+        SettingsStore::writeString(programKey, name, stored);
+        for (int i = 0; i < 2; ++i) {
+            if (def.typeId() == QMetaType::Bool)
+                QCOMPARE(SettingsStore::boolean(key.constData()), def.toBool());
+            else
+                QCOMPARE(SettingsStore::integer(key.constData()), def.toInt());
+        }
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.lastText().contains(stored));
+        QVERIFY(messages.lastText().contains(QStringLiteral("wartość domyślna")));
     }
 
     void cleanRegistryKeepsMakerKeyWithOtherContent_data()

@@ -13,10 +13,10 @@
 #include "company/employees/frmwyksztalcenieedit.h"
 #include "company/employees/frmzawod.h"
 #include "company/employees/frmzawodedit.h"
-#include "framework/choosingfield.h"
+#include "framework/picker.h"
 #include "framework/fields.h"
 #include "framework/identifiers.h"
-#include "framework/moduleregistry.h"
+#include "framework/modulecontext.h"
 #include "framework/recordlistmodel.h"
 #include "tests/company/employeetests.h"
 #include "tests/support/testsupport.h"
@@ -457,14 +457,14 @@ private Q_SLOTS:
                 "ID_UBEZP_PRAWO = (SELECT ID_UBEZP_PRAWO FROM UBEZP_PRAWO WHERE KOD = '1'), "
                 "ID_UBEZP_STOPIEN = (SELECT ID_UBEZP_STOPIEN FROM UBEZP_STOPIEN WHERE KOD = '0'), "
                 "ID_WYDZIAL = :W WHERE ID_PRACOWNIK = :ID"),
-            {{"ZW", zawod("7212")}, {"ZU", zawod("3313")}, {"S", m_position}, {"W", department}, {"ID", id}});
+            {{"ZW", zawod("721204")}, {"ZU", zawod("331301")}, {"S", m_position}, {"W", department}, {"ID", id}});
         TfrmPracownikEdit window(db(), 1);
         window.SetEntityID(m_entity);
         window.SetIndexID(id);
         window.show();
-        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("7212"));
-        QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Spawacze i pokrewni"));
-        QCOMPARE(window.edKodZawoduWyuczonego->text(), QStringLiteral("3313"));
+        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("721204"));
+        QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Spawacz"));
+        QCOMPARE(window.edKodZawoduWyuczonego->text(), QStringLiteral("331301"));
         QCOMPARE(window.edStanowisko->text(), QStringLiteral("Spawacz"));
         QCOMPARE(window.edKomorkaOrganizacyjna->text(), QStringLiteral("Wydział produkcji"));
         QCOMPARE(window.edKodWyksztalcenia->text(), QStringLiteral("3T"));
@@ -485,7 +485,7 @@ private Q_SLOTS:
     {
         const int id = addEmployee(db(), m_entity, QStringLiteral("Wybierany"));
         sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :ZW WHERE ID_PRACOWNIK = :ID"),
-            {{"ZW", zawod("7212")}, {"ID", id}});
+            {{"ZW", zawod("721204")}, {"ID", id}});
         TfrmPracownikEdit window(db(), 1);
         window.SetEntityID(m_entity);
         window.SetIndexID(id);
@@ -493,19 +493,19 @@ private Q_SLOTS:
 
         // The profession list opens on the current profession; closing it without a choice changes nothing.
         onModal<TfrmZawod>([](TfrmZawod *list) {
-            QCOMPARE(list->CurrentValue(QStringLiteral("KOD")).toString(), QStringLiteral("7212"));
+            QCOMPARE(list->CurrentValue(QStringLiteral("KOD")).toString(), QStringLiteral("721204"));
             list->reject();
         });
         window.btnWybierzZawodWykonywany->click();
-        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("7212"));
+        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("721204"));
 
         onModal<TfrmZawod>([](TfrmZawod *list) {
-            QVERIFY(list->Locate(QStringLiteral("KOD"), QStringLiteral("2411")));
+            QVERIFY(list->Locate(QStringLiteral("KOD"), QStringLiteral("241103")));
             list->actSelect->trigger();
         });
         window.btnWybierzZawodWykonywany->click();
-        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("2411"));
-        QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Specjaliści do spraw rachunkowości"));
+        QCOMPARE(window.edKodZawoduWykonywanego->text(), QStringLiteral("241103"));
+        QCOMPARE(window.edZawodWykonywany->text(), QStringLiteral("Specjalista do spraw rachunkowości"));
 
         // Positions and departments are those of the window's entity.
         onModal<TfrmStanowisko>([](TfrmStanowisko *list) {
@@ -538,7 +538,7 @@ private Q_SLOTS:
         window.btnOK->click();
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QSqlQuery q = employeeRow(id);
-        QCOMPARE(q.value("ID_ZAWOD_WYKONYWANY").toInt(), zawod("2411"));
+        QCOMPARE(q.value("ID_ZAWOD_WYKONYWANY").toInt(), zawod("241103"));
         QVERIFY(q.isNull("ID_STANOWISKO_PRACY"));
         QCOMPARE(q.value("ID_WYDZIAL").toInt(), m_department);
         QCOMPARE(q.value("ID_WYKSZTALCENIA").toInt(),
@@ -704,6 +704,40 @@ private Q_SLOTS:
         QCOMPARE(employeeRow(window.IndexID()).value("PESEL").toString(), QStringLiteral("80031512340"));
     }
 
+    // A PESEL the entity already has: the window names the other employee and stays open;
+    // another entity may have the same person.
+    void aPeselTwiceInAnEntityIsRefused()
+    {
+        sql(QStringLiteral("INSERT INTO PRACOWNIK (ID_PODMIOT_GOSPODARCZY, NAZWISKO, IMIE, PESEL) "
+                           "VALUES (:E, 'Nowak', 'Jan', '85031412378')"),
+            {{"E", m_entity}});
+        TfrmPracownikEdit window(db(), 1);
+        window.SetEntityID(m_entity);
+        window.show();
+        window.edNazwisko->setText(QStringLiteral("Kowalski"));
+        window.edPesel->setText(QStringLiteral("85031412378"));
+        window.btnOK->click();
+        QVERIFY(window.isVisible());
+        QCOMPARE(msgs().lastText(),
+                 QStringLiteral("W tym zakładzie jest już pracownik o numerze PESEL 85031412378: Nowak Jan."));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE PESEL = '85031412378'")).toInt(), 1);
+
+        TfrmPracownikEdit other(db(), 1);
+        other.SetEntityID(m_other);
+        other.show();
+        other.edNazwisko->setText(QStringLiteral("Nowak"));
+        other.edPesel->setText(QStringLiteral("85031412378"));
+        other.btnOK->click();
+        QCOMPARE(other.result(), int(QDialog::Accepted));
+        // Saving the same employee again is no repetition.
+        TfrmPracownikEdit again(db(), 1);
+        again.SetEntityID(m_other);
+        again.SetIndexID(other.IndexID());
+        again.show();
+        again.btnOK->click();
+        QCOMPARE(again.result(), int(QDialog::Accepted));
+    }
+
     void peselOffersBirthDateAndSex_data()
     {
         QTest::addColumn<int>("answer");
@@ -758,10 +792,12 @@ private Q_SLOTS:
         list.show();
         QVERIFY(!list.actEdit->isVisible());
         QCOMPARE(list.actRefresh->text(), QStringLiteral("Wyszukaj"));
+        // The name matches anywhere: "Spawacz" and "Pozostali spawacze i pokrewni".
         list.edNazwaZawodu->setText(QStringLiteral("spawacz"));
         QTest::keyClick(list.edNazwaZawodu, Qt::Key_Return);
-        QCOMPARE(list.RowCount(), 1);
-        QCOMPARE(list.CurrentValue(QStringLiteral("KOD")).toString(), QStringLiteral("7212"));
+        QCOMPARE(list.RowCount(), 2);
+        QVERIFY(list.Locate(QStringLiteral("KOD"), QStringLiteral("721204")));
+        QVERIFY(list.Locate(QStringLiteral("KOD"), QStringLiteral("721290")));
 
         list.edNazwaZawodu->setText(QStringLiteral("dron"));
         list.actRefresh->trigger();
@@ -813,7 +849,7 @@ private Q_SLOTS:
         QCOMPARE(list.windowTitle(), QStringLiteral("Jan Historyczny - Historia zatrudnienia"));
         QCOMPARE(list.RowCount(), 0);
         onModal<TfrmHistoriaZatrudnieniaEdit>([](TfrmHistoriaZatrudnieniaEdit *edit) {
-            QVERIFY(!edit->btnOK->isEnabled()); // "Nazwa zakladu:" is required
+            QVERIFY(!edit->btnOK->isEnabled()); // "Nazwa zakładu:" is required
             edit->edNazwaZakladu->setText(QStringLiteral("Huta Łaziska"));
             edit->edStanowisko->setText(QStringLiteral("Hutnik"));
             edit->dtZatrudnOd->setText(QStringLiteral("01.09.1995"));
@@ -866,7 +902,7 @@ private Q_SLOTS:
         sql(QStringLiteral("INSERT INTO BADANIE_SKIEROWANIE (ID_PRACOWNIK, MIEJSCOWOSC) VALUES (:P, 'Kraków')"),
             {{"P", kept}});
         sql(QStringLiteral("UPDATE PRACOWNIK SET ID_ZAWOD_WYKONYWANY = :Z WHERE ID_PRACOWNIK = :P"),
-            {{"Z", zawod("7212")}, {"P", kept}});
+            {{"Z", zawod("721204")}, {"P", kept}});
         msgs().defaultAnswer = MessageService::Answer::Yes;
 
         TfrmPracownik employees(db(), 1, m_entity);
@@ -878,13 +914,14 @@ private Q_SLOTS:
         QCOMPARE(employees.RowCount(), 1);
 
         TfrmZawod professions(db(), 1);
-        professions.edNazwaZawodu->setText(QStringLiteral("spawacze"));
+        professions.edNazwaZawodu->setText(QStringLiteral("spawacz"));
         professions.show();
-        QCOMPARE(professions.RowCount(), 1);
+        QCOMPARE(professions.RowCount(), 2);
+        QVERIFY(professions.Locate(QStringLiteral("KOD"), QStringLiteral("721204")));
         professions.actDelete->trigger();
         QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Nie można usunąć wybranej pozycji")),
                  qPrintable(msgs().lastText()));
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE KOD = '7212'")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE KOD = '721204'")).toInt(), 1);
     }
 
     // ------------------------------------------------------------------ registration
@@ -892,10 +929,11 @@ private Q_SLOTS:
     void registeredForTheMainWindow()
     {
         ModuleRegistry registry;
-        registerEmployeeModules(registry);
+        DeadlineRegistry deadlines;
+        ModuleContext context{registry, deadlines};
+        registerEmployeeModules(context);
         const ModuleEntry *entry = registry.find(QStringLiteral("frmPracownik"));
         QVERIFY(entry);
-        QCOMPARE(entry->caption, QStringLiteral("Pracownicy"));
         QVERIFY(entry->needsEntity);
         std::unique_ptr<QWidget> window(entry->create(db(), 1, m_entity, nullptr));
         auto *list = qobject_cast<TfrmPracownik *>(window.get());
@@ -916,6 +954,9 @@ private Q_SLOTS:
         // The department list's "Importuj" opens the spreadsheet import.
         TfrmWydzial departments(db(), 1, m_entity);
         QVERIFY(departments.actImport->isVisible());
+        // ... but not where a department is only being chosen
+        TfrmWydzial chooser(db(), 1, m_entity, TModeType::mtSelected);
+        QVERIFY(!chooser.actImport->isVisible());
     }
 };
 

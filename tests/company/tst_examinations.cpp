@@ -9,10 +9,11 @@
 #include "company/examinations/frmstanowiskobadaniespec.h"
 #include "framework/fields.h"
 #include "framework/listcommands.h"
-#include "framework/moduleregistry.h"
+#include "framework/modulecontext.h"
 #include "framework/recordlistmodel.h"
 #include "tests/company/companytest.h"
-#include "tests/company/modalguard.h"
+#include "framework/picker.h"
+#include "tests/support/modalguard.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -24,16 +25,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace Ochronix;
 using namespace Ochronix::Test;
 
 namespace {
-
-QAction *toolAction(QWidget *window, const char *name)
-{
-    return window->findChild<QAction *>(QLatin1String(name));
-}
 
 /// The context-menu entry of a list window by its caption (in the menu or one of its sub-menus).
 QAction *menuEntry(QMenu *menu, const QString &caption)
@@ -94,11 +91,17 @@ private Q_SLOTS:
         TfrmStanowiskoBadanieSpec list(db(), 1, m_position);
         list.show();
         QCOMPARE(list.windowTitle(), QStringLiteral("Badania lekarskie specjalistyczne wymagane na stanowisku"));
-        whenModal<TfrmStanowiskoBadanieSpecEdit>([](TfrmStanowiskoBadanieSpecEdit *w) {
+        QStringList dictionary;
+        for (QSqlQuery q = sql(QStringLiteral("SELECT NAZWA FROM BADANIA_SPEC")); q.next();)
+            dictionary << q.value(0).toString();
+        whenModal<TfrmStanowiskoBadanieSpecEdit>([&dictionary](TfrmStanowiskoBadanieSpecEdit *w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("Badania stanowiskowe specjalistyczne - edycja"));
             QCOMPARE(w->cbBadaniaSpec->currentText(), QString());
             QCOMPARE(w->cbBadaniaSpec->count(), 5);
             QCOMPARE(w->cbBadaniaSpec->itemText(2), QStringLiteral("Psychologiczne na broń"));
+            // every offered examination is spelled as in the dictionary, so lists and deadlines agree
+            for (int i = 0; i < w->cbBadaniaSpec->count(); ++i)
+                QVERIFY2(dictionary.contains(w->cbBadaniaSpec->itemText(i)), qPrintable(w->cbBadaniaSpec->itemText(i)));
             w->cbBadaniaSpec->setCurrentIndex(3);
             w->edCzestosc->setText(QStringLiteral("3 lata"));
             w->memUwagi->setPlainText(QStringLiteral("prace na wysokości"));
@@ -135,10 +138,10 @@ private Q_SLOTS:
             window.SetForeignKeyValue(m_employee);
             window.show();
             QVERIFY(window.edBadaniaSpec->isReadOnly());
-            QAction *choose = toolAction(&window, "actWybierzBadanie");
+            QPushButton *choose = window.pkBadaniaSpec->ChooseButton();
             QCOMPARE(choose->text(), QStringLiteral("Wybierz rodzaj badania"));
             QCOMPARE(choose->toolTip(), QStringLiteral("Wybierz rodzaj badania z listy"));
-            QCOMPARE(toolAction(&window, "actWyczyscBadanie")->toolTip(), QStringLiteral("Wyczyść rodzaj badania"));
+            QCOMPARE(window.pkBadaniaSpec->ClearButton()->toolTip(), QStringLiteral("Wyczyść rodzaj badania"));
 
             // Closing the dictionary without choosing changes nothing.
             window.edCzestosc->setText(QStringLiteral("co rok"));
@@ -146,14 +149,14 @@ private Q_SLOTS:
                 QVERIFY(list->RowCount() >= 2); // the supplied entries and the two added
                 list->reject();
             });
-            choose->trigger();
+            choose->click();
             QCOMPARE(window.edBadaniaSpec->text(), QString());
 
             whenModal<TfrmBadanieSpecjalist>([](TfrmBadanieSpecjalist *list) {
                 QVERIFY(list->Locate(QStringLiteral("NAZWA"), QStringLiteral("Okulistyczne")));
                 list->actSelect->trigger();
             });
-            choose->trigger();
+            choose->click();
             QCOMPARE(window.edBadaniaSpec->text(), QStringLiteral("Okulistyczne"));
 
             // Opened again, the dictionary stands on the chosen examination.
@@ -161,7 +164,7 @@ private Q_SLOTS:
                 QCOMPARE(list->CurrentValue(QStringLiteral("NAZWA")).toString(), QStringLiteral("Okulistyczne"));
                 list->reject();
             });
-            choose->trigger();
+            choose->click();
             window.btnOK->click();
             QCOMPARE(window.result(), int(QDialog::Accepted));
             required = window.IndexID();
@@ -198,15 +201,15 @@ private Q_SLOTS:
                 QVERIFY(list->Locate(QStringLiteral("NAZWA"), QStringLiteral("Audiometryczne")));
                 list->actSelect->trigger();
             });
-            toolAction(w, "actWybierzBadanie")->trigger();
+            w->pkBadaniaSpec->ChooseButton()->click();
             QCOMPARE(w->edBadaniaSpec->text(), QStringLiteral("Audiometryczne"));
-            toolAction(w, "actWyczyscBadanie")->trigger();
+            w->pkBadaniaSpec->ClearButton()->click();
             QCOMPARE(w->edBadaniaSpec->text(), QString());
             whenModal<TfrmBadanieSpecjalist>([](TfrmBadanieSpecjalist *list) {
                 QVERIFY(list->Locate(QStringLiteral("NAZWA"), QStringLiteral("Audiometryczne")));
                 list->actSelect->trigger();
             });
-            toolAction(w, "actWybierzBadanie")->trigger();
+            w->pkBadaniaSpec->ChooseButton()->click();
             w->dtDataBadania->setText(QStringLiteral("10.03.2024"));
             w->dtDataBadaniaKolejnego->setText(QStringLiteral("01.01.2024")); // earlier: stored as typed
             w->memPrzeciwskazania->setPlainText(QStringLiteral("hałas powyżej 85 dB"));
@@ -398,7 +401,9 @@ private Q_SLOTS:
     void employeeAndPositionListsOpenTheExaminations()
     {
         ModuleRegistry registry;
-        registerExaminationModules(registry);
+        DeadlineRegistry deadlines;
+        ModuleContext context{registry, deadlines};
+        registerExaminationModules(context);
         sql(QStringLiteral("UPDATE PRACOWNIK SET IMIE = 'Anna', NAZWISKO = 'Żółkiewska' WHERE ID_PRACOWNIK = :ID"),
             {{"ID", m_employee}});
 
@@ -417,6 +422,19 @@ private Q_SLOTS:
         });
         preventive->trigger();
         QCOMPARE(title, QStringLiteral("Anna Żółkiewska - Badania profilaktyczne"));
+        // ... and from the tool bar's drop-down of the same group
+        QToolButton *group = nullptr;
+        for (QToolButton *button : employees.tbMain->findChildren<QToolButton *>())
+            if (button->text() == QStringLiteral("Badania lekarskie"))
+                group = button;
+        QVERIFY(group);
+        QCOMPARE(group->popupMode(), QToolButton::InstantPopup);
+        QVERIFY(group->isEnabled());
+        QVERIFY(group->defaultAction());
+        auto *groupMenu = qobject_cast<QMenu *>(preventive->parent());
+        QVERIFY(groupMenu);
+        QCOMPARE(groupMenu->menuAction(), group->defaultAction());
+        QCOMPARE(groupMenu->actions().size(), 4);
 
         TfrmStanowisko positions(db(), 1, m_entity);
         positions.show();
@@ -443,42 +461,29 @@ private Q_SLOTS:
     void registersInTheRegisterMenu_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<QString>("title");
         QTest::newRow("examinations") << "frmRejestrBadanPracownikow"
-                                      << "Rejestr badań lekarskich pracowników"
-                                      << QKeySequence(QStringLiteral("Ctrl+Alt+3"))
                                       << "Rejestr badań lekarskich pracowników";
         QTest::newRow("vaccinations") << "frmRejestrSzczepien"
-                                      << "Rejestr szczepień" << QKeySequence(QStringLiteral("Ctrl+Alt+4"))
                                       << "Rejestr szczepień";
         QTest::newRow("lightning") << "frmRejestrInstalacjiOdgrom"
-                                   << "Rejestr pomiarów instalacji odgromowej"
-                                   << QKeySequence(QStringLiteral("Ctrl+Alt+B"))
                                    << "Rejestr pomiarów instalacji odgromowej";
         QTest::newRow("electric shock") << "frmRejestrOchrPozar"
-                                        << "Rejestr pomiarów ochrony przeciwporażeniowej"
-                                        << QKeySequence(QStringLiteral("Ctrl+Alt+C"))
                                         << "Rejestr pomiarów ochrony przeciwporażeniowej";
         QTest::newRow("extinguishers") << "frmRejestrPrzeglGasnic"
-                                       << "Rejestr przeglądów gaśnic" << QKeySequence(QStringLiteral("Ctrl+Alt+D"))
                                        << "Rejestr przeglądów gaśnic";
     }
     void registersInTheRegisterMenu()
     {
         QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, shortcut);
         QFETCH(QString, title);
         ModuleRegistry registry;
-        registerExaminationModules(registry);
+        DeadlineRegistry deadlines;
+        ModuleContext context{registry, deadlines};
+        registerExaminationModules(context);
         QCOMPARE(registry.entries().size(), 5);
         const ModuleEntry *entry = registry.find(name);
         QVERIFY(entry);
-        QCOMPARE(entry->menuPath, QStringList{QStringLiteral("Rejestry")});
-        QCOMPARE(entry->caption, caption);
-        QCOMPARE(entry->shortcut, shortcut);
         QCOMPARE(entry->kind, ModuleEntry::Kind::ModalRegister);
         QVERIFY(entry->needsEntity);
         std::unique_ptr<QWidget> window(entry->create(db(), 1, m_entity, nullptr));

@@ -73,7 +73,7 @@ private Q_SLOTS:
             });
         TfrmStrukturaZakladu window(db(), 1, entity);
         window.show();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Struktura zakladu"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Struktura zakładu"));
         QCOMPARE(window.pcMain->count(), 3);
         QCOMPARE(window.pcMain->tabText(0), QStringLiteral("Wydział"));
         QCOMPARE(window.pcMain->tabText(1), QStringLiteral("Pracownicy"));
@@ -179,7 +179,7 @@ private Q_SLOTS:
     {
         TfrmWydzial list(db(), 1, entity);
         list.show();
-        QCOMPARE(list.windowTitle(), QStringLiteral("Wydzał"));
+        QCOMPARE(list.windowTitle(), QStringLiteral("Wydział"));
         bool missed = false;
         onModal<TfrmWydzialEdit>(
             [](auto *edit) {

@@ -77,6 +77,8 @@ private Q_SLOTS:
                        "WHERE s.ID_PODMIOT_GOSPODARCZY <> p.ID_PODMIOT_GOSPODARCZY"))
                 .toInt(),
             0);
+        // Every employee performs the occupation of the position, found in the classification.
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE ID_ZAWOD_WYKONYWANY IS NULL")).toInt(), 0);
         // The generators stay ahead of the keys used.
         QCOMPARE(
             scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE ID_PRACOWNIK > GEN_ID(GEN_ID_PRACOWNIK, 0)"))

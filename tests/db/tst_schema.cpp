@@ -65,6 +65,10 @@ private Q_SLOTS:
                 .toInt(),
             0);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE ID_ZAWOD_U IS NULL")).toInt(), 0);
+        // Professions are the classification's six-digit codes, each once, so payroll codes match one row.
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD WHERE KOD NOT SIMILAR TO '[0-9]{6}'")).toInt(), 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(DISTINCT KOD) FROM ZAWOD")).toInt(),
+                 scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD")).toInt());
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RYZYKO_BAZA_NDS WHERE DEF_UNLOCK NOT IN ('SYS', 'PYL')"))
                      .toInt(),
                  0);
@@ -264,6 +268,39 @@ private Q_SLOTS:
             {{"K", key}});
         QCOMPARE(scalar(QStringLiteral("SELECT ID_%1_U FROM %1 WHERE ID_%1 = :K").arg(table), {{"K", key}}).toInt(),
                  key);
+    }
+
+    // One employee per PESEL in an entity; other entities, employees without a PESEL and
+    // empty PESELs (stored as NULL) do not count.
+    void aPeselOncePerEntity()
+    {
+        auto entity = [&](const QString &name) {
+            const int id = db().nextKey(QStringLiteral("PODMIOT_GOSPODARCZY"));
+            sql(QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA, NAZWA_SKROCONA) "
+                               "VALUES (:ID, :N, :N)"),
+                {{"ID", id}, {"N", name}});
+            return id;
+        };
+        const int alfa = entity(QStringLiteral("Alfa")), beta = entity(QStringLiteral("Beta"));
+        auto add = [&](int entityId, const QVariant &pesel) {
+            sql(QStringLiteral(
+                    "INSERT INTO PRACOWNIK (ID_PODMIOT_GOSPODARCZY, NAZWISKO, PESEL) VALUES (:E, 'Nowak', :P)"),
+                {{"E", entityId}, {"P", pesel}});
+        };
+        add(alfa, QStringLiteral("85031412378"));
+        add(beta, QStringLiteral("85031412378"));
+        for (int i = 0; i < 2; ++i) {
+            add(alfa, QVariant(QMetaType::fromType<QString>()));
+            add(alfa, QStringLiteral(""));
+            add(alfa, QStringLiteral("   "));
+        }
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, add(alfa, QStringLiteral("85031412378")));
+        const int id = scalar(QStringLiteral("SELECT MIN(ID_PRACOWNIK) FROM PRACOWNIK WHERE PESEL IS NULL")).toInt();
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError,
+            sql(QStringLiteral("UPDATE PRACOWNIK SET PESEL = '85031412378' WHERE ID_PRACOWNIK = :K"), {{"K", id}}));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE PESEL IS NULL")).toInt(), 6);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK")).toInt(), 8);
     }
 
     void everyTableNameFitsItsGenerator()

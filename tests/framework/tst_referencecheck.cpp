@@ -2,6 +2,7 @@
 // cascading children, links that are set to NULL, and a row referring through two columns.
 
 #include "framework/referencecheck.h"
+#include "framework/registernames.h"
 #include "tests/support/testsupport.h"
 
 #include <QTest>
@@ -71,6 +72,28 @@ private Q_SLOTS:
     {
         QCOMPARE(tableDescription(QStringLiteral("PRACOWNIK")), QStringLiteral("pracownicy"));
         QCOMPARE(tableDescription(QStringLiteral("T_UNKNOWN")), QStringLiteral("T_UNKNOWN"));
+    }
+
+    // A register is called by the one name its window, its deadlines and its messages share.
+    void registersKeepTheirOneName_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("electric shock") << "REJESTR_OCHRON_PRZECIW"
+                                        << "Rejestr pomiarów ochrony przeciwporażeniowej";
+        QTest::newRow("lightning") << "REJESTR_INSTAL_ODGROM"
+                                   << "Rejestr pomiarów instalacji odgromowej";
+        QTest::newRow("qualification") << "REJESTR_SZKOLENIA_KWALIF"
+                                       << "Rejestr szkoleń kwalifikacyjnych";
+    }
+    void registersKeepTheirOneName()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, caption);
+        QCOMPARE(RegisterNames::caption(table), caption);
+        QString inSentence = caption;
+        inSentence[0] = inSentence[0].toLower();
+        QCOMPARE(tableDescription(table), inSentence);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "framework/application.h"
 #include "framework/celleditors.h"
 #include "framework/fields.h"
 #include "framework/frmbaseconfigurationwindow.h"
@@ -7,8 +8,10 @@
 #include "framework/moduleregistry.h"
 #include "tests/support/testsupport.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -42,6 +45,21 @@ class TestSmallWindows : public DatabaseTestCase
     Q_OBJECT
 
 private Q_SLOTS:
+    // Qt's own texts are Polish: the standard buttons of dialogs and the file dialog's captions.
+    void standardDialogsInPolish()
+    {
+        QVERIFY(installPolishTranslations(*QCoreApplication::instance()));
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Anuluj"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Otwórz"));
+        QLineEdit field;
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0); // without the shortcut
+        QVERIFY2(texts.contains(QStringLiteral("&Wklej")), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
     void linesFromText()
     {
         const QList<DictionaryLine> lines = TfrmDefaultDictionary::LinesFromText(
@@ -109,6 +127,33 @@ private Q_SLOTS:
         QCOMPARE(dictionary.result(), int(QDialog::Rejected));
         QCOMPARE(msgs().shown.size(), 1); // the edit window's question
         QVERIFY(msgs().shown[0].question);
+    }
+
+    void dictionaryStartsWithTheCurrentCodeAndText()
+    {
+        TfrmDefaultDictionary dictionary(db(), 1);
+        dictionary.SetDictionary(QStringLiteral("frmSlownikCzynnikMaterialny"), QStringLiteral("Czynnik materialny"), 4,
+                                 8, TfrmDefaultDictionary::LinesFromText(materialLines));
+        // A code the tree does not have (an older classification) is shown as the caller has it.
+        dictionary.SetCurrent(QStringLiteral("9999"), QStringLiteral("Dawny czynnik"));
+        dictionary.show();
+        QCOMPARE(dictionary.edCode->text(), QStringLiteral("9999"));
+        QCOMPARE(dictionary.edValue->text(), QStringLiteral("Dawny czynnik"));
+        QVERIFY(dictionary.btnOK->isEnabled());
+        // Choosing a group heading leaves them as they are.
+        dictionary.tvLines->setCurrentItem(findLine(dictionary.tvLines, QStringLiteral("Budynki")));
+        QCOMPARE(dictionary.edCode->text(), QStringLiteral("9999"));
+        QCOMPARE(dictionary.edValue->text(), QStringLiteral("Dawny czynnik"));
+        // A code the tree has opens on its line.
+        TfrmDefaultDictionary second(db(), 1);
+        second.SetDictionary(QStringLiteral("frmSlownikCzynnikMaterialny"), QStringLiteral("Czynnik materialny"), 4, 8,
+                             TfrmDefaultDictionary::LinesFromText(materialLines));
+        second.SetCurrent(QStringLiteral("0102"), QStringLiteral("tekst zapisany"));
+        second.show();
+        QCOMPARE(second.tvLines->currentItem(), findLine(second.tvLines, QStringLiteral("0102")));
+        QCOMPARE(second.edCode->text(), QStringLiteral("0102"));
+        second.tvLines->setCurrentItem(findLine(second.tvLines, QStringLiteral("Budynki")));
+        QCOMPARE(second.edCode->text(), QStringLiteral("0102"));
     }
 
     void doubleClickChoosesACodeLine()
@@ -221,32 +266,22 @@ private Q_SLOTS:
             w->setProperty("entity", entity);
             return w;
         };
-        registry.add({QStringLiteral("frmPracownik"),
-                      {QStringLiteral("Moduły")},
-                      QStringLiteral("Pracownicy"),
-                      QKeySequence(QStringLiteral("Ctrl+P")),
-                      QString(),
-                      ModuleEntry::Kind::MdiChild,
-                      true,
-                      factory});
-        registry.add({QStringLiteral("frmRejestr"),
-                      {QStringLiteral("Rejestry")},
-                      QStringLiteral("Rejestr"),
-                      {},
-                      QString(),
-                      ModuleEntry::Kind::ModalRegister,
-                      true,
-                      factory});
-        registry.add({QStringLiteral("frmPracownik"),
-                      {QStringLiteral("Moduły")},
-                      QStringLiteral("Pracownicy i historia"),
-                      {},
-                      QString(),
-                      ModuleEntry::Kind::MdiChild,
-                      true,
-                      factory});
+        registry.add({.name = QStringLiteral("frmPracownik"),
+                      .kind = ModuleEntry::Kind::MdiChild,
+                      .needsEntity = true,
+                      .create = factory});
+        registry.add({.name = QStringLiteral("frmRejestr"),
+                      .kind = ModuleEntry::Kind::ModalRegister,
+                      .needsEntity = true,
+                      .create = factory});
+        // the same name again replaces the first entry
+        registry.add({.name = QStringLiteral("frmPracownik"),
+                      .kind = ModuleEntry::Kind::ModalRegister,
+                      .needsEntity = false,
+                      .create = factory});
         QCOMPARE(registry.entries().size(), 2);
-        QCOMPARE(registry.entries().first().caption, QStringLiteral("Pracownicy i historia"));
+        QCOMPARE(registry.entries().first().kind, ModuleEntry::Kind::ModalRegister);
+        QVERIFY(!registry.entries().first().needsEntity);
         const ModuleEntry *entry = registry.find(QStringLiteral("frmRejestr"));
         QVERIFY(entry && entry->kind == ModuleEntry::Kind::ModalRegister);
         std::unique_ptr<QWidget> window(entry->create(db(), 1, 42, nullptr));

@@ -1,5 +1,5 @@
 #pragma once
-// Where the program registers every window that its main window opens by name.
+// The names of the windows the main window opens, and the shell's own registrations.
 //
 // The main window's menus, tool bars and shortcuts are fixed (frmmain.cpp); each entry that
 // opens a module, register or configuration window looks its window up by name in
@@ -50,14 +50,16 @@
 //    mtNormal; the main window shows it modally and frees it;
 //  - Configuration: returns a QDialog shown modally and freed.
 //
-// registerAllModules() is called once at start, before the main window builds its menus. Each
-// module library adds its own register function there.
+// The program calls each module library's registration function (with a ModuleContext,
+// framework/modulecontext.h) once at start, before the main window builds its menus; the shell
+// links no module library.
 
 namespace Ochronix {
 
-class ModuleRegistry;
+struct ModuleContext;
 
-/// Registers the windows of the shell and of every module library.
-void registerAllModules(ModuleRegistry &registry);
+/// Registers the shell's own windows: accounts, connection parameters, the legal-information
+/// window, the calendar and the deadline overview.
+void registerShellModule(ModuleContext &context);
 
 } // namespace Ochronix

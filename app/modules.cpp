@@ -1,0 +1,18 @@
+#include "app/modules.h"
+#include "app/shell/shellmodule.h"
+
+#include "company/companymodule.h"
+#include "risk/riskmodule.h"
+#include "training/trainingmodule.h"
+
+namespace Ochronix {
+
+void registerAllModules(ModuleContext &context)
+{
+    registerShellModule(context);
+    registerCompanyModule(context);
+    registerRiskModule(context);
+    registerTrainingModule(context);
+}
+
+} // namespace Ochronix

@@ -1,0 +1,15 @@
+#include "company/companymodule.h"
+#include "company/employees/employeemodules.h"
+#include "company/entities/entitymodules.h"
+#include "company/examinations/examinationmodules.h"
+
+namespace Ochronix {
+
+void registerCompanyModule(ModuleContext &context)
+{
+    registerEntityModules(context);
+    registerEmployeeModules(context);
+    registerExaminationModules(context);
+}
+
+} // namespace Ochronix
