@@ -210,7 +210,9 @@ int main(int argc, char **argv)
             if (days == 30)
                 all30 = ms;
         }
-        std::printf("%-52s %8.2f   (goal: at most 2)\n", "panel / \"Wszystkie\", 30 days (medians)",
+        char figures[64];
+        std::snprintf(figures, sizeof figures, "%.1f / %.1f ms", panel30, all30);
+        std::printf("%-52s %22s = %.2f  (goal: at most 2)\n", "panel / \"Wszystkie\", 30 days (medians)", figures,
                     all30 > 0 ? panel30 / all30 : 0.0);
 
         // The same eight queries without their index bound, as the dates alone would be read.

@@ -229,14 +229,15 @@ void sideBySide(const QString &path, const QTemporaryDir &dir)
         openWall.push_back(w.wallMs);
         openPeak.push_back(w.peakMiB);
     }
-    std::printf("side by side with isql, fresh processes (median of 3):  %10s %10s %8s\n", "isql", "list", "ratio");
-    auto row = [](const char *what, const char *unit, double isqlValue, double listValue, const char *goal) {
-        std::printf("  %-44s %3s %10.1f %10.1f %8.2f  %s\n", what, unit, isqlValue, listValue,
-                    isqlValue > 0 ? listValue / isqlValue : 0.0, goal);
+    std::printf("side by side with isql, each in a fresh process (median of 3):\n");
+    auto row = [](const char *what, double listValue, double isqlValue, const char *unit, const char *goal) {
+        char figures[64];
+        std::snprintf(figures, sizeof figures, "%.1f / %.1f %s", listValue, isqlValue, unit);
+        std::printf("  %-42s %22s = %.2f  %s\n", what, figures, isqlValue > 0 ? listValue / isqlValue : 0.0, goal);
     };
-    row("peak resident memory of the process", "MiB", median(isqlPeak), median(openPeak), "(goal: at most 1.3)");
-    row("query with all rows (isql) / opening (list)", "ms", median(isqlMs), median(openMs), "(goal: at most 1.2)");
-    row("whole process, with start and attachment", "ms", median(isqlWall), median(openWall), "");
+    row("peak memory, list / isql", median(openPeak), median(isqlPeak), "MiB", "(goal: at most 1.3)");
+    row("opening the list / isql's query and rows", median(openMs), median(isqlMs), "ms", "(goal: at most 1.2)");
+    row("whole process, list / isql", median(openWall), median(isqlWall), "ms", "");
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -78,43 +80,212 @@ private:
     qsizetype m_firstCapacity = 0;
 };
 
+/// Integers (also days and milliseconds) as differences from the column's first value, each in
+/// the fewest bytes that hold every difference so far (1, 2, 4 or 8): dates of a few decades take
+/// 2 bytes, keys of a large table 4. A difference that needs more widens the column once.
+class IntegerStore
+{
+public:
+    void append(qint64 value, bool null)
+    {
+        if (null) {
+            pushOffset(0);
+            return;
+        }
+        if (!m_hasBase) {
+            m_base = value;
+            m_hasBase = true;
+        }
+        // Wrapping arithmetic: base + difference gives the value back whatever the two are.
+        const qint64 difference = qint64(quint64(value) - quint64(m_base));
+        const int needed = widthOf(difference);
+        if (needed > m_width)
+            widen(needed);
+        pushOffset(difference);
+    }
+    qint64 operator[](qsizetype i) const { return qint64(quint64(m_base) + quint64(offset(i))); }
+    qint64 memoryUsed() const
+    {
+        return m_bytes1.memoryUsed() + m_bytes2.memoryUsed() + m_bytes4.memoryUsed() + m_bytes8.memoryUsed();
+    }
+
+private:
+    static int widthOf(qint64 d)
+    {
+        if (d >= std::numeric_limits<qint8>::min() && d <= std::numeric_limits<qint8>::max())
+            return 1;
+        if (d >= std::numeric_limits<qint16>::min() && d <= std::numeric_limits<qint16>::max())
+            return 2;
+        if (d >= std::numeric_limits<qint32>::min() && d <= std::numeric_limits<qint32>::max())
+            return 4;
+        return 8;
+    }
+    qint64 offset(qsizetype i) const
+    {
+        switch (m_width) {
+        case 1:
+            return m_bytes1[i];
+        case 2:
+            return m_bytes2[i];
+        case 4:
+            return m_bytes4[i];
+        default:
+            return m_bytes8[i];
+        }
+    }
+    void pushOffset(qint64 d)
+    {
+        switch (m_width) {
+        case 1:
+            m_bytes1.push_back(qint8(d));
+            break;
+        case 2:
+            m_bytes2.push_back(qint16(d));
+            break;
+        case 4:
+            m_bytes4.push_back(qint32(d));
+            break;
+        default:
+            m_bytes8.push_back(d);
+            break;
+        }
+        ++m_size;
+    }
+    void widen(int width)
+    {
+        IntegerStore wider;
+        wider.m_base = m_base;
+        wider.m_hasBase = true;
+        wider.m_width = width;
+        for (qsizetype i = 0; i < m_size; ++i)
+            wider.pushOffset(offset(i));
+        *this = std::move(wider);
+    }
+
+    qint64 m_base = 0;
+    bool m_hasBase = false;
+    int m_width = 1;
+    qsizetype m_size = 0;
+    BlockArray<qint8> m_bytes1;
+    BlockArray<qint16> m_bytes2;
+    BlockArray<qint32> m_bytes4;
+    BlockArray<qint64> m_bytes8;
+};
+
+/// Numbers. Decimal columns (NUMERIC, DECIMAL) come as doubles: while every value is exactly its
+/// digits at the column's scale, the digits are kept as integers; the first that is not turns the
+/// column into plain doubles.
+class NumberStore
+{
+public:
+    explicit NumberStore(int scale = 0)
+        : m_scale(scale >= 0 && scale <= 9 ? scale : -1)
+        , m_factor(std::pow(10.0, qMax(0, m_scale)))
+        , m_unit(std::pow(10.0, -qMax(0, m_scale)))
+    { }
+
+    void append(double value, bool null)
+    {
+        if (m_scale >= 0) {
+            const double digits = null ? 0.0 : std::round(value * m_factor);
+            if (null || (std::abs(digits) < 9e15 && unscale(qint64(digits)) == value)) {
+                m_digits.append(qint64(digits), null);
+                ++m_size;
+                return;
+            }
+            toDoubles();
+        }
+        m_doubles.push_back(null ? 0.0 : value);
+        ++m_size;
+    }
+    double operator[](qsizetype i) const { return m_scale >= 0 ? unscale(m_digits[i]) : m_doubles[i]; }
+    qint64 memoryUsed() const { return m_digits.memoryUsed() + m_doubles.memoryUsed(); }
+
+private:
+    // As the driver computes a decimal: its digits times the unit of the last one.
+    double unscale(qint64 digits) const { return m_scale > 0 ? double(digits) * m_unit : double(digits); }
+    void toDoubles()
+    {
+        for (qsizetype i = 0; i < m_size; ++i)
+            m_doubles.push_back(unscale(m_digits[i]));
+        m_digits = IntegerStore();
+        m_scale = -1;
+    }
+
+    int m_scale; // -1: plain doubles
+    double m_factor;
+    double m_unit;
+    IntegerStore m_digits;
+    BlockArray<double> m_doubles;
+    qsizetype m_size = 0;
+};
+
 /// Byte strings appended one at a time, each kept whole in one block of 64 KiB (a longer one in
 /// a block of its own), with its start in the block as 2 bytes; it ends where the next one starts.
+///
+/// A store of every row's text (sharing its beginning with the row before, as sorted lists do)
+/// keeps each string as the length of the beginning it shares with the one before and the rest:
+/// every 16th string and the first of each block are whole, so reading one goes back at most 15.
 class TextStore
 {
 public:
     static constexpr qsizetype BlockBytes = 65536;
+    static constexpr qsizetype RestartEvery = 16;
+
+    explicit TextStore(bool shared = false)
+        : m_shared(shared)
+    { }
 
     void append(QByteArrayView bytes)
     {
-        const qsizetype size = bytes.size();
+        qsizetype common = 0;
+        if (m_shared && m_count % RestartEvery != 0) {
+            const qsizetype most = qMin<qsizetype>(qMin(m_last.size(), bytes.size()), 255);
+            while (common < most && m_last[common] == bytes[common])
+                ++common;
+        }
+        const qsizetype header = m_shared ? 1 : 0;
+        qsizetype size = header + bytes.size() - common;
         if (m_blocks.empty() || m_blocks.back().used + size > m_blocks.back().capacity
             || m_blocks.back().used >= BlockBytes) {
             Block *last = m_blocks.empty() ? nullptr : &m_blocks.back();
-            if (last && m_blocks.size() == 1 && last->capacity < BlockBytes && last->used + size <= BlockBytes)
+            if (last && m_blocks.size() == 1 && last->capacity < BlockBytes && last->used + size <= BlockBytes) {
                 growFirst(last->used + size);
-            else
+            } else {
+                size += common; // the first string of a block is whole
+                common = 0;
                 addBlock(size);
+            }
         }
         Block &block = m_blocks.back();
         m_starts.push_back(quint16(block.used));
-        if (size > 0)
-            std::memcpy(block.data.get() + block.used, bytes.data(), size_t(size));
+        char *out = block.data.get() + block.used;
+        if (m_shared) {
+            *out++ = char(common);
+            m_last.resize(bytes.size());
+            if (!bytes.isEmpty())
+                std::memcpy(m_last.data(), bytes.data(), size_t(bytes.size()));
+        }
+        if (bytes.size() > common)
+            std::memcpy(out, bytes.data() + common, size_t(bytes.size() - common));
         block.used += size;
         ++m_count;
     }
+    /// The i-th string; with shared beginnings, valid until the next call.
     QByteArrayView at(qsizetype i) const
     {
         const qsizetype b = blockOf(i);
-        const Block &block = m_blocks[b];
-        const qsizetype start = m_starts[i];
-        const bool nextInBlock =
-            i + 1 < m_count && (b + 1 == qsizetype(m_blocks.size()) || i + 1 < m_blocks[b + 1].first);
-        const qsizetype end = nextInBlock ? qsizetype(m_starts[i + 1]) : block.used;
-        return {block.data.get() + start, end - start};
+        if (!m_shared)
+            return stored(b, i);
+        m_scratch.resize(0);
+        for (qsizetype j = qMax(i - i % RestartEvery, m_blocks[b].first); j <= i; ++j) {
+            const QByteArrayView part = stored(b, j);
+            m_scratch.resize(uchar(part[0]));
+            m_scratch.append(part.data() + 1, part.size() - 1);
+        }
+        return m_scratch;
     }
     qsizetype size() const { return m_count; }
-    void clear() { *this = TextStore(); }
     qint64 memoryUsed() const
     {
         qint64 bytes = m_starts.memoryUsed() + qint64(m_blocks.capacity() * sizeof(Block));
@@ -131,6 +302,17 @@ private:
         qsizetype used = 0;
         qsizetype first = 0; // the first string in it
     };
+
+    /// The bytes stored for the i-th string, in block b.
+    QByteArrayView stored(qsizetype b, qsizetype i) const
+    {
+        const Block &block = m_blocks[b];
+        const qsizetype start = m_starts[i];
+        const bool nextInBlock =
+            i + 1 < m_count && (b + 1 == qsizetype(m_blocks.size()) || i + 1 < m_blocks[b + 1].first);
+        const qsizetype end = nextInBlock ? qsizetype(m_starts[i + 1]) : block.used;
+        return {block.data.get() + start, end - start};
+    }
 
     qsizetype blockOf(qsizetype i) const
     {
@@ -156,9 +338,12 @@ private:
         m_blocks.push_back({std::make_unique_for_overwrite<char[]>(size_t(capacity)), capacity, 0, m_count});
     }
 
+    bool m_shared;
     std::vector<Block> m_blocks;
     BlockArray<quint16> m_starts;
     qsizetype m_count = 0;
+    QByteArray m_last; // the last string appended
+    mutable QByteArray m_scratch; // the string at() put together
 };
 
 /// The texts of one column, as UTF-8. While the column repeats few values it keeps each value
@@ -259,7 +444,7 @@ private:
     /// Keeps every row's text from now on.
     void toPlain()
     {
-        TextStore rows;
+        TextStore rows(true);
         for (qsizetype row = 0; row < m_rows; ++row)
             rows.append(m_values.at(code(row)));
         m_values = std::move(rows);
@@ -312,21 +497,18 @@ struct RecordListModel::Column
     Kind kind = Kind::Other;
     QString name;
     QString caption;
-    BlockArray<qint32> ints; // Integer; Date: Julian day; Time: ms of the day
-    BlockArray<qint64> bigInts; // BigInteger; DateTime: ms since the epoch
-    BlockArray<double> doubles; // Double
+    IntegerStore ints; // Integer, BigInteger; Date: Julian day; DateTime: ms since the epoch; Time: ms of the day
+    NumberStore numbers; // Double
     TextColumn texts; // Text
     std::vector<QVariant> others; // Other
     NullMask nulls;
     RecordListModel::Formatter formatter;
 
     bool numeric() const { return kind == Kind::Integer || kind == Kind::BigInteger || kind == Kind::Double; }
-    bool wide() const { return kind == Kind::BigInteger || kind == Kind::DateTime; }
-    qint64 integer(int row) const { return wide() ? bigInts[row] : ints[row]; }
     qint64 memoryUsed() const
     {
-        qint64 bytes = ints.memoryUsed() + bigInts.memoryUsed() + doubles.memoryUsed() + texts.memoryUsed()
-            + nulls.memoryUsed() + qint64(others.capacity() * sizeof(QVariant));
+        qint64 bytes = ints.memoryUsed() + numbers.memoryUsed() + texts.memoryUsed() + nulls.memoryUsed()
+            + qint64(others.capacity() * sizeof(QVariant));
         return bytes;
     }
 };
@@ -383,6 +565,7 @@ void RecordListModel::load(QSqlQuery &query)
         case QMetaType::Double:
         case QMetaType::Float:
             col.kind = Column::Kind::Double;
+            col.numbers = NumberStore(record.field(c).precision()); // the driver gives a decimal's scale
             break;
         case QMetaType::QDate:
             col.kind = Column::Kind::Date;
@@ -413,22 +596,22 @@ void RecordListModel::load(QSqlQuery &query)
             col.nulls.append(null);
             switch (col.kind) {
             case Column::Kind::Integer:
-                col.ints.push_back(null ? 0 : v.toInt());
+                col.ints.append(null ? 0 : v.toInt(), null);
                 break;
             case Column::Kind::BigInteger:
-                col.bigInts.push_back(null ? 0 : v.toLongLong());
+                col.ints.append(null ? 0 : v.toLongLong(), null);
                 break;
             case Column::Kind::Double:
-                col.doubles.push_back(null ? 0.0 : v.toDouble());
+                col.numbers.append(null ? 0.0 : v.toDouble(), null);
                 break;
             case Column::Kind::Date:
-                col.ints.push_back(null ? 0 : qint32(v.toDate().toJulianDay()));
+                col.ints.append(null ? 0 : v.toDate().toJulianDay(), null);
                 break;
             case Column::Kind::DateTime:
-                col.bigInts.push_back(null ? 0 : v.toDateTime().toMSecsSinceEpoch());
+                col.ints.append(null ? 0 : v.toDateTime().toMSecsSinceEpoch(), null);
                 break;
             case Column::Kind::Time:
-                col.ints.push_back(null ? 0 : v.toTime().msecsSinceStartOfDay());
+                col.ints.append(null ? 0 : v.toTime().msecsSinceStartOfDay(), null);
                 break;
             case Column::Kind::Text:
                 if (null) {
@@ -488,15 +671,15 @@ QString RecordListModel::cellText(const Column &col, int r) const
     switch (col.kind) {
     case Column::Kind::Integer:
     case Column::Kind::BigInteger:
-        return QString::number(col.integer(r));
+        return QString::number(col.ints[r]);
     case Column::Kind::Double:
-        return Format::numberText(col.doubles[r]);
+        return Format::numberText(col.numbers[r]);
     case Column::Kind::Date:
         return Format::dateText(QDate::fromJulianDay(col.ints[r]));
     case Column::Kind::DateTime:
-        return Format::dateTimeText(QDateTime::fromMSecsSinceEpoch(col.bigInts[r]));
+        return Format::dateTimeText(QDateTime::fromMSecsSinceEpoch(col.ints[r]));
     case Column::Kind::Time:
-        return QTime::fromMSecsSinceStartOfDay(col.ints[r]).toString(QStringLiteral("hh:mm:ss"));
+        return QTime::fromMSecsSinceStartOfDay(int(col.ints[r])).toString(QStringLiteral("hh:mm:ss"));
     case Column::Kind::Text:
         return QString::fromUtf8(col.texts.at(r));
     case Column::Kind::Other:
@@ -512,15 +695,15 @@ QVariant RecordListModel::cellValue(const Column &col, int r) const
     switch (col.kind) {
     case Column::Kind::Integer:
     case Column::Kind::BigInteger:
-        return col.integer(r);
+        return col.ints[r];
     case Column::Kind::Double:
-        return col.doubles[r];
+        return col.numbers[r];
     case Column::Kind::Date:
         return QDate::fromJulianDay(col.ints[r]);
     case Column::Kind::DateTime:
-        return QDateTime::fromMSecsSinceEpoch(col.bigInts[r]);
+        return QDateTime::fromMSecsSinceEpoch(col.ints[r]);
     case Column::Kind::Time:
-        return QTime::fromMSecsSinceStartOfDay(col.ints[r]);
+        return QTime::fromMSecsSinceStartOfDay(int(col.ints[r]));
     case Column::Kind::Text:
         return QString::fromUtf8(col.texts.at(r));
     case Column::Kind::Other:
@@ -615,12 +798,12 @@ int RecordListModel::find(int column, const QVariant &value) const
     case Column::Kind::BigInteger: {
         const qint64 wanted =
             value.typeId() == QMetaType::QString ? value.toString().trimmed().toLongLong(&ok) : value.toLongLong(&ok);
-        return ok ? search([&](int r) { return col.integer(r) == wanted; }) : -1;
+        return ok ? search([&](int r) { return col.ints[r] == wanted; }) : -1;
     }
     case Column::Kind::Double: {
         const double wanted =
             value.typeId() == QMetaType::QString ? Format::parseNumber(value.toString(), &ok) : value.toDouble(&ok);
-        return ok ? search([&](int r) { return col.doubles[r] == wanted; }) : -1;
+        return ok ? search([&](int r) { return col.numbers[r] == wanted; }) : -1;
     }
     case Column::Kind::Date: {
         const QDate d = value.typeId() == QMetaType::QString ? Format::parseDate(value.toString()) : value.toDate();
@@ -637,7 +820,7 @@ int RecordListModel::find(int column, const QVariant &value) const
     }
     default: {
         const QString wanted = Format::valueText(value);
-        return search([&](int r) { return cellText(col, r) == wanted; });
+        return search([&](int r) { return Format::valueText(col.others[r]) == wanted; });
     }
     }
 }
@@ -696,10 +879,10 @@ void RecordListModel::rebuildOrder()
     case Column::Kind::Date:
     case Column::Kind::DateTime:
     case Column::Kind::Time:
-        ordered([&](int a, int b) { return col.integer(a) < col.integer(b); });
+        ordered([&](int a, int b) { return col.ints[a] < col.ints[b]; });
         break;
     case Column::Kind::Double:
-        ordered([&](int a, int b) { return col.doubles[a] < col.doubles[b]; });
+        ordered([&](int a, int b) { return col.numbers[a] < col.numbers[b]; });
         break;
     case Column::Kind::Text:
     case Column::Kind::Other: {
@@ -725,7 +908,8 @@ void RecordListModel::rebuildOrder()
         std::vector<QCollatorSortKey> keys;
         keys.reserve(m_rows);
         for (int r = 0; r < m_rows; ++r)
-            keys.push_back(collator.sortKey(cellText(col, r)));
+            keys.push_back(collator.sortKey(col.kind == Column::Kind::Text ? QString::fromUtf8(col.texts.at(r))
+                                                                           : Format::valueText(col.others[r])));
         ordered([&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
         break;
     }
@@ -740,12 +924,13 @@ void RecordListModel::rebuildView()
         m_view.shrink_to_fit();
         return;
     }
-    // How each searched column is matched: a text column decoded into one buffer (a repeating
-    // one by its entries, each looked at once), the others by the text they show.
+    // How each searched column is matched: by the text it shows; a text column shown as stored
+    // decoded into one buffer, a repeating one by its entries (each looked at once).
     struct Searched
     {
         const Column *col;
         std::vector<char> entryMatches;
+        bool nullMatches = false; // a formatted column may show something for NULL
     };
     std::vector<Searched> searched;
     for (int c = 0; c < int(m_columns.size()); ++c)
@@ -760,17 +945,29 @@ void RecordListModel::rebuildView()
         const QChar *end = utf8.appendToBuffer(chars.data(), bytes);
         return QStringView(chars.data(), end - chars.data()).contains(m_filterText, Qt::CaseInsensitive);
     };
-    for (Searched &s : searched)
-        if (s.col->kind == Column::Kind::Text && s.col->texts.isDictionary())
-            for (int e = 0; e < s.col->texts.entryCount(); ++e)
-                s.entryMatches.push_back(containsFilter(s.col->texts.entry(e)));
+    for (Searched &s : searched) {
+        const Column &col = *s.col;
+        if (col.formatter)
+            s.nullMatches = col.formatter(QVariant()).contains(m_filterText, Qt::CaseInsensitive);
+        if (col.kind == Column::Kind::Text && col.texts.isDictionary())
+            for (int e = 0; e < col.texts.entryCount(); ++e)
+                s.entryMatches.push_back(col.formatter ? col.formatter(QString::fromUtf8(col.texts.entry(e)))
+                                                             .contains(m_filterText, Qt::CaseInsensitive)
+                                                       : containsFilter(col.texts.entry(e)));
+    }
 
     auto matches = [&](int r) {
         for (const Searched &s : searched) {
             const Column &col = *s.col;
-            if (col.nulls[r])
+            if (col.nulls[r]) {
+                if (s.nullMatches)
+                    return true;
                 continue;
-            if (col.kind == Column::Kind::Text) {
+            }
+            if (col.formatter && !(col.kind == Column::Kind::Text && col.texts.isDictionary())) {
+                if (cellText(col, r).contains(m_filterText, Qt::CaseInsensitive))
+                    return true;
+            } else if (col.kind == Column::Kind::Text) {
                 if (col.texts.isDictionary() ? bool(s.entryMatches[col.texts.code(r)])
                                              : containsFilter(col.texts.at(r)))
                     return true;

@@ -170,6 +170,36 @@ private Q_SLOTS:
         QCOMPARE(model.find(c, wanted), first);
         QCOMPARE(model.find(c, QStringLiteral("nie ma takiego")), -1);
     }
+
+    void searchesWhatFormattersShow()
+    {
+        fill();
+        RecordListModel model;
+        // A repeating column and one of every row's text, each shown through a formatter.
+        model.setFormatter(QStringLiteral("POWTARZANY"), [](const QVariant &v) {
+            if (!v.isValid())
+                return QStringLiteral("brak miasta");
+            return v.toString() == QStringLiteral("gdańsk") ? QStringLiteral("Żuławy")
+                                                            : QStringLiteral("miasto ") + v.toString();
+        });
+        model.setFormatter(QStringLiteral("UNIKAT"),
+                           [](const QVariant &v) { return QStringLiteral("osoba: ") + v.toString(); });
+        load(model);
+        const int town = model.fieldIndex(QStringLiteral("POWTARZANY"));
+        const int unique = model.fieldIndex(QStringLiteral("UNIKAT"));
+        QCOMPARE(model.text(1, town), QStringLiteral("Żuławy"));
+        for (const auto &[column, search, expected] :
+             {std::tuple{town, QStringLiteral("MIASTO KRA"), 6534}, std::tuple{town, QStringLiteral("brak"), 400},
+              std::tuple{unique, QStringLiteral("OSOBA: zażółć gęślą 1999"), 11}}) {
+            model.setFilterColumns({column});
+            model.setFilterText(search);
+            QCOMPARE(model.rowCount(), expected);
+        }
+        // Sorting follows the values as fetched: "gdańsk" (shown "Żuławy") before "Kraków".
+        model.setFilterText(QString());
+        model.sort(town);
+        QCOMPARE(model.value(400, town).toString(), QStringLiteral("gdańsk"));
+    }
 };
 
 QTEST_MAIN(TestRecordListModel)
