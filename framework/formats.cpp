@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Ochronix::Format {
 
 namespace {
@@ -51,7 +54,20 @@ QDate parseDate(const QString &text)
 
 QString numberText(double value)
 {
-    return polish().toString(value, 'g', QLocale::FloatingPointShortest);
+    if (!std::isfinite(value))
+        return polish().toString(value);
+    if (value == 0)
+        return QStringLiteral("0");
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::clamp(14 - magnitude, 0, 330);
+    QString text = polish().toString(value, 'f', decimals);
+    if (text.contains(QLatin1Char(','))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char(',')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 double parseNumber(const QString &text, bool *ok)
