@@ -23,6 +23,29 @@ void describe(Ochronix::CommandLine &line)
     line.addEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("platforma okien (np. xcb, wayland)"));
 }
 
+// The options Qt's application object takes for itself; with a value or without.
+bool isQtOption(const QString &argument, bool *takesValue)
+{
+    static const QStringList withValue = {QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+                                          QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+                                          QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+                                          QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+                                          QStringLiteral("style"),           QStringLiteral("stylesheet"),
+                                          QStringLiteral("display"),         QStringLiteral("geometry"),
+                                          QStringLiteral("title"),           QStringLiteral("name"),
+                                          QStringLiteral("fontengine"),      QStringLiteral("dialogs"),
+                                          QStringLiteral("qmljsdebugger")};
+    static const QStringList withoutValue = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                             QStringLiteral("nograb"),  QStringLiteral("dograb"),
+                                             QStringLiteral("sync"),    QStringLiteral("testability")};
+    if (!argument.startsWith(QLatin1Char('-')))
+        return false;
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    name = name.section(QLatin1Char('='), 0, 0);
+    *takesValue = withValue.contains(name) && !argument.contains(QLatin1Char('='));
+    return withValue.contains(name) || withoutValue.contains(name);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -40,6 +63,22 @@ int main(int argc, char **argv)
             return line.parse({arguments.first(), argument});
         }
     }
+    // Anything but "/CleanRegistry" and Qt's own options is a mistake, said before a window
+    // system is needed.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        bool takesValue = false;
+        if (arguments[i] == QLatin1String("/CleanRegistry"))
+            continue;
+        if (isQtOption(arguments[i], &takesValue)) {
+            i += takesValue ? 1 : 0;
+            continue;
+        }
+        Ochronix::CommandLine line(usage, description);
+        describe(line);
+        std::fprintf(stderr, "Nieznany argument: %s\n\n%s", qUtf8Printable(arguments[i]),
+                     qUtf8Printable(line.helpText()));
+        return 2;
+    }
     if (arguments.contains(QLatin1String("/CleanRegistry"))) {
         QCoreApplication app(argc, argv);
         app.setOrganizationName(QLatin1String(Ochronix::Settings::Organisation));
@@ -53,13 +92,5 @@ int main(int argc, char **argv)
         return 0;
     }
     Ochronix::Application app(argc, argv);
-    // Qt took its own options (-platform, -style, ...); anything left is a mistake.
-    if (app.arguments().size() > 1) {
-        Ochronix::CommandLine line(usage, description);
-        describe(line);
-        std::fprintf(stderr, "Nieznany argument: %s\n\n%s", qUtf8Printable(app.arguments().at(1)),
-                     qUtf8Printable(line.helpText()));
-        return 2;
-    }
     return Ochronix::runProgram(app, Ochronix::registerAllModules);
 }

@@ -2,6 +2,7 @@
 #include "app/shell/shellmodule.h"
 
 #include "company/companymodule.h"
+#include "risk/riskmodule.h"
 #include "training/trainingmodule.h"
 
 namespace Ochronix {
@@ -10,6 +11,7 @@ void registerAllModules(ModuleContext &context)
 {
     registerShellModule(context);
     registerCompanyModule(context);
+    registerRiskModule(context);
     registerTrainingModule(context);
 }
 

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -64,9 +65,9 @@ int scalar(const Connection &db, const QString &sql, SqlParams params = {})
 }
 
 /// Runs a step several times; prints the first (cold) and the median of the others, and the
-/// rows read by the last run.
+/// rows read by the last run. Returns the median.
 template<class Step>
-void measure(const Connection &db, const char *what, int repeats, Step step)
+double measure(const Connection &db, const char *what, int repeats, Step step)
 {
     std::vector<double> times;
     Reads before, after;
@@ -81,8 +82,10 @@ void measure(const Connection &db, const char *what, int repeats, Step step)
     const double first = times.front();
     std::vector<double> rest(times.begin() + (times.size() > 1 ? 1 : 0), times.end());
     std::sort(rest.begin(), rest.end());
+    const double median = rest[rest.size() / 2];
     std::printf("%-52s first %8.1f ms   median %8.1f ms   rows read: %lld by index, %lld sequentially\n", what, first,
-                rest[rest.size() / 2], after.indexed - before.indexed, after.sequential - before.sequential);
+                median, after.indexed - before.indexed, after.sequential - before.sequential);
+    return median;
 }
 
 int countRows(QSqlQuery &&q)
@@ -158,29 +161,57 @@ int main(int argc, char **argv)
                     scalar(db, QStringLiteral("SELECT COUNT(*) FROM REJESTR_SZKOLENIA_KWALIF")),
                     scalar(db, QStringLiteral("SELECT COUNT(*) FROM BHP_SZKOLENIA_UCZESTN")));
 
-        // The desktop panel with the default days (0 back, 7 ahead).
+        // The desktop panel with the default days (0 back, 7 ahead) and with 30 days ahead: filling
+        // it, laying its lines out and drawing what shows.
         TDesktopKalendarz panel;
         panel.resize(236, 800);
-        measure(db, "desktop panel (LoadKalendarz, 0/7 days)", 6, [&] { panel.LoadKalendarz(db, user, entity); });
+        panel.show();
+        QCoreApplication::processEvents();
+        auto fillPanel = [&] {
+            panel.LoadKalendarz(db, user, entity);
+            panel.doItemsLayout();
+            panel.viewport()->repaint();
+        };
+        measure(db, "desktop panel (LoadKalendarz, 0/7 days)", 6, fillPanel);
         std::printf("%-52s %d\n", "  items on the panel", int(panel.Lines().size()));
         SettingsStore::setInteger(Settings::KalendarzAfter, 30);
-        measure(db, "desktop panel (LoadKalendarz, 0/30 days)", 6, [&] { panel.LoadKalendarz(db, user, entity); });
+        const double panel30 = measure(db, "desktop panel (LoadKalendarz, 0/30 days)", 6, fillPanel);
         std::printf("%-52s %d\n", "  items on the panel", int(panel.Lines().size()));
+        SettingsStore::setInteger(Settings::KalendarzAfter, 7);
+        // What the panel's own queries cost, rows fetched and nothing shown.
+        measure(db, "  the panel's queries alone, 0/30 days", 6, [&] {
+            const NamedParams params = Terminarz::params(entity, 30, Terminarz::todayMinus(0));
+            for (int category = 0; category < Terminarz::count(); ++category)
+                countRows(execSqlNamed(db, Terminarz::query(category), params));
+            countRows(execSql(db,
+                              QStringLiteral("SELECT EVENT_DATE, MESSAGE FROM KALENDARZ WHERE ID_UZYTKOWNIKA = :U "
+                                             "AND EVENT_DATE >= CURRENT_DATE AND EVENT_DATE <= CURRENT_DATE + 30"),
+                              {{"U", user}}));
+        });
 
-        // "Wszystkie" in the deadline list.
+        // "Wszystkie" in the deadline list: one run of its query per step.
+        double all30 = 0;
         for (int days : {7, 30, 365}) {
             SettingsStore::setInteger(Settings::TerminarzDni, days);
             TfrmTerminarzDokumentacjaPracownicza list(db, user, entity, TModeType::mtNormal);
             list.show();
+            {
+                // Choosing the entry would run "Pokaż" by itself: each step runs it once.
+                const QSignalBlocker quiet(list.cbRodzaj);
+                list.cbRodzaj->setCurrentIndex(Terminarz::all());
+            }
             int rows = 0;
             const QByteArray what = QStringLiteral("deadline list \"Wszystkie\", %1 days").arg(days).toUtf8();
-            measure(db, what.constData(), 6, [&] {
-                list.cbRodzaj->setCurrentIndex(Terminarz::all());
+            const double ms = measure(db, what.constData(), 6, [&] {
                 list.Pokaz();
                 rows = list.RowCount();
             });
             std::printf("%-52s %d\n", "  rows listed", rows);
+            if (days == 30)
+                all30 = ms;
         }
+        std::printf("%-52s %8.2f   (goal: at most 2)\n", "panel / \"Wszystkie\", 30 days (medians)",
+                    all30 > 0 ? panel30 / all30 : 0.0);
 
         // The same eight queries without their index bound, as the dates alone would be read.
         static const QRegularExpression bound(

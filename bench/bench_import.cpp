@@ -62,8 +62,8 @@ int main(int argc, char **argv)
             const qint64 totalMs = std::max<qint64>(1, timer.elapsed());
             const int persons = counts.added + counts.existing;
             out << "  " << label << ": " << persons << " persons (" << counts.added << " added, " << counts.existing
-                << " present) in " << totalMs << " ms (reading the file " << readMs
-                << " ms): " << qRound64(persons * 1000.0 / totalMs) << " persons/s\n";
+                << " present, " << counts.refused.size() << " refused) in " << totalMs << " ms (reading the file "
+                << readMs << " ms): " << qRound64(persons * 1000.0 / totalMs) << " persons/s\n";
             out.flush();
         }
     } catch (const ImportError &e) {

@@ -7,8 +7,9 @@
 
 namespace Ochronix {
 
-DatabaseError::DatabaseError(const QString &message)
+DatabaseError::DatabaseError(const QString &message, int sqlCode)
     : std::runtime_error(message.toStdString())
+    , m_sqlCode(sqlCode)
 { }
 
 QString DatabaseError::message() const
@@ -166,12 +167,12 @@ QSqlQuery runStatement(const QSqlDatabase &db, const QString &sql, const NamedPa
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(inlineNullParameters(sql, nullNames)))
-        throw DatabaseError(errorText(q.lastError()));
+        throw DatabaseError(errorText(q.lastError()), q.lastError().nativeErrorCode().toInt());
     for (const auto &[name, value] : params)
         if (!value.isNull())
             q.bindValue(QLatin1Char(':') + name, value);
     if (!q.exec())
-        throw DatabaseError(errorText(q.lastError()));
+        throw DatabaseError(errorText(q.lastError()), q.lastError().nativeErrorCode().toInt());
     return q;
 }
 } // namespace

@@ -19,8 +19,16 @@ namespace Ochronix {
 class DatabaseError : public std::runtime_error
 {
 public:
-    explicit DatabaseError(const QString &message);
+    explicit DatabaseError(const QString &message, int sqlCode = 0);
     QString message() const;
+    /// The database's SQL error code (-913 for a conflict with a concurrent transaction);
+    /// 0 when the failure did not come from the database.
+    int sqlCode() const { return m_sqlCode; }
+    /// A write or lock that collided with another transaction's change of the same row.
+    bool isConcurrentUpdate() const { return m_sqlCode == -913; }
+
+private:
+    int m_sqlCode = 0;
 };
 
 /// The database name: "server:path" for a server, the plain path for a local file.

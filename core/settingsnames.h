@@ -45,6 +45,8 @@ inline constexpr char AutoBestFit[] = "AutoBestFit";
 inline constexpr char PrintPreview[] = "PrintPreview";
 inline constexpr char TerminarzDni[] = "TerminarzDni";
 inline constexpr char ShowPrntDialog[] = "ShowPrntDialog";
+/// The most rows one dataset of a print job may read; a job that would read more stops with a message.
+inline constexpr char DrukMaxWierszy[] = "DrukMaxWierszy";
 /// Address of the maker's help site ("ochronix/help/<page>.html" is appended).
 inline constexpr char HelpSite[] = "HelpSite";
 /// Contact lines shown in the About window.
@@ -90,6 +92,7 @@ inline const Value ProgramValues[] = {
     {PrintPreview, Type::Boolean, true},
     {TerminarzDni, Type::Integer, 0},
     {ShowPrntDialog, Type::Integer, 0},
+    {DrukMaxWierszy, Type::Integer, 1000000},
     {HelpSite, Type::String, QString::fromUtf8(DefaultHelpSite)},
     {Contact, Type::String, QString::fromUtf8(DefaultContact)},
     {ServerBackupDir, Type::String, QString()},

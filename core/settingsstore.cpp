@@ -219,9 +219,10 @@ T readOrDefault(const char *name, const T &def, const QString &defText, Read rea
     try {
         return read();
     } catch (const SettingsError &e) {
-        static QSet<QString> reported;
-        if (!reported.contains(QLatin1String(name))) {
-            reported.insert(QLatin1String(name));
+        static QSet<QString> reported; // a value and its wrong text, once a run
+        const QString seen = QLatin1String(name) + QLatin1Char('\n') + e.message();
+        if (!reported.contains(seen)) {
+            reported.insert(seen);
             messages().warning(nullptr,
                                e.message() + QStringLiteral("\r\nUżyta zostanie wartość domyślna: %1.").arg(defText),
                                QStringLiteral("Ustawienia programu"));

@@ -13,6 +13,10 @@
 
 #include <ibase.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace Ochronix::Db {
 
 namespace {
@@ -156,22 +160,14 @@ void createKeyGenerators(const Connection &connection)
     }
 }
 
-void buildDatabase(const BuildOptions &o, const std::function<void(const QString &)> &progress)
+namespace {
+
+void buildInto(const BuildOptions &o, const std::function<void(const QString &)> &progress)
 {
     auto say = [&](const QString &text) {
         if (progress)
             progress(text);
     };
-    if (o.adminPassword.isEmpty())
-        throw BuildError("Brak hasła konta admin");
-    if (isLocal(o.databaseName) && QFileInfo::exists(o.databaseName)) {
-        if (!o.force)
-            throw BuildError(QStringLiteral("Plik %1 już istnieje (użyj --force, aby go zastąpić).")
-                                 .arg(o.databaseName)
-                                 .toStdString());
-        if (!QFile::remove(o.databaseName))
-            throw BuildError(QStringLiteral("Nie można usunąć pliku %1.").arg(o.databaseName).toStdString());
-    }
     createFile(o);
     bool ok = false;
     struct Cleanup
@@ -233,6 +229,42 @@ void buildDatabase(const BuildOptions &o, const std::function<void(const QString
     }
     setForcedWrites(o, true);
     ok = true;
+}
+
+} // namespace
+
+void buildDatabase(const BuildOptions &options, const std::function<void(const QString &)> &progress)
+{
+    if (options.adminPassword.isEmpty())
+        throw BuildError("Brak hasła konta admin");
+    const bool local = isLocal(options.databaseName);
+    if (local && QFileInfo::exists(options.databaseName) && !options.force)
+        throw BuildError(QStringLiteral("Plik %1 już istnieje (użyj --force, aby go zastąpić).")
+                             .arg(options.databaseName)
+                             .toStdString());
+    // A local database is built in a file of its own beside the target and takes the target's
+    // name only when it is complete: a build that stops half-way (an error, a killed process)
+    // leaves the old file as it was, or no file, and never a half-built one under the name.
+    BuildOptions o = options;
+    if (local) {
+        const QFileInfo target(options.databaseName);
+        o.databaseName = target.absoluteDir().filePath(
+            QStringLiteral(".%1.%2.tmp").arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    }
+    buildInto(o, progress);
+    if (local) {
+        // rename() replaces an existing target in one step: under the name there is always
+        // either the old database or the new one.
+        const QByteArray from = QFile::encodeName(o.databaseName);
+        const QByteArray to = QFile::encodeName(QFileInfo(options.databaseName).absoluteFilePath());
+        if (::rename(from.constData(), to.constData()) != 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            QFile::remove(o.databaseName);
+            throw BuildError(QStringLiteral("Nie można zapisać bazy danych jako %1: %2")
+                                 .arg(options.databaseName, reason)
+                                 .toStdString());
+        }
+    }
 }
 
 } // namespace Ochronix::Db

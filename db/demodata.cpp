@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -530,6 +531,21 @@ void Generator::employees()
     const int ne = int(m_entityIds.size());
     int id = n > 0 ? reserveKeys(QStringLiteral("PRACOWNIK"), n) : 0;
     m_employees.reserve(std::size_t(n));
+    // The database refuses a PESEL twice in one entity; a drawn number already given there
+    // is replaced by the next free one of the same birth date and sex.
+    std::vector<QSet<QString>> pesels(static_cast<std::size_t>(ne));
+    auto uniquePesel = [&pesels](int entity, const QDate &birth, bool female, int serial) {
+        QSet<QString> &used = pesels[std::size_t(entity)];
+        for (int k = 0; k < 5000; ++k) {
+            const QString pesel = makePesel(birth, female, (serial + k) % 5000);
+            if (!used.contains(pesel)) {
+                used.insert(pesel);
+                return pesel;
+            }
+        }
+        throw DatabaseError(QStringLiteral("Brak wolnego numeru PESEL dla daty urodzenia %1.")
+                                .arg(birth.toString(QStringLiteral("dd.MM.yyyy"))));
+    };
     for (int i = 0; i < n; ++i, ++id) {
         const int e = i % ne;
         const bool female = m_random.chance(45);
@@ -587,7 +603,7 @@ void Generator::employees()
                     house,
                     flat.isEmpty() ? QVariant() : QVariant(flat),
                     idCard,
-                    makePesel(birth, female, m_random.below(5000)),
+                    uniquePesel(e, birth, female, m_random.below(5000)),
                     m_random.chance(70) ? QVariant(makeNip(home.taxOffice, m_random.below(1000000))) : QVariant(),
                     QStringLiteral("polskie"),
                     female ? 1 : 0,
@@ -793,23 +809,48 @@ void Generator::risk()
                     {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("CZYNNIK"), QStringLiteral("SKUTKI"),
                      QStringLiteral("EKSPOZYCJA"), QStringLiteral("PRAWDOPODOBIENSTWO"), QStringLiteral("RYZYKO"),
                      QStringLiteral("RYZYKO_REDUKCJA")});
+    Inserter measured(m_db, QStringLiteral("ZAW_RYZYKO_POMIAR"),
+                      {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("RODZAJ_CZYNNIKA"),
+                       QStringLiteral("TYP_CZYNNIKA"), QStringLiteral("CZAS_EKSPOZYCJI"),
+                       QStringLiteral("WYNIK_BADANIA")});
     Inserter action(m_db, QStringLiteral("ZAW_RYZYKO_DZIALANIE"),
                     {QStringLiteral("ID_ZAW_RYZYKO"), QStringLiteral("CZYNNIK"), QStringLiteral("TERMIN"),
                      QStringLiteral("ODPOWIEDZIALNY")});
     const char *hazards[] = {"Hałas", "Upadek na tym samym poziomie (poślizgnięcie, potknięcie)",
                              "Pochwycenie przez ruchome elementy maszyn", "Ręczne przemieszczanie ciężarów",
                              "Porażenie prądem elektrycznym"};
+    // Chosen items with the risk they give: Risk score (S, E, P items; R = 126, 6, 54, 7,5, 0,05),
+    // PN-N-18002 (severity and probability items; their sum) and PHA (S - 1, P - 1; S x P - 1).
+    struct Items
+    {
+        int s;
+        QVariant e;
+        int p;
+        int risk;
+    };
+    const Items riskScore[] = {{3, 1, 2, 2}, {5, 1, 3, 1}, {4, 2, 1, 2}, {2, 4, 4, 1}, {5, 5, 6, 0}};
+    const Items pn[] = {{1, {}, 1, 2}, {0, {}, 2, 2}, {2, {}, 1, 3}, {0, {}, 0, 0}, {1, {}, 0, 1}};
+    const Items pha[] = {{2, {}, 2, 8}, {1, {}, 1, 3}, {0, {}, 2, 2}, {3, {}, 2, 11}, {1, {}, 4, 9}};
+    // The measured factors of the PN-N-18002 assessments; their hazard analyses are made by the
+    // program when the assessment's analysis page is first opened.
+    const char *factors[][4] = {
+        {"Hałas - poziom ekspozycji na hałas", "TYP_FIZYCZNY_HALAS", "1", "84"},
+        {"Toluen", "TYP_CHEMICZNY", "0,3", "30"},
+        {"Drgania - ekspozycja dzienna", "TYP_FIZYCZNY_DRGANIA", "0,75", "0,6"},
+        {"Oświetlenie stanowiska", "TYP_INNY", "", "1"},
+    };
     const int perEntity = 3;
     int id = reserveKeys(QStringLiteral("ZAW_RYZYKO"), perEntity * int(m_entityIds.size()));
     for (std::size_t e = 0; e < m_entityIds.size(); ++e) {
         for (int k = 0; k < perEntity; ++k, ++id) {
             const int posIndex = 7 + k;
             const QDate when = day(-m_random.between(30, 900));
+            const int method = k; // 0 Risk score, 1 PN-N-18002, 2 PHA
             assessment.insert({id, m_entityIds[e],
                                QStringLiteral("Ocena ryzyka zawodowego - ") + text(kPositions[posIndex].name),
                                QStringLiteral("ORZ/%1/%2").arg(k + 1).arg(when.year()), when, when.addYears(2),
                                text(m_random.pick(kMaleNames)) + QLatin1Char(' ') + surname(false),
-                               m_positionIds[e][std::size_t(posIndex)], 0, -1});
+                               m_positionIds[e][std::size_t(posIndex)], method, -1});
             team.insert({id, text(m_random.pick(kFemaleNames)) + QLatin1Char(' ') + surname(true)});
             team.insert({id, text(m_random.pick(kMaleNames)) + QLatin1Char(' ') + surname(false)});
             int workers = 0;
@@ -820,11 +861,16 @@ void Generator::risk()
                         break;
                 }
             }
+            const Items *items = method == 0 ? riskScore : method == 1 ? pn : pha;
             for (int h = 0; h < 3; ++h) {
-                const int risk = m_random.below(4);
-                hazard.insert({id, text(hazards[(k + h) % itemCount(hazards)]), m_random.below(6), m_random.below(6),
-                               m_random.below(7), risk, risk > 0 ? risk - 1 : 0});
+                const Items &chosen = items[m_random.below(5)];
+                hazard.insert({id, text(hazards[(k + h) % itemCount(hazards)]), chosen.s, chosen.e, chosen.p,
+                               chosen.risk, chosen.risk > 0 ? chosen.risk - 1 : 0});
             }
+            if (method == 1)
+                for (const auto &factor : factors)
+                    measured.insert(
+                        {id, text(factor[0]), QString::fromLatin1(factor[1]), text(factor[2]), text(factor[3])});
             action.insert({id, text(hazards[k % itemCount(hazards)]), day(m_random.between(10, 180)),
                            QStringLiteral("Kierownik produkcji")});
         }
@@ -833,6 +879,7 @@ void Generator::risk()
     count(team);
     count(worker);
     count(hazard);
+    count(measured);
     count(action);
 }
 

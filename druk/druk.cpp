@@ -4,6 +4,7 @@
 
 #include "druk/engine/komponentywydrukowform.h"
 #include "druk/engine/reporterror.h"
+#include "druk/ui/pagesetupdialog.h"
 #include "druk/ui/previewwindow.h"
 #include "druk/ui/printing.h"
 
@@ -78,13 +79,21 @@ int32_t runJob(const DrukDatabase *database, const char16_t *templateName, std::
             host.setKey(*key);
         else
             host.setSql(QString::fromUtf8(sql ? sql : ""));
-        Document document = host.prepare(text(templateName));
+        std::unique_ptr<ReportJob> job = host.start(text(templateName));
+        // The paper, orientation and margins the user chose for this template in a preview.
+        applyRememberedPageSetup(*job);
         const bool showDialog = host.showPrintDialog(dialogMode);
         if (output == Output::Preview) {
-            PreviewWindow preview(std::move(document), showDialog, dialogParent());
+            // The first page is ready before the preview opens (its errors stop the job); the
+            // others are laid out while the user looks at it.
+            job->renderUntil(1);
+            PreviewWindow preview(std::move(job), showDialog, dialogParent());
             preview.exec();
             return DrukOk;
         }
+        Document document = job->complete();
+        if (document.title.isEmpty())
+            document.title = host.NazwaWydruku;
         return printDocument(document, showDialog, dialogParent()) == PrintResult::Printed ? DrukOk : DrukCancelled;
     } catch (const ReportError &e) {
         messages().error(dialogParent(), e.message());

@@ -1,4 +1,5 @@
 #include "frmbasegridwindow.h"
+#include "actionicons.h"
 #include "frmbaseeditwindow.h"
 #include "listcommands.h"
 #include "recordlistmodel.h"
@@ -85,7 +86,7 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
         CreateAction("actAdd", QStringLiteral("Dodaj"), QStringLiteral("Nowy element"), QKeySequence(Qt::Key_Insert));
     actEdit = CreateAction("actEdit", QStringLiteral("Popraw"), QStringLiteral("Popraw zaznaczoną pozycję"),
                            QKeySequence(Qt::CTRL | Qt::Key_E));
-    actDelete = CreateAction("actDelete", QStringLiteral("Usuń"), QStringLiteral("Usuwa zaznaczonę pozycję"),
+    actDelete = CreateAction("actDelete", QStringLiteral("Usuń"), QStringLiteral("Usuwa zaznaczoną pozycję"),
                              QKeySequence(Qt::CTRL | Qt::Key_Delete));
     actSelect = CreateAction("actSelect", QStringLiteral("Wybierz"), QStringLiteral("Wybierz pozycję"));
     actRefresh = CreateAction("actRefresh", QStringLiteral("Odśwież"), QStringLiteral("Odświeża zawartość listy"),
@@ -102,6 +103,11 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     connect(actCopyRow, &QAction::triggered, this, [this] { actCopyRowExecute(); });
     connect(actCopyAll, &QAction::triggered, this, [this] { actCopyAllExecute(); });
     actSelect->setVisible(m_mode == TModeType::mtSelected);
+    actAdd->setIcon(actionIcon(ActionIcon::Add));
+    actEdit->setIcon(actionIcon(ActionIcon::Edit));
+    actDelete->setIcon(actionIcon(ActionIcon::Delete));
+    actSelect->setIcon(actionIcon(ActionIcon::Choose));
+    actRefresh->setIcon(actionIcon(ActionIcon::Refresh));
 
     pmClipboard = new QMenu(QStringLiteral("Schowek"), this);
     pmClipboard->setObjectName(QStringLiteral("pmClipboard"));
@@ -113,6 +119,8 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     btnClipboard->setToolTip(QStringLiteral("Kopiuje do schowka"));
     btnClipboard->setPopupMode(QToolButton::InstantPopup);
     btnClipboard->setMenu(pmClipboard);
+    btnClipboard->setIcon(actionIcon(ActionIcon::Clipboard));
+    btnClipboard->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     pmReports = new QMenu(QStringLiteral("Wydruki"), this);
     pmReports->setObjectName(QStringLiteral("pmReports"));
@@ -122,6 +130,8 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     btnReports->setToolTip(QStringLiteral("Wydruki"));
     btnReports->setPopupMode(QToolButton::InstantPopup);
     btnReports->setMenu(pmReports);
+    btnReports->setIcon(actionIcon(ActionIcon::Print));
+    btnReports->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(pmReports, &QMenu::aboutToShow, this, [this] {
         if (SqlQueryWydrukBool)
             RunGuarded([this] { BuildReportQuery(); });

@@ -1,4 +1,5 @@
 #include "frmbasetoolbarwindow.h"
+#include "actionicons.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -14,6 +15,7 @@ TfrmBaseToolbarWindow::TfrmBaseToolbarWindow(Connection &database, int userID, Q
     tbMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbMain->setMovable(false);
     actClose = CreateAction("actClose", QStringLiteral("Zamknij"), QStringLiteral("Zamyka to okno"));
+    actClose->setIcon(actionIcon(ActionIcon::Close));
     connect(actClose, &QAction::triggered, this, &TfrmBaseToolbarWindow::actCloseExecute);
     tbMain->addAction(actClose);
 

@@ -5,30 +5,329 @@
 
 #include <QCollator>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <numeric>
 
 namespace Ochronix {
 
+namespace {
+
+/// Values appended one at a time. The first block grows by doubling up to the block size (a
+/// short list stays small); after it, full blocks are added: what is stored is never copied.
+template<class T>
+class BlockArray
+{
+public:
+    static constexpr int Bits = 13;
+    static constexpr qsizetype BlockSize = qsizetype(1) << Bits;
+    static constexpr qsizetype Mask = BlockSize - 1;
+
+    void push_back(T value)
+    {
+        if (m_size < BlockSize) {
+            if (m_size == m_firstCapacity)
+                growFirst();
+        } else if ((m_size & Mask) == 0) {
+            m_blocks.push_back(std::make_unique_for_overwrite<T[]>(BlockSize));
+        }
+        m_blocks[m_size >> Bits][m_size & Mask] = value;
+        ++m_size;
+    }
+    T operator[](qsizetype i) const { return m_blocks[i >> Bits][i & Mask]; }
+    qsizetype size() const { return m_size; }
+    void clear()
+    {
+        m_blocks.clear();
+        m_blocks.shrink_to_fit();
+        m_size = 0;
+        m_firstCapacity = 0;
+    }
+    qint64 memoryUsed() const
+    {
+        if (m_blocks.empty())
+            return 0;
+        return qint64(m_firstCapacity + (qsizetype(m_blocks.size()) - 1) * BlockSize) * qint64(sizeof(T))
+            + qint64(m_blocks.capacity() * sizeof(m_blocks[0]));
+    }
+
+private:
+    void growFirst()
+    {
+        const qsizetype capacity = qMin(BlockSize, qMax<qsizetype>(16, m_firstCapacity * 2));
+        auto block = std::make_unique_for_overwrite<T[]>(capacity);
+        if (m_size > 0)
+            std::copy_n(m_blocks[0].get(), m_size, block.get());
+        if (m_blocks.empty())
+            m_blocks.push_back(std::move(block));
+        else
+            m_blocks[0] = std::move(block);
+        m_firstCapacity = capacity;
+    }
+
+    std::vector<std::unique_ptr<T[]>> m_blocks;
+    qsizetype m_size = 0;
+    qsizetype m_firstCapacity = 0;
+};
+
+/// Byte strings appended one at a time, each kept whole in one block of 64 KiB (a longer one in
+/// a block of its own), with its start in the block as 2 bytes; it ends where the next one starts.
+class TextStore
+{
+public:
+    static constexpr qsizetype BlockBytes = 65536;
+
+    void append(QByteArrayView bytes)
+    {
+        const qsizetype size = bytes.size();
+        if (m_blocks.empty() || m_blocks.back().used + size > m_blocks.back().capacity
+            || m_blocks.back().used >= BlockBytes) {
+            Block *last = m_blocks.empty() ? nullptr : &m_blocks.back();
+            if (last && m_blocks.size() == 1 && last->capacity < BlockBytes && last->used + size <= BlockBytes)
+                growFirst(last->used + size);
+            else
+                addBlock(size);
+        }
+        Block &block = m_blocks.back();
+        m_starts.push_back(quint16(block.used));
+        if (size > 0)
+            std::memcpy(block.data.get() + block.used, bytes.data(), size_t(size));
+        block.used += size;
+        ++m_count;
+    }
+    QByteArrayView at(qsizetype i) const
+    {
+        const qsizetype b = blockOf(i);
+        const Block &block = m_blocks[b];
+        const qsizetype start = m_starts[i];
+        const bool nextInBlock =
+            i + 1 < m_count && (b + 1 == qsizetype(m_blocks.size()) || i + 1 < m_blocks[b + 1].first);
+        const qsizetype end = nextInBlock ? qsizetype(m_starts[i + 1]) : block.used;
+        return {block.data.get() + start, end - start};
+    }
+    qsizetype size() const { return m_count; }
+    void clear() { *this = TextStore(); }
+    qint64 memoryUsed() const
+    {
+        qint64 bytes = m_starts.memoryUsed() + qint64(m_blocks.capacity() * sizeof(Block));
+        for (const Block &block : m_blocks)
+            bytes += block.capacity;
+        return bytes;
+    }
+
+private:
+    struct Block
+    {
+        std::unique_ptr<char[]> data;
+        qsizetype capacity = 0;
+        qsizetype used = 0;
+        qsizetype first = 0; // the first string in it
+    };
+
+    qsizetype blockOf(qsizetype i) const
+    {
+        if (m_blocks.size() == 1)
+            return 0;
+        const auto after = std::upper_bound(m_blocks.begin(), m_blocks.end(), i,
+                                            [](qsizetype value, const Block &block) { return value < block.first; });
+        return qsizetype(after - m_blocks.begin()) - 1;
+    }
+    void growFirst(qsizetype needed)
+    {
+        Block &block = m_blocks.front();
+        const qsizetype capacity = qMin(BlockBytes, qMax(needed, block.capacity * 2));
+        auto data = std::make_unique_for_overwrite<char[]>(size_t(capacity));
+        std::memcpy(data.get(), block.data.get(), size_t(block.used));
+        block.data = std::move(data);
+        block.capacity = capacity;
+    }
+    void addBlock(qsizetype needed)
+    {
+        // The first block starts small and grows; the others are full size at once.
+        const qsizetype capacity = m_blocks.empty() ? qMax<qsizetype>(needed, 256) : qMax(needed, BlockBytes);
+        m_blocks.push_back({std::make_unique_for_overwrite<char[]>(size_t(capacity)), capacity, 0, m_count});
+    }
+
+    std::vector<Block> m_blocks;
+    BlockArray<quint16> m_starts;
+    qsizetype m_count = 0;
+};
+
+/// The texts of one column, as UTF-8. While the column repeats few values it keeps each value
+/// once (its entries) and a code per row, one byte while there are at most 256 entries and two
+/// after; a column with many different values (more than half of its rows, or more than 65,536)
+/// keeps every row's text.
+class TextColumn
+{
+public:
+    void append(QByteArrayView bytes)
+    {
+        if (m_dictionary) {
+            const int code = codeOf(bytes);
+            if (code >= 0) {
+                pushCode(code);
+                ++m_rows;
+                if (m_rows >= 1024 && (m_rows & (m_rows - 1)) == 0 && m_values.size() * 2 > m_rows)
+                    toPlain();
+                return;
+            }
+            toPlain();
+        }
+        m_values.append(bytes);
+        ++m_rows;
+    }
+    /// Drops what only loading needs.
+    void finishLoading()
+    {
+        m_index.clear();
+        m_index.shrink_to_fit();
+    }
+
+    QByteArrayView at(qsizetype row) const { return m_values.at(m_dictionary ? code(row) : row); }
+    bool isDictionary() const { return m_dictionary; }
+    int code(qsizetype row) const { return m_wide ? m_codes16[row] : m_codes8[row]; }
+    int entryCount() const { return int(m_values.size()); }
+    QByteArrayView entry(int code) const { return m_values.at(code); }
+
+    qint64 memoryUsed() const
+    {
+        return m_values.memoryUsed() + m_codes8.memoryUsed() + m_codes16.memoryUsed()
+            + qint64(m_index.capacity() * sizeof(quint32));
+    }
+
+private:
+    static constexpr int MaxEntries = 65536;
+
+    /// The code of a value, added as a new entry when missing; -1 when the entries are full.
+    int codeOf(QByteArrayView bytes)
+    {
+        if (m_index.empty())
+            m_index.assign(64, 0);
+        const size_t mask = m_index.size() - 1;
+        for (size_t slot = qHash(bytes) & mask;; slot = (slot + 1) & mask) {
+            const quint32 held = m_index[slot];
+            if (held == 0)
+                break;
+            if (m_values.at(held - 1) == bytes)
+                return int(held - 1);
+        }
+        const int code = int(m_values.size());
+        if (code >= MaxEntries)
+            return -1;
+        m_values.append(bytes);
+        if (size_t(code + 1) * 2 > m_index.size())
+            rehash(m_index.size() * 2);
+        else
+            place(code);
+        return code;
+    }
+    void place(int code)
+    {
+        const size_t mask = m_index.size() - 1;
+        size_t slot = qHash(m_values.at(code)) & mask;
+        while (m_index[slot] != 0)
+            slot = (slot + 1) & mask;
+        m_index[slot] = quint32(code + 1);
+    }
+    void rehash(size_t slotCount)
+    {
+        m_index.assign(slotCount, 0);
+        for (int code = 0; code < int(m_values.size()); ++code)
+            place(code);
+    }
+    void pushCode(int code)
+    {
+        if (!m_wide && code > 0xFF) {
+            for (qsizetype row = 0; row < m_codes8.size(); ++row)
+                m_codes16.push_back(m_codes8[row]);
+            m_codes8.clear();
+            m_wide = true;
+        }
+        if (m_wide)
+            m_codes16.push_back(quint16(code));
+        else
+            m_codes8.push_back(quint8(code));
+    }
+    /// Keeps every row's text from now on.
+    void toPlain()
+    {
+        TextStore rows;
+        for (qsizetype row = 0; row < m_rows; ++row)
+            rows.append(m_values.at(code(row)));
+        m_values = std::move(rows);
+        m_codes8.clear();
+        m_codes16.clear();
+        m_dictionary = false;
+        finishLoading();
+    }
+
+    TextStore m_values; // the entries, or every row's text
+    bool m_dictionary = true;
+    bool m_wide = false;
+    BlockArray<quint8> m_codes8;
+    BlockArray<quint16> m_codes16;
+    std::vector<quint32> m_index; // while loading: open hash of the entries (code + 1; 0 empty)
+    qsizetype m_rows = 0;
+};
+
+/// The NULLs of a column: a bit per row, kept only from a column's first NULL on.
+class NullMask
+{
+public:
+    void append(bool null)
+    {
+        if (null) {
+            const size_t word = size_t(m_rows >> 6);
+            if (m_words.size() <= word)
+                m_words.resize(word + 1, 0);
+            m_words[word] |= quint64(1) << (m_rows & 63);
+        }
+        ++m_rows;
+    }
+    bool operator[](qsizetype row) const
+    {
+        const size_t word = size_t(row >> 6);
+        return word < m_words.size() && (m_words[word] >> (row & 63)) & 1;
+    }
+    qint64 memoryUsed() const { return qint64(m_words.capacity() * sizeof(quint64)); }
+
+private:
+    std::vector<quint64> m_words;
+    qsizetype m_rows = 0;
+};
+
+} // namespace
+
 struct RecordListModel::Column
 {
-    enum class Kind { Integer, Double, Date, DateTime, Time, Text, Other };
+    enum class Kind { Integer, BigInteger, Double, Date, DateTime, Time, Text, Other };
     Kind kind = Kind::Other;
     QString name;
     QString caption;
-    std::vector<qint64> ints; // Integer; Date: Julian day; DateTime: ms since epoch; Time: ms of day
-    std::vector<double> doubles; // Double
-    std::vector<quint32> offsets; // Text: start of each row's text in chars, one more at the end
-    QString chars; // Text
+    BlockArray<qint32> ints; // Integer; Date: Julian day; Time: ms of the day
+    BlockArray<qint64> bigInts; // BigInteger; DateTime: ms since the epoch
+    BlockArray<double> doubles; // Double
+    TextColumn texts; // Text
     std::vector<QVariant> others; // Other
-    std::vector<bool> nulls;
+    NullMask nulls;
 
-    bool numeric() const { return kind == Kind::Integer || kind == Kind::Double; }
-    QStringView textAt(int row) const { return QStringView(chars).mid(offsets[row], offsets[row + 1] - offsets[row]); }
+    bool numeric() const { return kind == Kind::Integer || kind == Kind::BigInteger || kind == Kind::Double; }
+    bool wide() const { return kind == Kind::BigInteger || kind == Kind::DateTime; }
+    qint64 integer(int row) const { return wide() ? bigInts[row] : ints[row]; }
+    qint64 memoryUsed() const
+    {
+        qint64 bytes = ints.memoryUsed() + bigInts.memoryUsed() + doubles.memoryUsed() + texts.memoryUsed()
+            + nulls.memoryUsed() + qint64(others.capacity() * sizeof(QVariant));
+        return bytes;
+    }
 };
 
 RecordListModel::RecordListModel(QObject *parent)
@@ -44,28 +343,40 @@ void RecordListModel::clear()
     m_rows = 0;
     m_order.clear();
     m_view.clear();
+    m_filtered = false;
     endResetModel();
 }
 
 void RecordListModel::load(QSqlQuery &query)
 {
     beginResetModel();
+    // The previous rows go first, so the new ones can take their memory.
+    std::vector<std::pair<QString, QString>> captions; // name, caption
+    for (const Column &col : m_columns)
+        captions.emplace_back(col.name, col.caption);
+    m_columns.clear();
+    m_order.clear();
+    m_view.clear();
+    m_rows = 0;
+
     const QSqlRecord record = query.record();
     std::vector<Column> columns(record.count());
     for (int c = 0; c < record.count(); ++c) {
         Column &col = columns[c];
         col.name = record.fieldName(c);
-        if (c < int(m_columns.size()) && m_columns[c].name == col.name)
-            col.caption = m_columns[c].caption;
+        if (c < int(captions.size()) && captions[c].first == col.name)
+            col.caption = captions[c].second;
         switch (record.field(c).metaType().id()) {
         case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
         case QMetaType::Short:
         case QMetaType::UShort:
         case QMetaType::Bool:
             col.kind = Column::Kind::Integer;
+            break;
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            col.kind = Column::Kind::BigInteger;
             break;
         case QMetaType::Double:
         case QMetaType::Float:
@@ -88,36 +399,47 @@ void RecordListModel::load(QSqlQuery &query)
             col.kind = Column::Kind::Other;
             break;
         }
-        if (col.kind == Column::Kind::Text)
-            col.offsets.push_back(0);
     }
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QByteArray buffer;
     int rows = 0;
     while (query.next()) {
         for (int c = 0; c < int(columns.size()); ++c) {
             Column &col = columns[c];
             const QVariant v = query.value(c);
             const bool null = v.isNull();
-            col.nulls.push_back(null);
+            col.nulls.append(null);
             switch (col.kind) {
             case Column::Kind::Integer:
-                col.ints.push_back(null ? 0 : v.toLongLong());
+                col.ints.push_back(null ? 0 : v.toInt());
+                break;
+            case Column::Kind::BigInteger:
+                col.bigInts.push_back(null ? 0 : v.toLongLong());
                 break;
             case Column::Kind::Double:
                 col.doubles.push_back(null ? 0.0 : v.toDouble());
                 break;
             case Column::Kind::Date:
-                col.ints.push_back(null ? 0 : v.toDate().toJulianDay());
+                col.ints.push_back(null ? 0 : qint32(v.toDate().toJulianDay()));
                 break;
             case Column::Kind::DateTime:
-                col.ints.push_back(null ? 0 : v.toDateTime().toMSecsSinceEpoch());
+                col.bigInts.push_back(null ? 0 : v.toDateTime().toMSecsSinceEpoch());
                 break;
             case Column::Kind::Time:
                 col.ints.push_back(null ? 0 : v.toTime().msecsSinceStartOfDay());
                 break;
             case Column::Kind::Text:
-                if (!null)
-                    col.chars += v.typeId() == QMetaType::QByteArray ? blobText(v) : v.toString();
-                col.offsets.push_back(quint32(col.chars.size()));
+                if (null) {
+                    col.texts.append({});
+                } else if (v.typeId() == QMetaType::QByteArray) {
+                    col.texts.append(v.toByteArray()); // a text BLOB comes as UTF-8 (blobText)
+                } else {
+                    const QString text = v.toString();
+                    if (buffer.size() < utf8.requiredSpace(text.size()))
+                        buffer.resize(utf8.requiredSpace(text.size()));
+                    const char *end = utf8.appendToBuffer(buffer.data(), text);
+                    col.texts.append(QByteArrayView(buffer.constData(), end - buffer.constData()));
+                }
                 break;
             case Column::Kind::Other:
                 col.others.push_back(v);
@@ -126,12 +448,8 @@ void RecordListModel::load(QSqlQuery &query)
         }
         ++rows;
     }
-    for (Column &col : columns) {
-        col.chars.squeeze();
-        col.ints.shrink_to_fit();
-        col.doubles.shrink_to_fit();
-        col.offsets.shrink_to_fit();
-    }
+    for (Column &col : columns)
+        col.texts.finishLoading();
     m_columns = std::move(columns);
     m_rows = rows;
     if (m_sortColumn >= int(m_columns.size()))
@@ -143,7 +461,7 @@ void RecordListModel::load(QSqlQuery &query)
 
 int RecordListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_view.size());
+    return parent.isValid() ? 0 : viewCount();
 }
 
 int RecordListModel::columnCount(const QModelIndex &parent) const
@@ -157,17 +475,18 @@ QString RecordListModel::cellText(const Column &col, int r) const
         return {};
     switch (col.kind) {
     case Column::Kind::Integer:
-        return QString::number(col.ints[r]);
+    case Column::Kind::BigInteger:
+        return QString::number(col.integer(r));
     case Column::Kind::Double:
         return Format::numberText(col.doubles[r]);
     case Column::Kind::Date:
         return Format::dateText(QDate::fromJulianDay(col.ints[r]));
     case Column::Kind::DateTime:
-        return Format::dateTimeText(QDateTime::fromMSecsSinceEpoch(col.ints[r]));
+        return Format::dateTimeText(QDateTime::fromMSecsSinceEpoch(col.bigInts[r]));
     case Column::Kind::Time:
-        return QTime::fromMSecsSinceStartOfDay(int(col.ints[r])).toString(QStringLiteral("hh:mm:ss"));
+        return QTime::fromMSecsSinceStartOfDay(col.ints[r]).toString(QStringLiteral("hh:mm:ss"));
     case Column::Kind::Text:
-        return col.textAt(r).toString();
+        return QString::fromUtf8(col.texts.at(r));
     case Column::Kind::Other:
         return Format::valueText(col.others[r]);
     }
@@ -180,17 +499,18 @@ QVariant RecordListModel::cellValue(const Column &col, int r) const
         return {};
     switch (col.kind) {
     case Column::Kind::Integer:
-        return col.ints[r];
+    case Column::Kind::BigInteger:
+        return col.integer(r);
     case Column::Kind::Double:
         return col.doubles[r];
     case Column::Kind::Date:
         return QDate::fromJulianDay(col.ints[r]);
     case Column::Kind::DateTime:
-        return QDateTime::fromMSecsSinceEpoch(col.ints[r]);
+        return QDateTime::fromMSecsSinceEpoch(col.bigInts[r]);
     case Column::Kind::Time:
-        return QTime::fromMSecsSinceStartOfDay(int(col.ints[r]));
+        return QTime::fromMSecsSinceStartOfDay(col.ints[r]);
     case Column::Kind::Text:
-        return col.textAt(r).toString();
+        return QString::fromUtf8(col.texts.at(r));
     case Column::Kind::Other:
         return col.others[r];
     }
@@ -199,10 +519,10 @@ QVariant RecordListModel::cellValue(const Column &col, int r) const
 
 QVariant RecordListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_view.size()) || index.column() >= int(m_columns.size()))
+    if (!index.isValid() || index.row() >= viewCount() || index.column() >= int(m_columns.size()))
         return {};
     const Column &col = m_columns[index.column()];
-    const int r = m_view[index.row()];
+    const int r = sourceRow(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return cellText(col, r);
@@ -252,16 +572,16 @@ void RecordListModel::setCaption(int column, const QString &caption)
 
 QVariant RecordListModel::value(int row, int column) const
 {
-    if (row < 0 || row >= int(m_view.size()) || column < 0 || column >= int(m_columns.size()))
+    if (row < 0 || row >= viewCount() || column < 0 || column >= int(m_columns.size()))
         return {};
-    return cellValue(m_columns[column], m_view[row]);
+    return cellValue(m_columns[column], sourceRow(row));
 }
 
 QString RecordListModel::text(int row, int column) const
 {
-    if (row < 0 || row >= int(m_view.size()) || column < 0 || column >= int(m_columns.size()))
+    if (row < 0 || row >= viewCount() || column < 0 || column >= int(m_columns.size()))
         return {};
-    return cellText(m_columns[column], m_view[row]);
+    return cellText(m_columns[column], sourceRow(row));
 }
 
 int RecordListModel::find(int column, const QVariant &value) const
@@ -270,17 +590,20 @@ int RecordListModel::find(int column, const QVariant &value) const
         return -1;
     const Column &col = m_columns[column];
     auto search = [&](auto &&equal) {
-        for (int i = 0; i < int(m_view.size()); ++i)
-            if (!col.nulls[m_view[i]] && equal(m_view[i]))
+        for (int i = 0; i < viewCount(); ++i) {
+            const int r = sourceRow(i);
+            if (!col.nulls[r] && equal(r))
                 return i;
+        }
         return -1;
     };
     bool ok = false;
     switch (col.kind) {
-    case Column::Kind::Integer: {
+    case Column::Kind::Integer:
+    case Column::Kind::BigInteger: {
         const qint64 wanted =
             value.typeId() == QMetaType::QString ? value.toString().trimmed().toLongLong(&ok) : value.toLongLong(&ok);
-        return ok ? search([&](int r) { return col.ints[r] == wanted; }) : -1;
+        return ok ? search([&](int r) { return col.integer(r) == wanted; }) : -1;
     }
     case Column::Kind::Double: {
         const double wanted =
@@ -292,8 +615,13 @@ int RecordListModel::find(int column, const QVariant &value) const
         return d.isValid() ? search([&](int r) { return col.ints[r] == d.toJulianDay(); }) : -1;
     }
     case Column::Kind::Text: {
-        const QString wanted = value.toString();
-        return search([&](int r) { return col.textAt(r) == wanted; });
+        const QByteArray wanted = value.toString().toUtf8();
+        if (!col.texts.isDictionary())
+            return search([&](int r) { return col.texts.at(r) == wanted; });
+        int code = 0;
+        while (code < col.texts.entryCount() && col.texts.entry(code) != wanted)
+            ++code;
+        return code < col.texts.entryCount() ? search([&](int r) { return col.texts.code(r) == code; }) : -1;
     }
     default: {
         const QString wanted = Format::valueText(value);
@@ -311,7 +639,7 @@ void RecordListModel::sort(int column, Qt::SortOrder order)
     std::vector<int> sourceRows;
     sourceRows.reserve(before.size());
     for (const QModelIndex &i : before)
-        sourceRows.push_back(i.row() < int(m_view.size()) ? m_view[i.row()] : -1);
+        sourceRows.push_back(i.row() < viewCount() ? sourceRow(i.row()) : -1);
 
     m_sortColumn = column;
     m_sortOrder = order;
@@ -319,8 +647,8 @@ void RecordListModel::sort(int column, Qt::SortOrder order)
     rebuildView();
 
     std::vector<int> position(m_rows, -1);
-    for (int i = 0; i < int(m_view.size()); ++i)
-        position[m_view[i]] = i;
+    for (int i = 0; i < viewCount(); ++i)
+        position[sourceRow(i)] = i;
     QModelIndexList after;
     after.reserve(before.size());
     for (int i = 0; i < before.size(); ++i) {
@@ -333,10 +661,13 @@ void RecordListModel::sort(int column, Qt::SortOrder order)
 
 void RecordListModel::rebuildOrder()
 {
+    m_order.clear();
+    if (m_sortColumn < 0) {
+        m_order.shrink_to_fit(); // the query's order
+        return;
+    }
     m_order.resize(m_rows);
     std::iota(m_order.begin(), m_order.end(), 0);
-    if (m_sortColumn < 0)
-        return;
     const Column &col = m_columns[m_sortColumn];
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
     auto ordered = [&](auto &&less) {
@@ -349,10 +680,11 @@ void RecordListModel::rebuildOrder()
     };
     switch (col.kind) {
     case Column::Kind::Integer:
+    case Column::Kind::BigInteger:
     case Column::Kind::Date:
     case Column::Kind::DateTime:
     case Column::Kind::Time:
-        ordered([&](int a, int b) { return col.ints[a] < col.ints[b]; });
+        ordered([&](int a, int b) { return col.integer(a) < col.integer(b); });
         break;
     case Column::Kind::Double:
         ordered([&](int a, int b) { return col.doubles[a] < col.doubles[b]; });
@@ -362,49 +694,85 @@ void RecordListModel::rebuildOrder()
         QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         collator.setNumericMode(true);
+        if (col.kind == Column::Kind::Text && col.texts.isDictionary()) {
+            // Each entry's place among the entries (equal texts share it), then the rows by it.
+            const int entries = col.texts.entryCount();
+            std::vector<QCollatorSortKey> keys;
+            keys.reserve(entries);
+            for (int e = 0; e < entries; ++e)
+                keys.push_back(collator.sortKey(QString::fromUtf8(col.texts.entry(e))));
+            std::vector<int> byKey(entries);
+            std::iota(byKey.begin(), byKey.end(), 0);
+            std::stable_sort(byKey.begin(), byKey.end(), [&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+            std::vector<int> rank(entries);
+            for (int i = 0; i < entries; ++i)
+                rank[byKey[i]] = i > 0 && keys[byKey[i - 1]].compare(keys[byKey[i]]) == 0 ? rank[byKey[i - 1]] : i;
+            ordered([&](int a, int b) { return rank[col.texts.code(a)] < rank[col.texts.code(b)]; });
+            break;
+        }
         std::vector<QCollatorSortKey> keys;
         keys.reserve(m_rows);
         for (int r = 0; r < m_rows; ++r)
-            keys.push_back(
-                collator.sortKey(col.kind == Column::Kind::Text ? col.textAt(r).toString() : cellText(col, r)));
+            keys.push_back(collator.sortKey(cellText(col, r)));
         ordered([&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
         break;
     }
     }
 }
 
-bool RecordListModel::matches(int r) const
-{
-    auto matchColumn = [&](int c) {
-        const Column &col = m_columns[c];
-        if (col.nulls[r])
-            return false;
-        if (col.kind == Column::Kind::Text)
-            return col.textAt(r).contains(m_filterText, Qt::CaseInsensitive);
-        return cellText(col, r).contains(m_filterText, Qt::CaseInsensitive);
-    };
-    if (m_filterColumns.isEmpty()) {
-        for (int c = 0; c < int(m_columns.size()); ++c)
-            if (matchColumn(c))
-                return true;
-        return false;
-    }
-    for (int c : m_filterColumns)
-        if (c >= 0 && c < int(m_columns.size()) && matchColumn(c))
-            return true;
-    return false;
-}
-
 void RecordListModel::rebuildView()
 {
-    if (m_filterText.isEmpty()) {
-        m_view = m_order;
+    m_view.clear();
+    m_filtered = !m_filterText.isEmpty();
+    if (!m_filtered) {
+        m_view.shrink_to_fit();
         return;
     }
-    m_view.clear();
-    for (int r : m_order)
+    // How each searched column is matched: a text column decoded into one buffer (a repeating
+    // one by its entries, each looked at once), the others by the text they show.
+    struct Searched
+    {
+        const Column *col;
+        std::vector<char> entryMatches;
+    };
+    std::vector<Searched> searched;
+    for (int c = 0; c < int(m_columns.size()); ++c)
+        if (m_filterColumns.isEmpty() || m_filterColumns.contains(c))
+            searched.push_back({&m_columns[c], {}});
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    std::vector<QChar> chars;
+    auto containsFilter = [&](QByteArrayView bytes) {
+        const qsizetype needed = utf8.requiredSpace(bytes.size());
+        if (qsizetype(chars.size()) < needed)
+            chars.resize(size_t(needed));
+        const QChar *end = utf8.appendToBuffer(chars.data(), bytes);
+        return QStringView(chars.data(), end - chars.data()).contains(m_filterText, Qt::CaseInsensitive);
+    };
+    for (Searched &s : searched)
+        if (s.col->kind == Column::Kind::Text && s.col->texts.isDictionary())
+            for (int e = 0; e < s.col->texts.entryCount(); ++e)
+                s.entryMatches.push_back(containsFilter(s.col->texts.entry(e)));
+
+    auto matches = [&](int r) {
+        for (const Searched &s : searched) {
+            const Column &col = *s.col;
+            if (col.nulls[r])
+                continue;
+            if (col.kind == Column::Kind::Text) {
+                if (col.texts.isDictionary() ? bool(s.entryMatches[col.texts.code(r)])
+                                             : containsFilter(col.texts.at(r)))
+                    return true;
+            } else if (cellText(col, r).contains(m_filterText, Qt::CaseInsensitive)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 0; i < m_rows; ++i) {
+        const int r = m_order.empty() ? i : m_order[i];
         if (matches(r))
             m_view.push_back(r);
+    }
 }
 
 void RecordListModel::setFilterText(const QString &text)
@@ -429,12 +797,9 @@ void RecordListModel::setFilterColumns(const QList<int> &columns)
 
 qint64 RecordListModel::memoryUsed() const
 {
-    qint64 bytes = qint64(m_order.capacity() + m_view.capacity()) * sizeof(int);
-    for (const Column &col : m_columns) {
-        bytes += qint64(col.ints.capacity()) * sizeof(qint64) + qint64(col.doubles.capacity()) * sizeof(double)
-            + qint64(col.offsets.capacity()) * sizeof(quint32) + qint64(col.chars.capacity()) * 2
-            + qint64(col.others.capacity()) * sizeof(QVariant) + qint64(col.nulls.capacity()) / 8;
-    }
+    qint64 bytes = qint64(m_order.capacity() + m_view.capacity()) * qint64(sizeof(int));
+    for (const Column &col : m_columns)
+        bytes += col.memoryUsed();
     return bytes;
 }
 

@@ -1,7 +1,13 @@
 #pragma once
-// The rows of a list query, held compactly for the list windows: every column is one typed
-// array (integers, numbers, dates; texts in one character buffer with offsets), so a list of
-// 100,000 rows opens, sorts, filters and finds a key in a fraction of a second.
+// The rows of a list query, held compactly for the list windows, so a list of 100,000 rows
+// opens, sorts, filters and finds a key in a fraction of a second and takes little more memory
+// than its values:
+//  - every column is one typed array (integers and dates 4 bytes a value, big integers, date
+//    times and numbers 8), stored in blocks that grow one at a time and are never copied;
+//  - a text column keeps UTF-8 bytes in blocks with a 2-byte offset per value, decoded only for
+//    display; a column that repeats few values (first names, positions, towns) keeps each value
+//    once and a 1- or 2-byte code per row;
+//  - NULLs take a bit per row, and only in a column that has one.
 //
 // The model shows the rows in "view order": sorted by a column (sort(), a header click) and
 // narrowed by a case-insensitive filter text (setFilterText(), the quick-search box). Row
@@ -67,14 +73,17 @@ private:
     struct Column;
     void rebuildOrder();
     void rebuildView();
-    bool matches(int sourceRow) const;
+    /// The query's row shown in a row of the view.
+    int sourceRow(int row) const { return m_filtered ? m_view[row] : m_order.empty() ? row : m_order[row]; }
+    int viewCount() const { return m_filtered ? int(m_view.size()) : m_rows; }
     QString cellText(const Column &column, int sourceRow) const;
     QVariant cellValue(const Column &column, int sourceRow) const;
 
     std::vector<Column> m_columns;
     int m_rows = 0;
-    std::vector<int> m_order; // source rows in sort order
-    std::vector<int> m_view; // the shown rows: m_order narrowed by the filter
+    std::vector<int> m_order; // source rows in sort order; empty: the query's order
+    std::vector<int> m_view; // the shown rows while filtered: the order narrowed by the filter
+    bool m_filtered = false;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QString m_filterText;

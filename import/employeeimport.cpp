@@ -1,6 +1,7 @@
 #include "employeeimport.h"
 
 #include "core/connection.h"
+#include "core/entitylock.h"
 #include "core/settingsnames.h"
 #include "core/settingsstore.h"
 #include "import/mdbreader.h"
@@ -79,55 +80,61 @@ QList<Entity> readEntities(const Connection &connection)
     return entities;
 }
 
-ImportCounts importEmployees(Connection &connection, int entityId, const InsuredSelection &selection)
+ImportCounts importEmployees(Connection &connection, int entityId, const InsuredSelection &selection,
+                             const std::function<void(int done)> &progress)
 {
     ImportCounts counts;
-    counts.withoutAddress = selection.withoutAddress;
-    counts.withoutIdentity = selection.withoutIdentity;
+    // The entity stays locked until the import is committed: an import of the same entity from
+    // another workstation waits and then finds the persons of this one.
+    const bool found = runWithEntityLocked(connection, entityId, [&] {
+        counts = ImportCounts();
+        counts.withoutAddress = selection.withoutAddress;
+        counts.withoutIdentity = selection.withoutIdentity;
 
-    Transaction transaction(connection);
-    QSqlQuery exists = execSql(connection,
-                               QStringLiteral("SELECT COUNT(*) FROM PODMIOT_GOSPODARCZY "
-                                              "WHERE ID_PODMIOT_GOSPODARCZY=:ID_PODMIOT_GOSPODARCZY"),
-                               {{"ID_PODMIOT_GOSPODARCZY", entityId}});
-    if (!exists.next() || exists.value(0).toInt() == 0)
-        throw ImportError(QStringLiteral("W bazie danych Ochronix nie ma zakładu o kluczu %1.").arg(entityId));
+        QSet<QString> present;
+        QSqlQuery pesels =
+            execSql(connection,
+                    QStringLiteral("SELECT PESEL FROM PRACOWNIK "
+                                   "WHERE ID_PODMIOT_GOSPODARCZY=:ID_PODMIOT_GOSPODARCZY AND PESEL IS NOT NULL"),
+                    {{"ID_PODMIOT_GOSPODARCZY", entityId}});
+        while (pesels.next())
+            present.insert(pesels.value(0).toString());
+        DuplicateFilter duplicates(std::move(present));
 
-    QSet<QString> present;
-    QSqlQuery pesels =
-        execSql(connection,
-                QStringLiteral("SELECT PESEL FROM PRACOWNIK "
-                               "WHERE ID_PODMIOT_GOSPODARCZY=:ID_PODMIOT_GOSPODARCZY AND PESEL IS NOT NULL"),
-                {{"ID_PODMIOT_GOSPODARCZY", entityId}});
-    while (pesels.next())
-        present.insert(pesels.value(0).toString());
-    DuplicateFilter duplicates(std::move(present));
-
-    QSqlQuery insert(connection.database());
-    if (!insert.prepare(InsertSql))
-        throw DatabaseError(sqlError(insert));
-    for (const InsuredPerson &p : selection.persons) {
-        if (!duplicates.accept(p.pesel)) {
-            ++counts.existing;
-            continue;
+        QSqlQuery insert(connection.database());
+        if (!insert.prepare(InsertSql))
+            throw DatabaseError(sqlError(insert));
+        int done = 0;
+        for (const InsuredPerson &p : selection.persons) {
+            if (progress)
+                progress(done++);
+            if (const QString problem = dataProblem(p); !problem.isEmpty()) {
+                counts.refused << personLabel(p) + QStringLiteral(": ") + problem;
+                continue;
+            }
+            if (!duplicates.accept(p.pesel)) {
+                ++counts.existing;
+                continue;
+            }
+            insert.bindValue(QStringLiteral(":ID_PODMIOT_GOSPODARCZY"), entityId);
+            insert.bindValue(QStringLiteral(":IMIE"), text(p.imie));
+            insert.bindValue(QStringLiteral(":NAZWISKO"), text(p.nazwisko));
+            insert.bindValue(QStringLiteral(":DATA_URODZENIA"), date(p.dataUrodzenia));
+            insert.bindValue(QStringLiteral(":PESEL"), text(p.pesel));
+            insert.bindValue(QStringLiteral(":NIP"), text(p.nip));
+            bindAddress(insert, QStringLiteral("ZAMELD"), p.zameldowania);
+            insert.bindValue(QStringLiteral(":GMINA_ZAMELD"), text(p.zameldowania.gmina));
+            insert.bindValue(QStringLiteral(":TELEFON_ZAMELD"), text(p.zameldowania.telefon));
+            bindAddress(insert, QStringLiteral("KORESP"), p.korespondencji); // its commune and telephone are not kept
+            if (!insert.exec())
+                throw ImportError(QStringLiteral("Nie można zapisać osoby %1 %2 (PESEL %3). Import przerwano, "
+                                                 "żadne dane nie zostały zapisane.\n\nKomunikat o błędzie: %4")
+                                      .arg(p.imie, p.nazwisko, p.pesel, sqlError(insert)));
+            ++counts.added;
         }
-        insert.bindValue(QStringLiteral(":ID_PODMIOT_GOSPODARCZY"), entityId);
-        insert.bindValue(QStringLiteral(":IMIE"), text(p.imie));
-        insert.bindValue(QStringLiteral(":NAZWISKO"), text(p.nazwisko));
-        insert.bindValue(QStringLiteral(":DATA_URODZENIA"), date(p.dataUrodzenia));
-        insert.bindValue(QStringLiteral(":PESEL"), text(p.pesel));
-        insert.bindValue(QStringLiteral(":NIP"), text(p.nip));
-        bindAddress(insert, QStringLiteral("ZAMELD"), p.zameldowania);
-        insert.bindValue(QStringLiteral(":GMINA_ZAMELD"), text(p.zameldowania.gmina));
-        insert.bindValue(QStringLiteral(":TELEFON_ZAMELD"), text(p.zameldowania.telefon));
-        bindAddress(insert, QStringLiteral("KORESP"), p.korespondencji); // its commune and telephone are not kept
-        if (!insert.exec())
-            throw ImportError(QStringLiteral("Nie można zapisać osoby %1 %2 (PESEL %3). Import przerwano, "
-                                             "żadne dane nie zostały zapisane.\n\nKomunikat o błędzie: %4")
-                                  .arg(p.imie, p.nazwisko, p.pesel, sqlError(insert)));
-        ++counts.added;
-    }
-    transaction.commit();
+    });
+    if (!found)
+        throw ImportError(QStringLiteral("W bazie danych Ochronix nie ma zakładu o kluczu %1.").arg(entityId));
     return counts;
 }
 
@@ -142,6 +149,14 @@ QStringList countLines(const ImportCounts &counts)
     if (counts.withoutIdentity > 0)
         lines << QStringLiteral("Pominięto z powodu braku aktualnych danych identyfikacyjnych: %1")
                      .arg(counts.withoutIdentity);
+    if (!counts.refused.isEmpty()) {
+        lines << QStringLiteral("Odrzucono z powodu błędnych danych: %1").arg(counts.refused.size());
+        constexpr int Listed = 100;
+        for (const QString &person : counts.refused.mid(0, Listed))
+            lines << QStringLiteral(" - ") + person;
+        if (counts.refused.size() > Listed)
+            lines << QStringLiteral(" ... i jeszcze %1").arg(counts.refused.size() - Listed);
+    }
     return lines;
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Ochronix {
 
 class Connection;
@@ -23,6 +25,7 @@ struct ImportCounts
     int existing = 0; // an employee of the entity has the PESEL already
     int withoutAddress = 0; // no current registered or correspondence address
     int withoutIdentity = 0; // no current identification row
+    QStringList refused; // persons whose data are unfit to store: "label: reason"
 };
 
 /// Sets the connection up from the main program's settings (never writing them); throws
@@ -36,7 +39,11 @@ QList<Entity> readEntities(const Connection &connection);
 
 /// Inserts the persons not yet employed by the entity, all in one transaction that is
 /// committed at the end; on any failure nothing of this import stays and ImportError is thrown.
-ImportCounts importEmployees(Connection &connection, int entityId, const InsuredSelection &selection);
+/// Persons whose data are unfit (dataProblem) are refused and listed, the others go in.
+/// The entity is locked meanwhile: an import of it elsewhere waits for this one and then adds
+/// only what is still missing. `progress` hears of each person before it is written.
+ImportCounts importEmployees(Connection &connection, int entityId, const InsuredSelection &selection,
+                             const std::function<void(int done)> &progress = {});
 
 /// One line per count, for the final message and the batch output.
 QStringList countLines(const ImportCounts &counts);

@@ -117,10 +117,10 @@ void TfrmImport::btnPolaczClick()
     m_platnik.reset();
     guarded([&] {
         WaitCursor wait;
-        if (!m_connection.isConnected()) {
-            configureFromProgramSettings(m_connection);
-            openOchronix(m_connection);
-        }
+        // The settings are read at every connect: the user may have changed them meanwhile.
+        m_connection.close();
+        configureFromProgramSettings(m_connection);
+        openOchronix(m_connection);
         // The password is not needed to read the file (see PlatnikDatabase).
         auto platnik = std::make_unique<PlatnikDatabase>(QDir::fromNativeSeparators(edSciezka->text().trimmed()));
         const QList<Payer> payers = platnik->payers();

@@ -31,6 +31,7 @@ struct PayrollIdentity
     QString nazwisko;
     QString imie;
     QDate dataUrodzenia;
+    QString dataUrodzeniaText; // as stored, to tell an unreadable date from none
 };
 
 struct PayrollAddressRow
@@ -50,6 +51,7 @@ struct InsuredPerson
     QString nazwisko;
     QString imie;
     QDate dataUrodzenia;
+    QString dataUrodzeniaText; // as stored
     PayrollAddress zameldowania; // registered address
     PayrollAddress korespondencji; // correspondence address
 };
@@ -77,6 +79,14 @@ bool is(const QString &value, const QString &code);
 /// of several current addresses of one type the first counts.
 InsuredSelection selectInsured(const QList<int> &insuredIds, const QList<PayrollIdentity> &identities,
                                const QList<PayrollAddressRow> &addresses);
+
+/// What makes the person's data unfit to be stored, in Polish (a missing or wrong PESEL, a
+/// wrong NIP, an unreadable or impossible birth date or one the PESEL contradicts, a text with
+/// control or unreadable characters): a damaged file shows this way. Empty when all is well.
+QString dataProblem(const InsuredPerson &person, const QDate &today = QDate::currentDate());
+
+/// "Surname First name (PESEL ...)" for the list of refused persons, unprintable characters as "?".
+QString personLabel(const InsuredPerson &person);
 
 /// The duplicate rule: a person is new to the entity when no employee of it has the same PESEL.
 /// Persons accepted here count as present from then on.

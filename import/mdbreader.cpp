@@ -7,7 +7,10 @@
 
 #include <mdbtools.h>
 
+#include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace Ochronix {
 
@@ -30,10 +33,69 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-QString damaged(const QString &path)
+QString damaged(const QString &path, const QString &details = {})
 {
-    return QStringLiteral("Plik bazy danych płatnika jest uszkodzony lub nie można go odczytać:\n%1").arg(shown(path));
+    QString text =
+        QStringLiteral("Plik bazy danych płatnika jest uszkodzony lub nie można go odczytać:\n%1").arg(shown(path));
+    if (!details.isEmpty()) {
+        QStringList lines = details.split(QLatin1Char('\n'));
+        if (lines.size() > 5)
+            lines = lines.mid(0, 5) << QStringLiteral("...");
+        text += QStringLiteral("\n\nBłędy odczytu:\n") + lines.join(QLatin1Char('\n'));
+    }
+    return text + QStringLiteral("\n\nNic nie zostało zaimportowane.");
 }
+
+/// What libmdb writes to standard error meanwhile. It reports pages it cannot read or make
+/// sense of there and carries on with what it has, so anything it says means the values read
+/// may be wrong: the reader fails instead.
+class LibraryComplaints
+{
+public:
+    LibraryComplaints()
+    {
+        std::fflush(stderr);
+        m_file = std::tmpfile();
+        m_saved = m_file ? ::dup(STDERR_FILENO) : -1;
+        if (m_saved >= 0)
+            ::dup2(::fileno(m_file), STDERR_FILENO);
+    }
+    ~LibraryComplaints()
+    {
+        restore();
+        if (m_file)
+            std::fclose(m_file);
+    }
+    LibraryComplaints(const LibraryComplaints &) = delete;
+    LibraryComplaints &operator=(const LibraryComplaints &) = delete;
+
+    /// Ends the capture; what was said, if anything.
+    QString take()
+    {
+        restore();
+        if (!m_file)
+            return {};
+        std::rewind(m_file);
+        QByteArray text;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0 && text.size() < 64 * 1024;)
+            text.append(buffer, qsizetype(n));
+        return QString::fromLocal8Bit(text).trimmed();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+    std::FILE *m_file = nullptr;
+    int m_saved = -1;
+};
 
 enum class Signature { Access, NotAccess, Truncated, Unreadable };
 
@@ -95,9 +157,12 @@ MdbReader::MdbReader(const QString &path)
     }
 
     const QByteArray localPath = QFile::encodeName(path);
+    LibraryComplaints complaints;
     m_handle->mdb = mdb_open(localPath.constData(), MDB_NOFLAGS);
-    if (!m_handle->mdb || !mdb_read_catalog(m_handle->mdb, MDB_TABLE))
-        throw ImportError(damaged(path));
+    const bool read = m_handle->mdb && mdb_read_catalog(m_handle->mdb, MDB_TABLE);
+    const QString said = complaints.take();
+    if (!read || !said.isEmpty())
+        throw ImportError(damaged(path, said));
     mdb_set_date_fmt(m_handle->mdb, DateFormat);
 }
 
@@ -165,14 +230,16 @@ void MdbReader::forEachRow(const char *table, std::initializer_list<const char *
 
     mdb_rewind_table(def);
     unsigned fetched = 0;
+    LibraryComplaints complaints;
     while (mdb_fetch_row(def)) {
         onRow(row);
         ++fetched;
     }
+    const QString said = complaints.take();
     // libmdb ends a table quietly at a page it cannot read: fewer rows than the table
-    // declares means the file is damaged.
-    if (fetched < def->num_rows)
-        throw ImportError(damaged(m_path));
+    // declares means the file is damaged, as does any complaint on the way.
+    if (fetched < def->num_rows || !said.isEmpty())
+        throw ImportError(damaged(m_path, said));
 }
 
 } // namespace Ochronix

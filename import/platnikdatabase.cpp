@@ -37,13 +37,14 @@ InsuredSelection PlatnikDatabase::insured(int payerId)
     });
 
     QList<PayrollIdentity> identities;
-    m_reader.forEachRow(
-        "UBEZP_IDENT", {"ID_UBEZPIECZONY", "status_dane", "PESEL", "NIP", "NAZWISKO", "IMIEPIERW", "DATAURODZ"},
-        [&](const MdbReader::Row &row) {
-            const int id = row.integer(0);
-            if (ofPayer.contains(id))
-                identities.append({id, row.text(1), row.text(2), row.text(3), row.text(4), row.text(5), row.date(6)});
-        });
+    m_reader.forEachRow("UBEZP_IDENT",
+                        {"ID_UBEZPIECZONY", "status_dane", "PESEL", "NIP", "NAZWISKO", "IMIEPIERW", "DATAURODZ"},
+                        [&](const MdbReader::Row &row) {
+                            const int id = row.integer(0);
+                            if (ofPayer.contains(id))
+                                identities.append({id, row.text(1), row.text(2), row.text(3), row.text(4), row.text(5),
+                                                   row.date(6), row.text(6)});
+                        });
 
     QList<PayrollAddressRow> addresses;
     m_reader.forEachRow("UBEZP_ADRES",

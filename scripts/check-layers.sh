@@ -6,7 +6,8 @@
 #
 # Layers, lowest first: core <- druk, db <- framework <- subsystem folders <- app.
 # A subsystem folder (company, risk, training, agents, accidents) never includes another one:
-# modules meet only through the registries of the framework. The import tool stands beside the
+# modules meet only through the registries of the framework. The risk estimation methods
+# (risk/methods) are window-free: they use the core only. The import tool stands beside the
 # subsystems. Tests and benchmarks may include anything.
 set -uo pipefail
 tree=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -19,6 +20,7 @@ allowed_for() {
     druk/*) echo "core druk" ;;
     db/*) echo "core db" ;;
     framework/*) echo "core druk db framework" ;;
+    risk/methods/*) echo "core risk/methods" ;;
     company/* | risk/* | training/* | agents/* | accidents/*)
       echo "core druk db framework ${1%%/*}" ;;
     import/*) echo "core druk db framework import" ;;

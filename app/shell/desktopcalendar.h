@@ -1,31 +1,34 @@
 #pragma once
 // TDesktopKalendarz: the calendar panel on the right of the main window's desktop. It lists
-// the deadlines of the current business entity (eight blocks, each headed by its category and
-// only when the category has rows) and after them the user's own calendar entries of the days
-// around today.
+// the deadlines of the current business entity (one block per category, headed by the category
+// and only when the category has rows) and after them the user's own calendar entries of the
+// days around today.
 //
 // The main window embeds it and calls LoadKalendarz when it is shown, after a change of the
 // business entity or the user, when the options are confirmed, whenever KalendarzNotifier says
 // the user's entries changed (an entry saved or deleted in the calendar window) and when the
 // calendar window closes. A failing query is left to the caller's general error handling; the
 // panel keeps what it appended before the failure.
+//
+// The panel is one list view: its lines (headings, persons, indented kinds and dates, calendar
+// entries, thin rules) are rows of a small model, drawn by a delegate that wraps long lines at
+// the panel's width. A filling collects the lines and hands them to the view in one step.
 
 #include <QList>
+#include <QListView>
 #include <QObject>
-#include <QScrollArea>
 #include <QString>
-
-class QVBoxLayout;
 
 namespace Ochronix {
 
 class Connection;
 
-class TDesktopKalendarz : public QScrollArea
+class TDesktopKalendarz : public QListView
 {
     Q_OBJECT
 public:
     explicit TDesktopKalendarz(QWidget *parent = nullptr);
+    ~TDesktopKalendarz() override;
 
     /// Rebuilds the panel: removes every item; shows or hides the panel by "showKalendarz" and,
     /// when shown, appends the deadlines ("KalendarzBefore" days back, "KalendarzAfter" ahead)
@@ -38,10 +41,10 @@ public:
     /// Removes every item.
     void Clear();
 
-    /// The layout the items are appended to.
-    QVBoxLayout *Items() const { return m_items; }
+    /// What a line of the panel is; it decides the line's font, indent and spacing.
+    enum class LineKind : quint8 { Heading, Person, Kind, Date, EntryDate, EntryMessage, Rule };
 
-    /// One appended item: its kind ("heading", "person", "kind", "date", "entryDate",
+    /// One line of the panel: its kind ("heading", "person", "kind", "date", "entryDate",
     /// "entryMessage" or "rule") and its text.
     struct Line
     {
@@ -52,17 +55,18 @@ public:
     QList<Line> Lines() const;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    class Batch;
-    /// Gives the items' container the height its wrapped lines need at the panel's width.
-    void fitHeight();
-    void addLabel(const char *kind, const QString &text, int indent, bool bold);
-    void addRule();
+    class Model;
+    class Delegate;
+    class Filling;
 
-    QVBoxLayout *m_items = nullptr;
-    int m_batchDepth = 0;
+    void append(LineKind kind, const QString &text = {});
+
+    Model *m_model = nullptr;
+    Delegate *m_delegate = nullptr;
+    Filling *m_filling = nullptr; // the outermost filling running, if any
 };
 
 /// Tells the desktop panel that the user's calendar entries changed.

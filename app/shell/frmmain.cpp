@@ -456,6 +456,7 @@ bool TfrmMain::startUp()
     ShowDatabaseVersion();
     if (!confirmDatabaseVersion(this, readDatabaseVersion(m_connection)))
         return false;
+    warnAboutMissingSafeguards(this, m_connection);
     lblProgramVersion->setText(QStringLiteral("Wersja programu: ") + programVersion());
 
     LoadPdfTemplates();

@@ -608,6 +608,20 @@ bool TfrmPracownikEdit::SaveData()
 {
     if (edMiejscowoscKoresp->text().isEmpty() && edUlicaKoresp->text().isEmpty())
         copyRegisteredAddress();
+    // The database refuses a PESEL twice in one entity; say so in words, naming the other one.
+    const QString pesel = edPesel->text().trimmed();
+    if (!pesel.isEmpty()) {
+        QSqlQuery other = execSql(Database(),
+                                  QStringLiteral("SELECT NAZWISKO, IMIE FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY = "
+                                                 ":ID_PODMIOT_GOSPODARCZY AND PESEL = :PESEL AND ID_PRACOWNIK <> :ID"),
+                                  {{"ID_PODMIOT_GOSPODARCZY", m_entityID}, {"PESEL", pesel}, {"ID", IndexID()}});
+        if (other.next()) {
+            messages().error(this,
+                             QStringLiteral("W tym zakładzie jest już pracownik o numerze PESEL %1: %2 %3.")
+                                 .arg(pesel, other.value(0).toString(), other.value(1).toString()));
+            return false;
+        }
+    }
     return TfrmBaseEditWindow::SaveData();
 }
 

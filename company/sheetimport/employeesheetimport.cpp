@@ -1,6 +1,7 @@
 #include "company/sheetimport/employeesheetimport.h"
 
 #include "core/connection.h"
+#include "core/entitylock.h"
 #include "framework/formats.h"
 #include "framework/inputfilters.h"
 #include "framework/tableinfo.h"
@@ -381,124 +382,129 @@ Preview buildPreview(const SheetRows &sheet, const Mapping &mapping, bool skipFi
 Counts importEmployees(Connection &connection, int entityId, const Preview &preview)
 {
     Counts counts;
-    counts.emptyRows = preview.emptyRows;
     const TableInfo table = TableInfo::read(connection, QStringLiteral("PRACOWNIK"));
 
-    Transaction transaction(connection);
-    QSet<QString> known;
-    {
-        QSqlQuery q = execSql(
-            connection,
-            QStringLiteral("SELECT PESEL FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY = :ID AND PESEL IS NOT NULL"),
-            {{"ID", entityId}});
-        while (q.next())
-            known.insert(q.value(0).toString().trimmed());
-    }
-    QSet<QString> seen;
-    Dictionaries dictionaries(connection, entityId);
-
-    QStringList params;
-    for (const QString &c : insertColumns)
-        params << QLatin1Char(':') + c;
-    QSqlQuery insert(connection.database());
-    if (!insert.prepare(QStringLiteral("INSERT INTO PRACOWNIK (%1) VALUES (%2)")
-                            .arg(insertColumns.join(QLatin1Char(',')), params.join(QLatin1Char(',')))))
-        throw DatabaseError(databaseText(insert));
-
-    for (int r = 0; r < preview.rows.size(); ++r) {
-        auto text = [&](Attribute a) { return preview.value(r, a).toString().trimmed(); };
-        const int sheetRow = preview.sheetRows.at(r);
-        if (text(Attribute::Nazwisko).isEmpty()) {
-            ++counts.withoutSurname;
-            continue;
+    // The entity stays locked until the import is committed: an import into it from another
+    // workstation waits and then finds these employees and positions.
+    const bool found = runWithEntityLocked(connection, entityId, [&] {
+        counts = Counts();
+        counts.emptyRows = preview.emptyRows;
+        QSet<QString> known;
+        {
+            QSqlQuery q = execSql(
+                connection,
+                QStringLiteral("SELECT PESEL FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY = :ID AND PESEL IS NOT NULL"),
+                {{"ID", entityId}});
+            while (q.next())
+                known.insert(q.value(0).toString().trimmed());
         }
-        const QString pesel = text(Attribute::Pesel);
-        if (!pesel.isEmpty() && known.contains(pesel)) {
-            ++counts.existing;
-            continue;
-        }
-        if (!pesel.isEmpty() && seen.contains(pesel)) {
-            ++counts.repeated;
-            continue;
-        }
+        QSet<QString> seen;
+        Dictionaries dictionaries(connection, entityId);
 
-        // The values of the columns filled straight from the sheet.
-        QHash<QString, QVariant> values;
-        bool fits = true;
-        bool unreadableDate = false;
-        for (Attribute a : std::as_const(preview.attributes)) {
-            const AttributeInfo &ai = info(a);
-            if (!ai.column)
-                continue;
-            const QString column = QLatin1String(ai.column);
-            const QVariant v = preview.value(r, a);
-            if (ai.kind == Kind::Date) {
-                values.insert(column, v.typeId() == QMetaType::QDate ? v : nullDate());
-                unreadableDate = unreadableDate || (v.isValid() && v.typeId() != QMetaType::QDate);
+        QStringList params;
+        for (const QString &c : insertColumns)
+            params << QLatin1Char(':') + c;
+        QSqlQuery insert(connection.database());
+        if (!insert.prepare(QStringLiteral("INSERT INTO PRACOWNIK (%1) VALUES (%2)")
+                                .arg(insertColumns.join(QLatin1Char(',')), params.join(QLatin1Char(',')))))
+            throw DatabaseError(databaseText(insert));
+
+        for (int r = 0; r < preview.rows.size(); ++r) {
+            auto text = [&](Attribute a) { return preview.value(r, a).toString().trimmed(); };
+            const int sheetRow = preview.sheetRows.at(r);
+            if (text(Attribute::Nazwisko).isEmpty()) {
+                ++counts.withoutSurname;
                 continue;
             }
-            const QString s = v.toString().trimmed();
-            const ColumnInfo &ci = table.column(column);
-            if (ci.type == ColumnInfo::Type::Text && ci.length > 0 && s.size() > ci.length)
-                fits = false;
-            values.insert(column, s.isEmpty() ? nullText() : QVariant(s));
-        }
-        if (!fits) {
-            ++counts.tooLong;
-            counts.tooLongRows << sheetRow;
-            continue;
-        }
-        if (!pesel.isEmpty())
-            seen.insert(pesel);
-        if (unreadableDate)
-            ++counts.unreadableDates;
-
-        try {
-            bool unknownCode = false;
-            const QVariant position =
-                dictionaries.position(text(Attribute::Stanowisko), text(Attribute::KomorkaOrganizacyjna), counts);
-            const QVariant learned = dictionaries.profession(text(Attribute::ZawodWyuczony),
-                                                             text(Attribute::KodZawoduWyuczonego), counts, unknownCode);
-            const QVariant performed = dictionaries.profession(
-                text(Attribute::ZawodWykonywany), text(Attribute::KodZawoduWykonywanego), counts, unknownCode);
-            QVariant title[3];
-            dictionaries.title(text(Attribute::KodTytuluUbezpieczenia), title, unknownCode);
-            if (unknownCode)
-                ++counts.unknownCodes;
-
-            insert.bindValue(QStringLiteral(":ID_PODMIOT_GOSPODARCZY"), entityId);
-            for (const QString &column : insertColumns) {
-                if (values.contains(column))
-                    insert.bindValue(QLatin1Char(':') + column, values.value(column));
-                else if (column.startsWith(QLatin1String("DATA_")))
-                    insert.bindValue(QLatin1Char(':') + column, nullDate());
-                else if (!column.startsWith(QLatin1String("ID_")))
-                    insert.bindValue(QLatin1Char(':') + column, nullText());
+            const QString pesel = text(Attribute::Pesel);
+            if (!pesel.isEmpty() && known.contains(pesel)) {
+                ++counts.existing;
+                continue;
             }
-            // The employee window's save rule: no correspondence town and street, the
-            // registered address is the correspondence address.
-            for (const char *part : {"KOD_POCZTOWY_", "MIEJSCOWOSC_", "ULICA_", "NUMER_DOMU_", "NUMER_MIESZK_"})
-                insert.bindValue(QLatin1Char(':') + QLatin1String(part) + QStringLiteral("KORESP"),
-                                 values.value(QLatin1String(part) + QStringLiteral("ZAMELD"), nullText()));
-            const QVariant notes = values.value(QStringLiteral("DODATKOWE_INFORMACJE"));
-            insert.bindValue(QStringLiteral(":DODATKOWE_INFORMACJE"),
-                             notes.isNull() ? QVariant(QMetaType::fromType<QByteArray>())
-                                            : QVariant(blobFromText(notes.toString())));
-            insert.bindValue(QStringLiteral(":ID_ZAWOD_WYUCZONY"), learned);
-            insert.bindValue(QStringLiteral(":ID_ZAWOD_WYKONYWANY"), performed);
-            insert.bindValue(QStringLiteral(":ID_STANOWISKO_PRACY"), position);
-            insert.bindValue(QStringLiteral(":ID_UBEZP_PODM_PODST"), title[0]);
-            insert.bindValue(QStringLiteral(":ID_UBEZP_PRAWO"), title[1]);
-            insert.bindValue(QStringLiteral(":ID_UBEZP_STOPIEN"), title[2]);
-            if (!insert.exec())
-                throw DatabaseError(databaseText(insert));
-        } catch (const DatabaseError &e) {
-            throw DatabaseError(QStringLiteral("Wiersz %1 arkusza: %2").arg(sheetRow).arg(e.message()));
+            if (!pesel.isEmpty() && seen.contains(pesel)) {
+                ++counts.repeated;
+                continue;
+            }
+
+            // The values of the columns filled straight from the sheet.
+            QHash<QString, QVariant> values;
+            bool fits = true;
+            bool unreadableDate = false;
+            for (Attribute a : std::as_const(preview.attributes)) {
+                const AttributeInfo &ai = info(a);
+                if (!ai.column)
+                    continue;
+                const QString column = QLatin1String(ai.column);
+                const QVariant v = preview.value(r, a);
+                if (ai.kind == Kind::Date) {
+                    values.insert(column, v.typeId() == QMetaType::QDate ? v : nullDate());
+                    unreadableDate = unreadableDate || (v.isValid() && v.typeId() != QMetaType::QDate);
+                    continue;
+                }
+                const QString s = v.toString().trimmed();
+                const ColumnInfo &ci = table.column(column);
+                if (ci.type == ColumnInfo::Type::Text && ci.length > 0 && s.size() > ci.length)
+                    fits = false;
+                values.insert(column, s.isEmpty() ? nullText() : QVariant(s));
+            }
+            if (!fits) {
+                ++counts.tooLong;
+                counts.tooLongRows << sheetRow;
+                continue;
+            }
+            if (!pesel.isEmpty())
+                seen.insert(pesel);
+            if (unreadableDate)
+                ++counts.unreadableDates;
+
+            try {
+                bool unknownCode = false;
+                const QVariant position =
+                    dictionaries.position(text(Attribute::Stanowisko), text(Attribute::KomorkaOrganizacyjna), counts);
+                const QVariant learned = dictionaries.profession(
+                    text(Attribute::ZawodWyuczony), text(Attribute::KodZawoduWyuczonego), counts, unknownCode);
+                const QVariant performed = dictionaries.profession(
+                    text(Attribute::ZawodWykonywany), text(Attribute::KodZawoduWykonywanego), counts, unknownCode);
+                QVariant title[3];
+                dictionaries.title(text(Attribute::KodTytuluUbezpieczenia), title, unknownCode);
+                if (unknownCode)
+                    ++counts.unknownCodes;
+
+                insert.bindValue(QStringLiteral(":ID_PODMIOT_GOSPODARCZY"), entityId);
+                for (const QString &column : insertColumns) {
+                    if (values.contains(column))
+                        insert.bindValue(QLatin1Char(':') + column, values.value(column));
+                    else if (column.startsWith(QLatin1String("DATA_")))
+                        insert.bindValue(QLatin1Char(':') + column, nullDate());
+                    else if (!column.startsWith(QLatin1String("ID_")))
+                        insert.bindValue(QLatin1Char(':') + column, nullText());
+                }
+                // The employee window's save rule: no correspondence town and street, the
+                // registered address is the correspondence address.
+                for (const char *part : {"KOD_POCZTOWY_", "MIEJSCOWOSC_", "ULICA_", "NUMER_DOMU_", "NUMER_MIESZK_"})
+                    insert.bindValue(QLatin1Char(':') + QLatin1String(part) + QStringLiteral("KORESP"),
+                                     values.value(QLatin1String(part) + QStringLiteral("ZAMELD"), nullText()));
+                const QVariant notes = values.value(QStringLiteral("DODATKOWE_INFORMACJE"));
+                insert.bindValue(QStringLiteral(":DODATKOWE_INFORMACJE"),
+                                 notes.isNull() ? QVariant(QMetaType::fromType<QByteArray>())
+                                                : QVariant(blobFromText(notes.toString())));
+                insert.bindValue(QStringLiteral(":ID_ZAWOD_WYUCZONY"), learned);
+                insert.bindValue(QStringLiteral(":ID_ZAWOD_WYKONYWANY"), performed);
+                insert.bindValue(QStringLiteral(":ID_STANOWISKO_PRACY"), position);
+                insert.bindValue(QStringLiteral(":ID_UBEZP_PODM_PODST"), title[0]);
+                insert.bindValue(QStringLiteral(":ID_UBEZP_PRAWO"), title[1]);
+                insert.bindValue(QStringLiteral(":ID_UBEZP_STOPIEN"), title[2]);
+                if (!insert.exec())
+                    throw DatabaseError(databaseText(insert));
+            } catch (const DatabaseError &e) {
+                throw DatabaseError(QStringLiteral("Wiersz %1 arkusza: %2").arg(sheetRow).arg(e.message()));
+            }
+            ++counts.added;
         }
-        ++counts.added;
-    }
-    insert.finish();
-    transaction.commit();
+        insert.finish();
+    });
+    if (!found)
+        throw DatabaseError(QStringLiteral("W bazie danych nie ma zakładu o kluczu %1.").arg(entityId));
     return counts;
 }
 

@@ -5,8 +5,11 @@
 #include "druk/engine/document.h"
 #include "druk/engine/expression.h"
 #include "druk/engine/reporttemplate.h"
+#include "druk/engine/textlayout.h"
 
 #include <QHash>
+
+#include <functional>
 
 namespace Ochronix::Druk {
 
@@ -41,24 +44,40 @@ public:
     /// The band at the data's current row; `left` is the page's left margin.
     BandLayout layout(const Band &band, double left);
 
+    /// Objects for which `deferral` returns a number are laid out without their content, marked
+    /// pending with that number, and made later by remake().
+    void setDeferral(std::function<int(const ReportObject &)> deferral) { m_deferral = std::move(deferral); }
+    /// The item again from its object of that band (for the current data), in the place and
+    /// size it was given.
+    PageItem remake(const PageItem &placed, const Band &band);
+
     /// Cuts a layout at `cut` mm: `layout` keeps what fits, `rest` gets the remainder moved up
-    /// (texts are cut between lines, other objects move whole). False when nothing would fit.
-    static bool split(BandLayout &layout, double cut, BandLayout &rest);
+    /// (texts are cut between lines, rich texts between paragraphs, or between lines of a
+    /// paragraph taller than `pageRoom`, the room of a whole page; frames continue; other
+    /// objects move whole). False when nothing would fit.
+    static bool split(BandLayout &layout, double cut, BandLayout &rest, double pageRoom = 1e9);
 
 private:
-    PageItem makeItem(const ReportObject &o);
-    void layoutTextItem(PageItem &item, const ReportObject &o);
+    PageItem makeItem(const ReportObject &o, TextBlock *block);
+    static void placeLines(PageItem &item, const TextBlock &block, const ReportObject &o);
+    static void layoutBoxes(PageItem &item, const QString &value, const ReportObject &o);
+    void applyStyle(PageItem &item, const ConditionalStyle &style);
     QImage imageFile(const QString &file);
+    QImage loadImageFile(const QString &path) const;
     static QImage imageFromValue(const QVariant &value);
 
     ParsedTemplate &m_parsed;
     ExpressionContext &m_context;
     QString m_folder;
     QHash<QString, QImage> m_images;
+    std::function<int(const ReportObject &)> m_deferral;
+    const QList<ConditionalStyle> *m_bandStyles = nullptr; ///< of the band being laid out
 };
 
 double itemTop(const PageItem &item);
 double itemBottom(const PageItem &item);
 void moveItem(PageItem &item, double dx, double dy);
+/// Moves the bottom edge of an item (the lower end of a line) down to `bottom`; never up.
+void stretchItem(PageItem &item, double bottom);
 
 } // namespace Ochronix::Druk

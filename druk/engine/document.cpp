@@ -2,6 +2,17 @@
 
 namespace Ochronix::Druk {
 
+QStringList printedLines(const PageItem &item)
+{
+    if (!item.boxes.isEmpty())
+        return {item.text};
+    QStringList lines;
+    lines.reserve(item.lines.size());
+    for (const TextLine &line : item.lines)
+        lines << line.text;
+    return lines;
+}
+
 QString Document::pageText(int page) const
 {
     QStringList parts;

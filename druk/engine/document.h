@@ -42,6 +42,14 @@ struct PageItem
     bool cross = true;
     bool keepAspect = true;
     QImage image;
+    /// Text: a boxed field: its boxes (relative to the item), one character centred in each;
+    /// `text` holds what is printed, separators included.
+    QList<QRectF> boxes;
+
+    // Used while the pages are laid out, cleared before they are handed over:
+    const ReportObject *object = nullptr; ///< the template object the item was made from
+    double stretchGap = -1; ///< stretched with its band: distance to the band's bottom edge (mm)
+    int pending = -1; ///< waits for the number of pages: the renderer's snapshot to evaluate it with
 };
 
 /// Where the mark of a ticked check box is drawn inside its box.
@@ -49,6 +57,10 @@ inline QRectF checkMarkRect(const QRectF &box)
 {
     return box.adjusted(box.width() * 0.2, box.height() * 0.2, -box.width() * 0.2, -box.height() * 0.2);
 }
+
+/// The printed lines of a text item (a boxed field as one line), for the exports that write
+/// text rather than draw it.
+QStringList printedLines(const PageItem &item);
 
 struct RenderedPage
 {

@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <cmath>
+#include <limits>
+
 namespace Ochronix::Druk {
 
 QVariant ExpressionContext::aggregate(const AggregateCall &call)
@@ -20,6 +23,8 @@ class Node
 public:
     virtual ~Node() = default;
     virtual QVariant eval(ExpressionContext &ctx) const = 0;
+    /// Levels of nodes below and including this one (evaluation recurses that deep).
+    int depth = 1;
 };
 
 } // namespace Internal
@@ -33,6 +38,31 @@ QVariant AggregateCall::argument(ExpressionContext &context) const
 }
 
 namespace {
+
+ReportError outOfRange(const QString &op)
+{
+    return ReportError(QStringLiteral("Wynik działania „%1” wykracza poza zakres liczb.").arg(op));
+}
+
+/// A whole number of an expression as a 64-bit integer (unsigned ones above its range refused).
+qint64 integerOf(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::ULong) {
+        const qulonglong u = v.toULongLong();
+        if (u > qulonglong(std::numeric_limits<qint64>::max()))
+            throw ReportError(QStringLiteral("Liczba %1 wykracza poza zakres liczb.").arg(u));
+        return qint64(u);
+    }
+    return v.toLongLong();
+}
+
+/// Days added to a date, in seconds; beyond any calendar (a million years) is an error.
+qint64 daySeconds(double days, const QString &op)
+{
+    if (!std::isfinite(days) || std::abs(days) > 365.25e6)
+        throw outOfRange(op);
+    return std::llround(days * 86400);
+}
 
 class Literal : public Node
 {
@@ -68,9 +98,11 @@ public:
 class AggregateRef : public Node
 {
 public:
-    explicit AggregateRef(std::shared_ptr<AggregateCall> c)
+    explicit AggregateRef(std::shared_ptr<AggregateCall> c, int argumentDepth)
         : m_call(std::move(c))
-    { }
+    {
+        depth = 1 + argumentDepth;
+    }
     QVariant eval(ExpressionContext &ctx) const override { return ctx.aggregate(*m_call); }
     std::shared_ptr<AggregateCall> m_call;
 };
@@ -81,7 +113,9 @@ public:
     Unary(QString op, NodePtr a)
         : m_op(std::move(op))
         , m_a(std::move(a))
-    { }
+    {
+        depth = 1 + m_a->depth;
+    }
     QVariant eval(ExpressionContext &ctx) const override
     {
         const QVariant v = m_a->eval(ctx);
@@ -89,8 +123,12 @@ public:
             return !toBool(v);
         if (isNull(v))
             return v;
-        if (isIntegral(v))
-            return -v.toLongLong();
+        if (isIntegral(v)) {
+            const qint64 x = integerOf(v);
+            if (x == std::numeric_limits<qint64>::min())
+                throw outOfRange(QStringLiteral("-"));
+            return -x;
+        }
         return -toNumber(v);
     }
     QString m_op;
@@ -128,7 +166,9 @@ public:
         : m_op(std::move(op))
         , m_a(std::move(a))
         , m_b(std::move(b))
-    { }
+    {
+        depth = 1 + qMax(m_a->depth, m_b->depth);
+    }
 
     QVariant eval(ExpressionContext &ctx) const override
     {
@@ -154,7 +194,7 @@ public:
             return compareValues(a, b) >= 0;
         if (m_op == QLatin1String("+")) {
             if (isDate(a) && (isNumeric(b) || isNull(b)))
-                return toDateTime(a).addSecs(qint64(std::llround(toNumber(b) * 86400)));
+                return toDateTime(a).addSecs(daySeconds(toNumber(b), m_op));
             const bool textA = a.typeId() == QMetaType::QString, textB = b.typeId() == QMetaType::QString;
             if (textA || textB)
                 return displayText(a) + displayText(b);
@@ -162,27 +202,69 @@ public:
         if (m_op == QLatin1String("-") && isDate(a) && isDate(b))
             return double(toDateTime(b).secsTo(toDateTime(a))) / 86400.0;
         if (m_op == QLatin1String("-") && isDate(a))
-            return toDateTime(a).addSecs(-qint64(std::llround(toNumber(b) * 86400)));
+            return toDateTime(a).addSecs(-daySeconds(toNumber(b), m_op));
         bool okA = false, okB = false;
         const double x = toNumber(a, &okA), y = toNumber(b, &okB);
         if (!okA || !okB)
             throw ReportError(QStringLiteral("Działanie „%1” wymaga liczb, a otrzymało „%2” i „%3”.")
                                   .arg(m_op, displayText(a), displayText(b)));
         const bool ints = (isIntegral(a) || isNull(a)) && (isIntegral(b) || isNull(b));
+        if (ints)
+            return integerArithmetic(isNull(a) ? 0 : integerOf(a), isNull(b) ? 0 : integerOf(b));
+        double r = 0;
         if (m_op == QLatin1String("+"))
-            return ints ? QVariant(qint64(x) + qint64(y)) : QVariant(x + y);
-        if (m_op == QLatin1String("-"))
-            return ints ? QVariant(qint64(x) - qint64(y)) : QVariant(x - y);
-        if (m_op == QLatin1String("*"))
-            return ints ? QVariant(qint64(x) * qint64(y)) : QVariant(x * y);
+            r = x + y;
+        else if (m_op == QLatin1String("-"))
+            r = x - y;
+        else if (m_op == QLatin1String("*"))
+            r = x * y;
+        else {
+            if (y == 0)
+                throw ReportError(QStringLiteral("Dzielenie przez zero."));
+            if (m_op == QLatin1String("/"))
+                r = x / y;
+            else if (m_op == QLatin1String("div"))
+                return checkedInteger(x / y, m_op);
+            else if (m_op == QLatin1String("mod"))
+                r = std::fmod(x, y);
+            else
+                throw ReportError(QStringLiteral("Nieznane działanie „%1”.").arg(m_op));
+        }
+        if (!std::isfinite(r))
+            throw outOfRange(m_op);
+        return r;
+    }
+
+    // Whole numbers stay whole and exact; a result out of range is an error, never wrapped.
+    QVariant integerArithmetic(qint64 x, qint64 y) const
+    {
+        qint64 r = 0;
+        if (m_op == QLatin1String("+")) {
+            if (__builtin_add_overflow(x, y, &r))
+                throw outOfRange(m_op);
+            return r;
+        }
+        if (m_op == QLatin1String("-")) {
+            if (__builtin_sub_overflow(x, y, &r))
+                throw outOfRange(m_op);
+            return r;
+        }
+        if (m_op == QLatin1String("*")) {
+            if (__builtin_mul_overflow(x, y, &r))
+                throw outOfRange(m_op);
+            return r;
+        }
         if (y == 0)
             throw ReportError(QStringLiteral("Dzielenie przez zero."));
         if (m_op == QLatin1String("/"))
+            return double(x) / double(y);
+        if (m_op == QLatin1String("div")) {
+            if (x == std::numeric_limits<qint64>::min() && y == -1)
+                throw outOfRange(m_op);
             return x / y;
-        if (m_op == QLatin1String("div"))
-            return qint64(std::trunc(x / y));
+        }
         if (m_op == QLatin1String("mod"))
-            return qint64(x) % qint64(y);
+            return y == -1 ? qint64(0) : x % y;
         throw ReportError(QStringLiteral("Nieznane działanie „%1”.").arg(m_op));
     }
     QString m_op;
@@ -196,7 +278,10 @@ public:
         : m_name(std::move(name))
         , m_fn(std::move(fn))
         , m_args(std::move(args))
-    { }
+    {
+        for (const NodePtr &a : m_args)
+            depth = qMax(depth, 1 + a->depth);
+    }
     QVariant eval(ExpressionContext &ctx) const override
     {
         QVariantList values;
@@ -217,7 +302,9 @@ public:
         : m_c(std::move(c))
         , m_a(std::move(a))
         , m_b(std::move(b))
-    { }
+    {
+        depth = 1 + qMax(m_c->depth, qMax(m_a->depth, m_b->depth));
+    }
     QVariant eval(ExpressionContext &ctx) const override
     {
         return toBool(m_c->eval(ctx)) ? m_a->eval(ctx) : m_b->eval(ctx);
@@ -239,6 +326,36 @@ struct Token
 
 class ExpressionParser
 {
+    /// How deep an expression may nest (brackets, operators, arguments); evaluation and the
+    /// parser itself recurse that deep, so a deeper one is refused with a message.
+    static constexpr int MaxDepth = 100;
+
+    class Level
+    {
+    public:
+        explicit Level(ExpressionParser &parser)
+            : m_parser(parser)
+        {
+            if (++m_parser.m_level > MaxDepth)
+                m_parser.fail(
+                    QStringLiteral("wyrażenie jest zagnieżdżone zbyt głęboko (ponad %1 poziomów)").arg(MaxDepth));
+        }
+        ~Level() { --m_parser.m_level; }
+        Level(const Level &) = delete;
+        Level &operator=(const Level &) = delete;
+
+    private:
+        ExpressionParser &m_parser;
+    };
+
+    /// A node built by the parser, refused when its tree is too deep (a long chain of operators).
+    NodePtr checked(NodePtr node)
+    {
+        if (node->depth > MaxDepth)
+            fail(QStringLiteral("wyrażenie jest zagnieżdżone zbyt głęboko (ponad %1 poziomów)").arg(MaxDepth));
+        return node;
+    }
+
 public:
     ExpressionParser(const QString &text, Expression &target)
         : m_text(text)
@@ -359,10 +476,11 @@ private:
 
     NodePtr parseOr()
     {
+        const Level level(*this);
         NodePtr a = parseAnd();
         while (isWord("or")) {
             advance();
-            a = std::make_shared<Binary>(QStringLiteral("or"), a, parseAnd());
+            a = checked(std::make_shared<Binary>(QStringLiteral("or"), a, parseAnd()));
         }
         return a;
     }
@@ -371,15 +489,16 @@ private:
         NodePtr a = parseNot();
         while (isWord("and")) {
             advance();
-            a = std::make_shared<Binary>(QStringLiteral("and"), a, parseNot());
+            a = checked(std::make_shared<Binary>(QStringLiteral("and"), a, parseNot()));
         }
         return a;
     }
     NodePtr parseNot()
     {
         if (isWord("not")) {
+            const Level level(*this);
             advance();
-            return std::make_shared<Unary>(QStringLiteral("not"), parseNot());
+            return checked(std::make_shared<Unary>(QStringLiteral("not"), parseNot()));
         }
         return parseComparison();
     }
@@ -389,7 +508,7 @@ private:
         for (const char *op : {"=", "<>", "<=", ">=", "<", ">"})
             if (isOp(op)) {
                 advance();
-                return std::make_shared<Binary>(QString::fromLatin1(op), a, parseAdditive());
+                return checked(std::make_shared<Binary>(QString::fromLatin1(op), a, parseAdditive()));
             }
         return a;
     }
@@ -399,7 +518,7 @@ private:
         while (isOp("+") || isOp("-") || isOp("&")) {
             const QString op = m_tok.text;
             advance();
-            a = std::make_shared<Binary>(op, a, parseMultiplicative());
+            a = checked(std::make_shared<Binary>(op, a, parseMultiplicative()));
         }
         return a;
     }
@@ -409,19 +528,18 @@ private:
         while (isOp("*") || isOp("/") || isWord("div") || isWord("mod")) {
             const QString op = m_tok.text.toLower();
             advance();
-            a = std::make_shared<Binary>(op, a, parseUnary());
+            a = checked(std::make_shared<Binary>(op, a, parseUnary()));
         }
         return a;
     }
     NodePtr parseUnary()
     {
-        if (isOp("-")) {
+        if (isOp("-") || isOp("+")) {
+            const Level level(*this);
+            const bool minus = isOp("-");
             advance();
-            return std::make_shared<Unary>(QStringLiteral("-"), parseUnary());
-        }
-        if (isOp("+")) {
-            advance();
-            return parseUnary();
+            NodePtr operand = parseUnary();
+            return minus ? checked(std::make_shared<Unary>(QStringLiteral("-"), operand)) : operand;
         }
         return parsePrimary();
     }
@@ -496,12 +614,12 @@ private:
         if (upper == QLatin1String("IIF")) {
             if (args.size() != 3)
                 fail(QStringLiteral("IIF wymaga trzech argumentów"));
-            return std::make_shared<Conditional>(args[0], args[1], args[2]);
+            return checked(std::make_shared<Conditional>(args[0], args[1], args[2]));
         }
         const Function *function = builtInFunction(upper);
         if (!function)
             fail(QStringLiteral("nieznana funkcja %1").arg(name));
-        return std::make_shared<Call>(upper, *function, args);
+        return checked(std::make_shared<Call>(upper, *function, args));
     }
 
     NodePtr parseAggregate(const QString &function)
@@ -529,12 +647,13 @@ private:
         }
         expect(")");
         m_target.m_aggregates << call.get();
-        return std::make_shared<AggregateRef>(call);
+        return checked(std::make_shared<AggregateRef>(call, call->m_argument ? call->m_argument->depth : 0));
     }
 
     QString m_text;
     Expression &m_target;
     int m_pos = 0;
+    int m_level = 0;
     Token m_tok;
 };
 

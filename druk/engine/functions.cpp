@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <limits>
 
 namespace Ochronix::Druk {
 
@@ -52,14 +53,15 @@ const QHash<QString, Function> &table()
         add("LENGTH", 1, 1, [](const QVariantList &a) { return qint64(displayText(a[0]).size()); });
         add("COPY", 2, 3, [](const QVariantList &a) {
             const QString s = displayText(a[0]);
-            const int from = qMax(1, int(toNumber(a[1])));
-            return a.size() == 3 ? s.mid(from - 1, qMax(0, int(toNumber(a[2])))) : s.mid(from - 1);
+            const int from = qMax(1, clampedInt(toNumber(a[1])));
+            return a.size() == 3 ? s.mid(from - 1, qMax(0, clampedInt(toNumber(a[2])))) : s.mid(from - 1);
         });
         add("POS", 2, 2,
             [](const QVariantList &a) { return qint64(displayText(a[1]).indexOf(displayText(a[0])) + 1); });
         add("STR", 1, 1, [](const QVariantList &a) { return displayText(a[0]); });
-        add("INTTOSTR", 1, 1,
-            [](const QVariantList &a) { return QString::number(qint64(std::trunc(toNumber(a[0])))); });
+        add("INTTOSTR", 1, 1, [](const QVariantList &a) {
+            return QString::number(checkedInteger(toNumber(a[0]), QStringLiteral("INTTOSTR")));
+        });
         add("FLOATTOSTR", 1, 1, [](const QVariantList &a) { return numberText(toNumber(a[0])); });
         add("STRTOFLOAT", 1, 1, [](const QVariantList &a) {
             bool ok = false;
@@ -73,17 +75,23 @@ const QHash<QString, Function> &table()
             const double d = toNumber(a[0], &ok);
             if (!ok)
                 throw ReportError(QStringLiteral("„%1” nie jest liczbą.").arg(displayText(a[0])));
-            return qint64(std::trunc(d));
+            return checkedInteger(d, QStringLiteral("STRTOINT"));
         });
         add("ROUND", 1, 2, [](const QVariantList &a) {
-            const int decimals = a.size() > 1 ? int(toNumber(a[1])) : 0;
+            const int decimals = a.size() > 1 ? qBound(-18, clampedInt(toNumber(a[1])), 18) : 0;
             const double scale = std::pow(10.0, decimals);
             const double r = std::round(toNumber(a[0]) * scale) / scale;
-            return decimals <= 0 ? QVariant(qint64(r)) : QVariant(r);
+            return decimals <= 0 ? QVariant(checkedInteger(r, QStringLiteral("ROUND"))) : QVariant(r);
         });
-        add("TRUNC", 1, 1, [](const QVariantList &a) { return qint64(std::trunc(toNumber(a[0]))); });
+        add("TRUNC", 1, 1,
+            [](const QVariantList &a) { return checkedInteger(toNumber(a[0]), QStringLiteral("TRUNC")); });
         add("ABS", 1, 1, [](const QVariantList &a) {
-            return isIntegral(a[0]) ? QVariant(std::abs(a[0].toLongLong())) : QVariant(std::abs(toNumber(a[0])));
+            if (!isIntegral(a[0]))
+                return QVariant(std::abs(toNumber(a[0])));
+            const qint64 v = a[0].toLongLong();
+            if (v == std::numeric_limits<qint64>::min())
+                throw ReportError(QStringLiteral("Wynik działania „ABS” wykracza poza zakres liczb."));
+            return QVariant(v < 0 ? -v : v);
         });
         add("ISNULL", 1, 1, [](const QVariantList &a) { return isNull(a[0]); });
         add("NVL", 2, 2, [](const QVariantList &a) { return isNull(a[0]) ? a[1] : a[0]; });

@@ -1,7 +1,7 @@
 #include "komponentywydrukowform.h"
-#include "renderer.h"
 #include "reporterror.h"
 #include "templatereader.h"
+#include "textlayout.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -53,7 +53,7 @@ void TKomponentyWydrukowForm::setSql(const QString &sql)
     SQLZasobybool = true;
 }
 
-Document TKomponentyWydrukowForm::prepare(const QString &fileName)
+std::unique_ptr<ReportJob> TKomponentyWydrukowForm::start(const QString &fileName)
 {
     NazwaPliku = fileName;
     const QString path = QFileInfo(fileName).isAbsolute() ? fileName : SciezkaFrf + fileName;
@@ -63,15 +63,21 @@ Document TKomponentyWydrukowForm::prepare(const QString &fileName)
     if (const Variable *v = Rpt.variable(QStringLiteral("Nazwa")))
         NazwaWydruku = QString(v->expression).remove(QLatin1Char('\''));
 
-    SqlDataProvider data(WydrukBaza);
-    Renderer renderer(Rpt, data, QFileInfo(path).absolutePath());
+    setRichTextFolder(SciezkaFrf); // rich text shows pictures of the program folder only
+    auto job = std::make_unique<ReportJob>(Rpt, std::make_unique<SqlDataProvider>(WydrukBaza),
+                                           QFileInfo(path).absolutePath(), QFileInfo(path).fileName());
     if (SQLZasobybool)
-        renderer.setVariable(QStringLiteral("SQLTekst"), SQLZasobyText);
+        job->setVariable(QStringLiteral("SQLTekst"), SQLZasobyText);
     else
-        renderer.setVariable(QStringLiteral("IDZasobu"), IDZasobu);
-    renderer.setVariable(QStringLiteral("DataWydruku"), QDateTime::currentDateTime());
-    renderer.setVariableExpression(QStringLiteral("FormatDaty"), QStringLiteral("'YYYY-MM-DD'"));
-    Document doc = renderer.render();
+        job->setVariable(QStringLiteral("IDZasobu"), IDZasobu);
+    job->setVariable(QStringLiteral("DataWydruku"), QDateTime::currentDateTime());
+    job->setVariableExpression(QStringLiteral("FormatDaty"), QStringLiteral("'YYYY-MM-DD'"));
+    return job;
+}
+
+Document TKomponentyWydrukowForm::prepare(const QString &fileName)
+{
+    Document doc = start(fileName)->complete();
     if (doc.title.isEmpty())
         doc.title = NazwaWydruku.isEmpty() ? QFileInfo(fileName).completeBaseName() : NazwaWydruku;
     return doc;

@@ -5,6 +5,7 @@
 
 #include "druk/engine/catalogue.h"
 #include "druk/engine/document.h"
+#include "druk/engine/reportjob.h"
 #include "druk/engine/reporttemplate.h"
 #include "druk/engine/sqldataprovider.h"
 
@@ -30,6 +31,10 @@ public:
     /// Loads the template and renders it with "IDZasobu" or "SQLTekst", "DataWydruku" and
     /// "FormatDaty" set. Throws ReportError; nothing is printed or written when it fails.
     Document prepare(const QString &fileName);
+    /// The same as a job that renders its pages when asked (for the preview); the job has a
+    /// connection of its own and outlives the host. Throws ReportError when the template
+    /// cannot be read.
+    std::unique_ptr<ReportJob> start(const QString &fileName);
 
     /// The template's own print-dialog setting overridden by a dialog mode (1 on, 2 off).
     bool showPrintDialog(int dialogMode) const;

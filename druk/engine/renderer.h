@@ -1,5 +1,6 @@
 #pragma once
-// Runs a template over its data and produces the rendered pages.
+// Runs a template over its data and produces the rendered pages: all at once, or page by page
+// (a preview shows the first page while the rest is still being laid out).
 
 #include "druk/engine/datasource.h"
 #include "druk/engine/document.h"
@@ -28,8 +29,22 @@ public:
     /// Renders all pages; throws ReportError.
     Document render();
 
+    /// Renders until at least `pages` pages are complete or the report has ended; call again for
+    /// more. The template is laid out once: page totals ("Strona 1 z [TotalPages]") in objects
+    /// of a fixed size are filled in when the last page is done. Throws ReportError; after an
+    /// error every further call throws it again.
+    void renderUntil(int pages);
+    bool finished() const;
+    /// Pages complete so far (all of them once finished).
+    int pagesReady() const;
+    /// The pages rendered so far; the list grows with renderUntil().
+    const Document &document() const;
+
     /// Evaluates an expression with the template's variables (no datasets open).
     QVariant evaluate(const QString &expression);
+
+    /// Most pages one report may have; a template that produces more stops with a message.
+    static constexpr int MaxPages = 100000;
 
 private:
     class Run;
@@ -41,10 +56,14 @@ private:
         bool isValue = false;
     };
     VariableEntry &variableEntry(const QString &name);
+    void start();
+
     const ReportTemplate &m_report;
     DataProvider &m_data;
     QString m_folder;
     QList<VariableEntry> m_variables;
+    std::unique_ptr<Run> m_run;
+    QString m_error;
 };
 
 } // namespace Ochronix::Druk

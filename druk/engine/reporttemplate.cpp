@@ -68,6 +68,59 @@ const DatasetDef *ReportTemplate::dataset(const QString &name) const
     return nullptr;
 }
 
+namespace {
+const Band *findBand(const QList<Band> &bands, const QString &name)
+{
+    for (const Band &b : bands) {
+        if (!b.name.isEmpty() && b.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &b;
+        if (const Band *found = findBand(b.children, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+const PageDef *ReportTemplate::page(const QString &name) const
+{
+    for (const PageDef &p : pages)
+        if (!p.name.isEmpty() && p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+namespace {
+bool runsPage(const QList<Band> &bands, const QString &name)
+{
+    for (const Band &b : bands) {
+        for (const ReportObject &o : b.objects)
+            if (o.kind == ReportObject::Kind::Subreport && o.page.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        if (runsPage(b.children, name))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool ReportTemplate::isSubreportPage(const PageDef &page) const
+{
+    if (page.name.isEmpty())
+        return false;
+    for (const PageDef &p : pages)
+        if (runsPage(p.bands, page.name))
+            return true;
+    return false;
+}
+
+const Band *ReportTemplate::band(const QString &name) const
+{
+    for (const PageDef &page : pages)
+        if (const Band *found = findBand(page.bands, name))
+            return found;
+    return nullptr;
+}
+
 bool operator==(const Variable &a, const Variable &b)
 {
     return a.name == b.name && a.expression == b.expression;
@@ -88,7 +141,8 @@ bool operator==(const Band &a, const Band &b)
     return a.type == b.type && a.name == b.name && qFuzzyCompare(a.height + 1, b.height + 1) && a.canGrow == b.canGrow
         && a.canShrink == b.canShrink && a.startNewPage == b.startNewPage && a.repeatOnEveryPage == b.repeatOnEveryPage
         && a.keepTogether == b.keepTogether && a.visibleIf == b.visibleIf && a.dataset == b.dataset
-        && a.condition == b.condition && a.objects == b.objects && a.children == b.children;
+        && a.condition == b.condition && a.group == b.group && a.styles == b.styles && a.objects == b.objects
+        && a.children == b.children;
 }
 
 bool operator==(const PageDef &a, const PageDef &b)

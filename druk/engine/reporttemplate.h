@@ -8,13 +8,28 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 namespace Ochronix::Druk {
+
+struct XmlDocument;
+struct XmlElement;
+
+/// The element of the file a part of the template was read from, so that writing the
+/// template again keeps what did not change exactly as it was written. Never compared.
+struct SourceRef
+{
+    std::shared_ptr<const XmlElement> element;
+    bool operator==(const SourceRef &) const { return true; }
+};
 
 /// A template variable; its value is an expression ("'Lista kont'", "IDZasobu + 1").
 struct Variable
 {
     QString name;
     QString expression;
+    SourceRef source;
 };
 
 /// A named parameter of a dataset query, its value an expression evaluated when the
@@ -23,6 +38,7 @@ struct DatasetParam
 {
     QString name;
     QString expression;
+    SourceRef source;
 };
 
 /// A dataset read by SQL. When sqlVariable names a variable with a non-empty value, that
@@ -33,6 +49,8 @@ struct DatasetDef
     QString sql;
     QString sqlVariable;
     QList<DatasetParam> params;
+    SourceRef source;
+    SourceRef sqlSource; ///< the <sql> element
 };
 
 enum class HAlign { Left, Center, Right, Justify };
@@ -59,14 +77,31 @@ struct FrameDef
     bool operator==(const FrameDef &) const = default;
 };
 
+/// A style applied when its condition holds: the colours, font weight and frame it names
+/// replace the object's own (overdue dates in red, an unacceptable risk highlighted).
+struct ConditionalStyle
+{
+    QString condition;
+    std::optional<QColor> color;
+    std::optional<QColor> fill;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<bool> underline;
+    std::optional<int> frame; ///< FrameSide bits
+    std::optional<double> frameWidth;
+    std::optional<QColor> frameColor;
+    SourceRef source;
+    bool operator==(const ConditionalStyle &) const = default;
+};
+
 /// One object of a band. Which fields matter depends on the kind.
 struct ReportObject
 {
-    enum class Kind { Text, Line, Rect, CheckBox, Image, RichText };
+    enum class Kind { Text, Line, Rect, CheckBox, Image, RichText, Boxes, Subreport };
     Kind kind = Kind::Text;
     QString name;
     QRectF rect; ///< mm from the band's top-left corner (line: from topLeft to bottomRight)
-    QString text; ///< Text: content with [expressions]
+    QString text; ///< Text, Boxes: content with [expressions]
     QString value; ///< CheckBox: condition; Image: expression giving image bytes; RichText: HTML expression
     QString file; ///< Image: file name relative to the template folder
     QString visibleIf; ///< printed only when this expression is true (empty: always)
@@ -78,11 +113,20 @@ struct ReportObject
     VAlign vAlign = VAlign::Top;
     bool wordWrap = true;
     bool canGrow = false; ///< Text/RichText: grows to show all of its content
+    bool stretchToBand = false; ///< grows with its band: keeps its distance to the band's bottom edge
     bool shift = true; ///< moves down when an object above it grows
     bool keepAspect = true; ///< Image
     double lineWidth = 0.2; ///< Line, mm
     double padding = 0.5; ///< Text, mm on every side
     bool cross = true; ///< CheckBox: a cross (true) or a tick mark
+    int boxCount = 0; ///< Boxes: one character in each box
+    QList<int> boxGroups; ///< Boxes: boxes in each group, left to right (empty: one group)
+    double boxGap = 0; ///< Boxes: room between two groups, mm
+    QString separator; ///< Boxes: printed in the middle of each room between groups
+    QList<ConditionalStyle> styles; ///< applied in order, after the styles of the band
+    QString page; ///< Subreport: the page of the template it runs
+    QList<DatasetParam> params; ///< Subreport: variables set while it runs (values from the current row)
+    SourceRef source;
     bool operator==(const ReportObject &) const = default;
 };
 
@@ -114,8 +158,11 @@ struct Band
     QString visibleIf;
     QString dataset; ///< data bands
     QString condition; ///< GroupHeader: the grouping expression
+    QString group; ///< GroupFooter: the name of the group header it closes
     QList<ReportObject> objects;
-    QList<Band> children; ///< data bands: header, footer, group headers/footers (paired in order), details
+    QList<Band> children; ///< data bands: header, footer, group headers and footers, details
+    QList<ConditionalStyle> styles; ///< applied to every object of the band (a whole row)
+    SourceRef source;
 
     bool isData() const { return type == BandType::MasterData || type == BandType::DetailData; }
     QList<const Band *> childrenOf(BandType t) const;
@@ -124,12 +171,13 @@ struct Band
 
 struct PageDef
 {
-    QString name;
+    QString name; ///< a page run by a subreport object is printed only there
     double width = 210; ///< mm, as printed (landscape pages are wider than high)
     double height = 297;
     double marginLeft = 10, marginTop = 10, marginRight = 10, marginBottom = 10;
     bool landscape() const { return width > height; }
     QList<Band> bands;
+    SourceRef source;
 };
 
 /// A whole template as stored in a "*.fr3" file.
@@ -142,9 +190,17 @@ struct ReportTemplate
     QList<DatasetDef> datasets;
     QList<PageDef> pages;
     bool showPrintDialog = true; ///< the template's own setting, used for dialog mode 0
+    /// The file as read: writing keeps its unchanged parts as they were written.
+    std::shared_ptr<const XmlDocument> source;
+    SourceRef variablesSource, optionsSource, datasetsSource; ///< the <variables>, <options>, <datasets> elements
 
     const Variable *variable(const QString &name) const;
     const DatasetDef *dataset(const QString &name) const;
+    /// The band of that name anywhere in the template (names ignore letter case).
+    const Band *band(const QString &name) const;
+    const PageDef *page(const QString &name) const;
+    /// Whether a subreport object runs the page (then it is not printed on its own).
+    bool isSubreportPage(const PageDef &page) const;
 };
 
 bool operator==(const Variable &a, const Variable &b);

@@ -1,16 +1,15 @@
 #pragma once
 // Datasets read from the database through a connection of the job's own: opened when a
 // dataset first needs it, one read-only snapshot for the whole job, closed with the provider.
+// A print job never changes the database: its transaction is READ ONLY, a dataset may run only
+// a query the database reports as SELECT (no generators, no EXECUTE BLOCK), and it reads at
+// most the number of rows the setting "DrukMaxWierszy" allows.
 
 #include "druk/engine/datasource.h"
 
 #include <QStringList>
 
 #include <memory>
-
-namespace Ochronix {
-class Connection;
-}
 
 namespace Ochronix::Druk {
 
@@ -30,10 +29,12 @@ public:
     std::unique_ptr<DataSource> open(const DatasetDef &def, const QString &sql, const ParamValues &params) override;
 
 private:
-    Connection &connection();
+    struct Job;
+    Job &job();
 
     DatabaseSettings m_settings;
-    std::unique_ptr<Connection> m_connection;
+    qint64 m_maxRows;
+    std::unique_ptr<Job> m_job;
     QHash<QString, std::shared_ptr<const DataTable>> m_cache;
 };
 

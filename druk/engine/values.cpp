@@ -1,4 +1,5 @@
 #include "values.h"
+#include "reporterror.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -6,6 +7,7 @@
 #include <QStringDecoder>
 
 #include <cmath>
+#include <limits>
 
 namespace Ochronix::Druk {
 
@@ -115,6 +117,22 @@ double toNumber(const QVariant &value, bool *ok)
     if (ok)
         *ok = false;
     return 0;
+}
+
+qint64 checkedInteger(double value, const QString &operation)
+{
+    // 2^63 is exactly representable; every double below it in magnitude fits.
+    if (!std::isfinite(value) || value >= 9223372036854775808.0 || value < -9223372036854775808.0)
+        throw ReportError(QStringLiteral("Wynik działania „%1” wykracza poza zakres liczb.").arg(operation));
+    return qint64(std::trunc(value));
+}
+
+int clampedInt(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return int(
+        qBound(double(std::numeric_limits<int>::min()), std::trunc(value), double(std::numeric_limits<int>::max())));
 }
 
 bool toBool(const QVariant &value)

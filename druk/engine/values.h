@@ -21,6 +21,12 @@ QString displayText(const QVariant &value);
 QString numberText(double value);
 /// A value read as a number (null and empty text are 0; text may use a comma or a point).
 double toNumber(const QVariant &value, bool *ok = nullptr);
+/// A number as a whole number, its fraction dropped; throws ReportError naming the operation
+/// when it is not finite or beyond the range of 64-bit integers (never wraps).
+qint64 checkedInteger(double value, const QString &operation);
+/// A number as a position or count for texts: clamped to the range of int (not finite: 0).
+int clampedInt(double value);
+
 /// A value read as a condition (non-zero numbers, true, "T"/"Tak"/"true").
 bool toBool(const QVariant &value);
 /// A date or date-time value (also from text "YYYY-MM-DD" or "DD.MM.YYYY").

@@ -89,6 +89,11 @@ private:
                     h += QStringLiteral("<span style=\"left:%1;top:%2;line-height:%3\">%4</span>")
                              .arg(mm(line.x), mm(line.top), mm(line.height), line.text.toHtmlEscaped());
                 h += QStringLiteral("</div>\n");
+                for (const QRectF &box : item.boxes)
+                    svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"none\" "
+                                          "stroke=\"%5\" stroke-width=\"%6\"/>")
+                               .arg(num(r.x() + box.x()), num(r.y() + box.y()), num(box.width()), num(box.height()),
+                                    item.frame.color.name(), num(item.frame.width));
                 break;
             }
             case PageItem::Kind::RichText:

@@ -2,8 +2,9 @@
 #include "exporter.h"
 #include "zipwriter.h"
 
+#include "druk/engine/textlayout.h"
+
 #include <QHash>
-#include <QTextDocument>
 
 namespace Ochronix::Druk {
 
@@ -96,12 +97,10 @@ public:
                                                               : QString()));
                     QStringList lines;
                     if (item.kind == PageItem::Kind::Text)
-                        for (const TextLine &l : item.lines)
-                            lines << esc(l.text);
+                        for (const QString &l : printedLines(item))
+                            lines << esc(l);
                     else {
-                        QTextDocument doc;
-                        doc.setHtml(item.text);
-                        for (const QString &l : doc.toPlainText().split(QLatin1Char('\n')))
+                        for (const QString &l : richTextPlain(item.text).split(QLatin1Char('\n')))
                             lines << esc(l);
                     }
                     shapes +=

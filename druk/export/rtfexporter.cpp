@@ -1,7 +1,7 @@
 #include "builtinexporters.h"
 #include "exporter.h"
 
-#include <QTextDocument>
+#include "druk/engine/textlayout.h"
 
 #include <cmath>
 
@@ -82,12 +82,9 @@ public:
                 case PageItem::Kind::RichText: {
                     QStringList lines;
                     if (item.kind == PageItem::Kind::Text)
-                        for (const TextLine &l : item.lines)
-                            lines << l.text;
+                        lines = printedLines(item);
                     else {
-                        QTextDocument doc;
-                        doc.setHtml(item.text);
-                        lines = doc.toPlainText().split(QLatin1Char('\n'));
+                        lines = richTextPlain(item.text).split(QLatin1Char('\n'));
                     }
                     r += "{\\pard\\plain\\pvpg\\phpg\\posx" + QByteArray::number(twips(rect.x())) + "\\posy"
                         + QByteArray::number(twips(rect.y())) + "\\absw" + QByteArray::number(twips(rect.width()))

@@ -1,6 +1,6 @@
 #include "textgrid.h"
 
-#include <QTextDocument>
+#include "druk/engine/textlayout.h"
 
 #include <algorithm>
 
@@ -28,19 +28,23 @@ QList<Fragment> lineFragments(const RenderedPage &page)
 {
     QList<Fragment> result;
     for (const PageItem &item : page.items) {
-        if (item.kind == PageItem::Kind::Text) {
+        if (item.kind == PageItem::Kind::Text && !item.boxes.isEmpty()) {
+            if (!item.text.isEmpty() && !item.lines.isEmpty())
+                result << Fragment{item.rect.left() + item.lines.first().x,
+                                   item.rect.top() + item.lines.first().top + item.lines.first().ascent, item.text,
+                                   &item};
+        } else if (item.kind == PageItem::Kind::Text) {
             for (const TextLine &line : item.lines)
                 if (!line.text.trimmed().isEmpty())
                     result << Fragment{item.rect.left() + line.x, item.rect.top() + line.top + line.ascent, line.text,
                                        &item};
         } else if (item.kind == PageItem::Kind::RichText && !item.text.isEmpty()) {
-            QTextDocument doc;
-            doc.setHtml(item.text);
-            const QStringList lines = doc.toPlainText().split(QLatin1Char('\n'));
+            const QStringList lines = richTextPlain(item.text).split(QLatin1Char('\n'));
             for (int i = 0; i < lines.size(); ++i)
                 result << Fragment{item.rect.left() + item.padding, item.rect.top() + 4.0 * (i + 1), lines[i], &item};
         } else if (item.kind == PageItem::Kind::CheckBox) {
-            result << Fragment{item.rect.left(), item.rect.bottom(),
+            // On the row of the text beside the box: near its bottom, where a baseline would be.
+            result << Fragment{item.rect.left(), item.rect.top() + item.rect.height() * 0.75,
                                item.checked ? QStringLiteral("[X]") : QStringLiteral("[ ]"), &item};
         }
     }
@@ -52,16 +56,11 @@ QList<Fragment> itemFragments(const RenderedPage &page)
     QList<Fragment> result;
     for (const PageItem &item : page.items) {
         if (item.kind == PageItem::Kind::Text) {
-            QStringList lines;
-            for (const TextLine &line : item.lines)
-                lines << line.text;
-            const QString text = lines.join(QLatin1Char('\n')).trimmed();
+            const QString text = printedLines(item).join(QLatin1Char('\n')).trimmed();
             if (!text.isEmpty())
                 result << Fragment{item.rect.left(), item.rect.top(), text, &item};
         } else if (item.kind == PageItem::Kind::RichText && !item.text.isEmpty()) {
-            QTextDocument doc;
-            doc.setHtml(item.text);
-            result << Fragment{item.rect.left(), item.rect.top(), doc.toPlainText().trimmed(), &item};
+            result << Fragment{item.rect.left(), item.rect.top(), richTextPlain(item.text).trimmed(), &item};
         } else if (item.kind == PageItem::Kind::CheckBox) {
             result << Fragment{item.rect.left(), item.rect.top(), item.checked ? QStringLiteral("X") : QString(),
                                &item};

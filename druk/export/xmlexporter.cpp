@@ -67,10 +67,9 @@ private:
                 xml.writeAttribute(QStringLiteral("bold"), QStringLiteral("true"));
             if (item.font.italic)
                 xml.writeAttribute(QStringLiteral("italic"), QStringLiteral("true"));
-            QStringList lines;
-            for (const TextLine &l : item.lines)
-                lines << l.text;
-            xml.writeCharacters(lines.join(QLatin1Char('\n')));
+            if (!item.boxes.isEmpty())
+                xml.writeAttribute(QStringLiteral("boxes"), QString::number(item.boxes.size()));
+            xml.writeCharacters(printedLines(item).join(QLatin1Char('\n')));
             xml.writeEndElement();
             break;
         }

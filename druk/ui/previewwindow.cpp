@@ -1,7 +1,9 @@
 #include "previewwindow.h"
+#include "pagesetupdialog.h"
 #include "printing.h"
 #include "druk/engine/pagepainter.h"
 #include "druk/engine/reporterror.h"
+#include "druk/engine/reportjob.h"
 #include "druk/export/exporter.h"
 
 #include "core/messageservice.h"
@@ -20,9 +22,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <climits>
 
 namespace Ochronix::Druk {
 
@@ -30,9 +35,9 @@ namespace Ochronix::Druk {
 class PageView : public QWidget
 {
 public:
-    explicit PageView(const Document &document, QWidget *parent)
+    PageView(const PreviewWindow &preview, QWidget *parent)
         : QWidget(parent)
-        , m_document(document)
+        , m_preview(preview)
     {
         const QScreen *screen = QGuiApplication::primaryScreen();
         m_screenDotsPerMm = (screen ? screen->logicalDotsPerInch() : 96.0) / 25.4;
@@ -64,9 +69,9 @@ public:
     /// Zoom at which a page of the document fits the given area (whole page or its width).
     double fitZoom(const QSize &area, bool wholePage) const
     {
-        if (m_document.pages.isEmpty())
+        if (m_preview.pageCount() == 0)
             return 1.0;
-        const RenderedPage &page = m_document.pages[m_page];
+        const RenderedPage &page = m_preview.document().pages[m_page];
         const double byWidth = (area.width() - 2 * Margin) / (page.width * m_screenDotsPerMm);
         const double byHeight = (area.height() - 2 * Margin) / (page.height * m_screenDotsPerMm);
         return wholePage ? qMin(byWidth, byHeight) : byWidth;
@@ -77,9 +82,9 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
-        if (m_document.pages.isEmpty())
+        if (m_page >= m_preview.pageCount())
             return;
-        const RenderedPage &page = m_document.pages[m_page];
+        const RenderedPage &page = m_preview.document().pages[m_page];
         const double dpm = dotsPerMm();
         const QRectF paper(Margin, Margin, page.width * dpm, page.height * dpm);
         p.fillRect(paper.translated(3, 3), QColor(0x50, 0x50, 0x50));
@@ -98,14 +103,14 @@ private:
     double dotsPerMm() const { return m_screenDotsPerMm * m_zoom; }
     void resizeToPage()
     {
-        if (m_document.pages.isEmpty())
+        if (m_page >= m_preview.pageCount())
             return;
-        const RenderedPage &page = m_document.pages[m_page];
+        const RenderedPage &page = m_preview.document().pages[m_page];
         setFixedSize(int(page.width * dotsPerMm()) + 2 * Margin, int(page.height * dotsPerMm()) + 2 * Margin);
         update();
     }
 
-    const Document &m_document;
+    const PreviewWindow &m_preview;
     int m_page = 0;
     double m_zoom = 1.0;
     double m_screenDotsPerMm = 96.0 / 25.4;
@@ -121,20 +126,97 @@ PreviewWindow::PreviewWindow(Document document, bool showPrintDialog, QWidget *p
     , m_document(std::move(document))
     , m_showPrintDialog(showPrintDialog)
 {
-    setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(m_document.title.isEmpty() ? QStringLiteral("Podgląd wydruku")
-                                              : QStringLiteral("Podgląd wydruku - %1").arg(m_document.title));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     buildUi();
-    resize(900, 1000);
     showPage(0);
+}
+
+PreviewWindow::PreviewWindow(std::unique_ptr<ReportJob> job, bool showPrintDialog, QWidget *parent)
+    : QDialog(parent)
+    , m_job(std::move(job))
+    , m_showPrintDialog(showPrintDialog)
+{
+    buildUi();
+    // The rest of the pages is laid out a few at a time while the preview is open.
+    m_background = new QTimer(this);
+    m_background->setInterval(0);
+    connect(m_background, &QTimer::timeout, this, &PreviewWindow::renderMoreInBackground);
+    if (ensurePage(0)) {
+        showPage(0);
+        if (!m_job->finished())
+            m_background->start();
+    }
 }
 
 PreviewWindow::~PreviewWindow() = default;
 
+const Document &PreviewWindow::document() const
+{
+    return m_job ? m_job->document() : m_document;
+}
+
+int PreviewWindow::pageCount() const
+{
+    return m_job ? m_job->pagesReady() : int(m_document.pages.size());
+}
+
+bool PreviewWindow::complete() const
+{
+    return !m_job || m_job->finished();
+}
+
+bool PreviewWindow::ensurePage(int page)
+{
+    if (!m_job || page < m_job->pagesReady() || m_job->finished())
+        return true;
+    try {
+        m_job->renderUntil(page + 1);
+    } catch (const ReportError &e) {
+        renderingFailed(e.message());
+        return false;
+    }
+    updateNavigation();
+    return true;
+}
+
+bool PreviewWindow::ensureComplete()
+{
+    return ensurePage(INT_MAX - 1);
+}
+
+void PreviewWindow::renderMoreInBackground()
+{
+    if (!m_job || m_job->finished()) {
+        m_background->stop();
+        return;
+    }
+    if (!ensurePage(m_job->pagesReady() + 3))
+        return;
+    if (m_job->finished()) {
+        m_background->stop();
+        m_view->update(); // page totals are filled in with the last page
+    }
+}
+
+void PreviewWindow::renderingFailed(const QString &message)
+{
+    if (m_background)
+        m_background->stop();
+    messages().error(this, message);
+    // What was shown may be incomplete: the preview closes.
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+}
+
 void PreviewWindow::buildUi()
 {
+    setObjectName(QStringLiteral("PreviewWindow"));
+    QString title = document().title;
+    if (title.isEmpty() && m_job)
+        title = QFileInfo(m_job->fileName()).completeBaseName();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Podgląd wydruku")
+                                   : QStringLiteral("Podgląd wydruku - %1").arg(title));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    resize(900, 1000);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -158,6 +240,12 @@ void PreviewWindow::buildUi()
     btnExport->setMenu(exportMenu);
     btnExport->setPopupMode(QToolButton::InstantPopup);
     bar->addWidget(btnExport);
+    if (m_job) {
+        QAction *actPageSetup =
+            bar->addAction(QStringLiteral("Ustawienia strony"), this, &PreviewWindow::btnPageSetupClick);
+        actPageSetup->setObjectName(QStringLiteral("actUstawieniaStrony"));
+        actPageSetup->setToolTip(QStringLiteral("Papier, orientacja i marginesy (zapamiętywane dla tego wydruku)"));
+    }
     bar->addSeparator();
 
     QAction *actFirst = bar->addAction(QStringLiteral("|<"), this, [this] { showPage(0); });
@@ -166,18 +254,20 @@ void PreviewWindow::buildUi()
     actPrior->setToolTip(QStringLiteral("Poprzednia strona (PgUp)"));
     m_pageBox = new QSpinBox(bar);
     m_pageBox->setObjectName(QStringLiteral("edStrona"));
-    m_pageBox->setRange(1, qMax(1, pageCount()));
     m_pageBox->setToolTip(QStringLiteral("Numer strony"));
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int v) {
         if (v - 1 != m_page)
             showPage(v - 1);
     });
     bar->addWidget(m_pageBox);
-    m_pageCount = new QLabel(QStringLiteral(" z %1 ").arg(pageCount()), bar);
+    m_pageCount = new QLabel(bar);
     bar->addWidget(m_pageCount);
     QAction *actNext = bar->addAction(QStringLiteral(">"), this, [this] { showPage(m_page + 1); });
     actNext->setToolTip(QStringLiteral("Następna strona (PgDn)"));
-    QAction *actLast = bar->addAction(QStringLiteral(">|"), this, [this] { showPage(pageCount() - 1); });
+    QAction *actLast = bar->addAction(QStringLiteral(">|"), this, [this] {
+        if (ensureComplete())
+            showPage(pageCount() - 1);
+    });
     actLast->setToolTip(QStringLiteral("Ostatnia strona (End)"));
     bar->addSeparator();
 
@@ -209,14 +299,16 @@ void PreviewWindow::buildUi()
     m_scroll = new QScrollArea(this);
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setBackgroundRole(QPalette::Dark);
-    m_view = new PageView(m_document, m_scroll);
+    m_view = new PageView(*this, m_scroll);
     m_scroll->setWidget(m_view);
     layout->addWidget(m_scroll, 1);
 }
 
 void PreviewWindow::showPage(int page)
 {
-    if (m_document.pages.isEmpty())
+    if (page > 0)
+        ensurePage(page);
+    if (pageCount() == 0)
         return;
     m_page = qBound(0, page, pageCount() - 1);
     m_view->setPage(m_page);
@@ -228,7 +320,11 @@ void PreviewWindow::showPage(int page)
 void PreviewWindow::updateNavigation()
 {
     const QSignalBlocker block(m_pageBox);
+    m_pageBox->setRange(1, qMax(1, pageCount()));
     m_pageBox->setValue(m_page + 1);
+    // While pages are being laid out the count is not final yet.
+    m_pageCount->setText(complete() ? QStringLiteral(" z %1 ").arg(pageCount())
+                                    : QStringLiteral(" z %1… ").arg(pageCount()));
 }
 
 void PreviewWindow::setZoom(double factor)
@@ -285,7 +381,8 @@ void PreviewWindow::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_End:
         if (!m_searchEdit->hasFocus()) {
-            showPage(pageCount() - 1);
+            if (ensureComplete())
+                showPage(pageCount() - 1);
             return;
         }
         break;
@@ -301,14 +398,14 @@ void PreviewWindow::keyPressEvent(QKeyEvent *event)
 bool PreviewWindow::findNext(const QString &text)
 {
     const QString needle = text.trimmed();
-    if (needle.isEmpty())
+    if (needle.isEmpty() || !ensureComplete())
         return false;
     const int pages = pageCount();
     // Start after the last hit, or at the top of the page shown.
     int page = m_searchItem >= 0 ? m_searchPage : m_page;
     int item = m_searchItem >= 0 && m_searchPage == page ? m_searchItem + 1 : 0;
     for (int step = 0; step <= pages; ++step) {
-        const QList<PageItem> &items = m_document.pages[page].items;
+        const QList<PageItem> &items = document().pages[page].items;
         for (; item < items.size(); ++item) {
             if (items[item].kind == PageItem::Kind::Text && items[item].text.contains(needle, Qt::CaseInsensitive)) {
                 m_searchPage = page;
@@ -331,8 +428,10 @@ bool PreviewWindow::findNext(const QString &text)
 
 bool PreviewWindow::exportTo(const Exporter &exporter, const QString &path)
 {
+    if (!ensureComplete())
+        return false;
     try {
-        exporter.write(m_document, path);
+        exporter.write(document(), path);
         return true;
     } catch (const ReportError &e) {
         messages().error(this, e.message());
@@ -343,7 +442,7 @@ bool PreviewWindow::exportTo(const Exporter &exporter, const QString &path)
 void PreviewWindow::btnExportClick(const Exporter *exporter)
 {
     const QString filter = QStringLiteral("%1 (*.%2)").arg(exporter->description(), exporter->extension());
-    QString suggested = m_document.title.isEmpty() ? QStringLiteral("wydruk") : m_document.title;
+    QString suggested = document().title.isEmpty() ? QStringLiteral("wydruk") : document().title;
     for (QChar &c : suggested)
         if (QStringLiteral("/\\:*?\"<>|").contains(c))
             c = QLatin1Char('_');
@@ -358,11 +457,43 @@ void PreviewWindow::btnExportClick(const Exporter *exporter)
 
 void PreviewWindow::btnPrintClick()
 {
+    if (!ensureComplete())
+        return;
     try {
-        printDocument(m_document, m_showPrintDialog, this);
+        printDocument(document(), m_showPrintDialog, this);
     } catch (const ReportError &e) {
         messages().error(this, e.message());
     }
+}
+
+bool PreviewWindow::applyPageSetup(const PageSetup &setup)
+{
+    if (!m_job)
+        return false;
+    try {
+        m_job->setPageSetup(setup);
+    } catch (const ReportError &e) {
+        messages().error(this, e.message());
+        return false;
+    }
+    rememberPageSetup(m_job->fileName(), setup);
+    m_searchItem = -1;
+    m_page = 0;
+    if (!ensurePage(0))
+        return false;
+    showPage(0);
+    if (!m_job->finished())
+        m_background->start();
+    return true;
+}
+
+void PreviewWindow::btnPageSetupClick()
+{
+    if (!m_job)
+        return;
+    PageSetupDialog dialog(m_job->pageSetup(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        applyPageSetup(dialog.setup());
 }
 
 } // namespace Ochronix::Druk

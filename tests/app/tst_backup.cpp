@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -317,6 +319,11 @@ private Q_SLOTS:
 
         msgs().answers = {MessageService::Answer::Yes};
         desktop().chosenFiles << file;
+        if (TestDatabase::serverMode()) // the backup on a server is named by its path there
+            desktop().handlers << [file](QDialog &dialog) {
+                dialog.findChild<QLineEdit *>(QStringLiteral("edSciezka"))->setText(file);
+                return int(QDialog::Accepted);
+            };
         desktop().handlers << [](QDialog &dialog) { // the finished window waits for "OK"
             auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btnOK"));
             if (!ok || ok->isHidden())

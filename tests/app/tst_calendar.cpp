@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStringDecoder>
@@ -379,6 +380,33 @@ private Q_SLOTS:
         QCOMPARE(desktop.Lines().size(), lines.size());
     }
 
+    void panelWrapsLongLinesAtItsWidth()
+    {
+        const QString longKind = QStringLiteral("Audiometria tonalna, badanie okulistyczne z oceną widzenia "
+                                                "zmierzchowego i badanie neurologiczne kierowców wózków");
+        due(m_entity, 1, 1, QStringLiteral("Kowalski"), QStringLiteral("Jan"), longKind);
+        TDesktopKalendarz desktop;
+        desktop.resize(236, 400);
+        desktop.show();
+        desktop.LoadKalendarz(db(), m_admin, m_entity);
+        desktop.doItemsLayout();
+        const QAbstractItemModel *lines = desktop.model();
+        QCOMPARE(lines->rowCount(), 4); // heading, person, kind, date
+        QCOMPARE(lines->index(2, 0).data().toString(), QStringLiteral("Badania specjalistyczne: ") + longKind);
+        auto rect = [&](int row) { return desktop.visualRect(lines->index(row, 0)); };
+        // The long kind takes several lines, each within the panel; nothing scrolls sideways.
+        QVERIFY2(rect(2).height() > 2 * rect(3).height(), qPrintable(QString::number(rect(2).height())));
+        QVERIFY(rect(2).right() <= desktop.viewport()->width());
+        QVERIFY(rect(3).top() >= rect(2).bottom());
+        QCOMPARE(desktop.horizontalScrollBar()->maximum(), 0);
+        // A wider panel wraps it into fewer lines.
+        const int narrow = rect(2).height();
+        desktop.resize(700, 400);
+        desktop.doItemsLayout();
+        QVERIFY(rect(2).height() < narrow);
+        QVERIFY(!desktop.grab().isNull());
+    }
+
     void panelKeepsWhatWasAppendedBeforeAFailure()
     {
         due(m_entity, 0, 1, QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("okresowe"));
@@ -589,8 +617,9 @@ private Q_SLOTS:
         QCOMPARE(own.value(QStringLiteral("PRIORITY")), QStringLiteral("1"));
 
         // A file that cannot be written is reported.
+        const int shown = msgs().shown.size();
         QVERIFY(!list->ExportIcs(dir.path()));
-        QCOMPARE(msgs().shown.size(), 1);
+        QCOMPARE(msgs().shown.size(), shown + 1);
         QVERIFY(msgs().lastText().startsWith(QStringLiteral("Nie można zapisać pliku")));
     }
 

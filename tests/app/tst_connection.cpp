@@ -322,6 +322,36 @@ private Q_SLOTS:
             QVERIFY(main.lblProgramVersion->text().startsWith(QStringLiteral("Wersja programu: 3.0.")));
     }
 
+    // A database made before the PESEL safeguard: the start says so and names the employees
+    // stored twice in one entity, and goes on.
+    void aDatabaseWithoutThePeselSafeguardIsReported()
+    {
+        sql(QStringLiteral("DROP INDEX UQ_PRACOWNIK_PESEL"));
+        const int alfa = db().nextKey(QStringLiteral("PODMIOT_GOSPODARCZY"));
+        sql(QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA, NAZWA_SKROCONA) "
+                           "VALUES (:ID, 'Alfa', 'Alfa')"),
+            {{"ID", alfa}});
+        for (const char *pesel : {"85031412378", "85031412378", "90110245624"})
+            sql(QStringLiteral(
+                    "INSERT INTO PRACOWNIK (ID_PODMIOT_GOSPODARCZY, NAZWISKO, PESEL) VALUES (:E, 'Nowak', :P)"),
+                {{"E", alfa}, {"P", QString::fromLatin1(pesel)}});
+        database().writeConnectionSettings();
+        ScriptedDesktop desktop;
+        desktop.handlers << ScriptedDesktop::login(QStringLiteral("admin"), adminPassword());
+        Connection connection(QStringLiteral("main"));
+        TfrmMain main(connection);
+        QVERIFY(main.startUp());
+        QCOMPARE(msgs().shown.size(), 1);
+        QCOMPARE(msgs().shown.first().caption, QStringLiteral("Sprawdzanie wersji bazy danych"));
+        QCOMPARE(msgs().shown.first().icon, MessageService::Icon::Warning);
+        QVERIFY2(msgs().lastText().startsWith(QStringLiteral("Baza danych nie chroni przed zapisaniem dwóch "
+                                                             "pracowników o tym samym numerze PESEL")),
+                 qPrintable(msgs().lastText()));
+        QVERIFY2(msgs().lastText().contains(QStringLiteral("\nAlfa: PESEL 85031412378 (2 razy)\n")),
+                 qPrintable(msgs().lastText()));
+        QVERIFY(!msgs().lastText().contains(QStringLiteral("90110245624")));
+    }
+
     void startWithoutDatabaseShowsConnectionFailure()
     {
         SettingsStore::setString(Settings::DBServer, TestDatabase::server());

@@ -22,8 +22,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -52,12 +54,14 @@ struct Created
 };
 QList<Created> created;
 
-void registerFake(const QString &name, ModuleEntry::Kind kind, bool needsEntity)
+void registerFake(const QString &name, ModuleEntry::Kind kind, bool needsEntity,
+                  ModuleEntry::Reloads reloads = ModuleEntry::Reloads::Nothing)
 {
     ModuleRegistry::instance().add(
         {.name = name,
          .kind = kind,
          .needsEntity = needsEntity,
+         .reloads = reloads,
          .create = [name, kind](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
              created.append({name, userID, entityID});
              if (kind == ModuleEntry::Kind::MdiChild)
@@ -197,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(created.isEmpty());
 
         // Adding an entity in "Zakłady" reloads the menu; the user still has to choose it.
-        registerFake(QStringLiteral("frmZaklady"), ModuleEntry::Kind::MdiChild, false);
+        registerFake(QStringLiteral("frmZaklady"), ModuleEntry::Kind::MdiChild, false, ModuleEntry::Reloads::Entities);
         main->UpdateActions();
         addEntity(QStringLiteral("Nowy zakład"));
         main->Action(QStringLiteral("frmZaklady"))->trigger();
@@ -420,7 +424,7 @@ private Q_SLOTS:
         auto main = startMain();
         QAction *backup = main->Action(QStringLiteral("actBackup"));
         QVERIFY(backup);
-        backup->showStatusText(main->mnNarzedzia);
+        backup->showStatusText(main->mmMain); // a highlighted entry reports to the menu bar it came from
         QCOMPARE(main->sbMain->currentMessage(), QStringLiteral("Utwórz kopię bezpieczeństwa bazy danych"));
     }
 

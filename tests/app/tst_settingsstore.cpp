@@ -74,12 +74,16 @@ private Q_SLOTS:
         QCOMPARE(SettingsStore::boolean(Settings::AutoBestFit), true);
     }
 
+    // The raw readers say what is wrong; the program's own values fall back to their defaults
+    // (mistypedValuesFallBackToTheirDefaults). Nothing is repaired behind the user's back.
     void wrongValueTypesRaiseAndAreNotRepaired()
     {
         SettingsStore::setString(Settings::KalendarzAfter, QStringLiteral("tydzień"));
         SettingsStore::setString(Settings::ShowModuly, QStringLiteral("tak"));
-        QVERIFY_THROWS_EXCEPTION(SettingsError, SettingsStore::integer(Settings::KalendarzAfter));
-        QVERIFY_THROWS_EXCEPTION(SettingsError, SettingsStore::boolean(Settings::ShowModuly));
+        QVERIFY_THROWS_EXCEPTION(SettingsError,
+                                 SettingsStore::readInteger(programKey, QLatin1String(Settings::KalendarzAfter)));
+        QVERIFY_THROWS_EXCEPTION(SettingsError,
+                                 SettingsStore::readBoolean(programKey, QLatin1String(Settings::ShowModuly)));
         QCOMPARE(SettingsStore::string(Settings::KalendarzAfter), QStringLiteral("tydzień"));
     }
 

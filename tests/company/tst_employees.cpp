@@ -704,6 +704,40 @@ private Q_SLOTS:
         QCOMPARE(employeeRow(window.IndexID()).value("PESEL").toString(), QStringLiteral("80031512340"));
     }
 
+    // A PESEL the entity already has: the window names the other employee and stays open;
+    // another entity may have the same person.
+    void aPeselTwiceInAnEntityIsRefused()
+    {
+        sql(QStringLiteral("INSERT INTO PRACOWNIK (ID_PODMIOT_GOSPODARCZY, NAZWISKO, IMIE, PESEL) "
+                           "VALUES (:E, 'Nowak', 'Jan', '85031412378')"),
+            {{"E", m_entity}});
+        TfrmPracownikEdit window(db(), 1);
+        window.SetEntityID(m_entity);
+        window.show();
+        window.edNazwisko->setText(QStringLiteral("Kowalski"));
+        window.edPesel->setText(QStringLiteral("85031412378"));
+        window.btnOK->click();
+        QVERIFY(window.isVisible());
+        QCOMPARE(msgs().lastText(),
+                 QStringLiteral("W tym zakładzie jest już pracownik o numerze PESEL 85031412378: Nowak Jan."));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE PESEL = '85031412378'")).toInt(), 1);
+
+        TfrmPracownikEdit other(db(), 1);
+        other.SetEntityID(m_other);
+        other.show();
+        other.edNazwisko->setText(QStringLiteral("Nowak"));
+        other.edPesel->setText(QStringLiteral("85031412378"));
+        other.btnOK->click();
+        QCOMPARE(other.result(), int(QDialog::Accepted));
+        // Saving the same employee again is no repetition.
+        TfrmPracownikEdit again(db(), 1);
+        again.SetEntityID(m_other);
+        again.SetIndexID(other.IndexID());
+        again.show();
+        again.btnOK->click();
+        QCOMPARE(again.result(), int(QDialog::Accepted));
+    }
+
     void peselOffersBirthDateAndSex_data()
     {
         QTest::addColumn<int>("answer");

@@ -434,8 +434,11 @@ private Q_SLOTS:
         QVERIFY(group);
         QCOMPARE(group->popupMode(), QToolButton::InstantPopup);
         QVERIFY(group->isEnabled());
-        QCOMPARE(group->menu()->actions().size(), 4);
-        QVERIFY(group->menu()->actions().contains(preventive));
+        QVERIFY(group->defaultAction());
+        auto *groupMenu = qobject_cast<QMenu *>(preventive->parent());
+        QVERIFY(groupMenu);
+        QCOMPARE(groupMenu->menuAction(), group->defaultAction());
+        QCOMPARE(groupMenu->actions().size(), 4);
 
         TfrmStanowisko positions(db(), 1, m_entity);
         positions.show();

@@ -1,6 +1,7 @@
 #include "company/sheetimport/employeesheetimport.h"
 #include "company/sheetimport/frmexcelimport.h"
 #include "company/sheetimport/spreadsheet.h"
+#include "core/entitylock.h"
 #include "framework/fields.h"
 #include "tests/company/employeetests.h"
 #include "tests/support/testsupport.h"
@@ -12,6 +13,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace Ochronix;
 using namespace Ochronix::Test;
@@ -314,6 +319,71 @@ private Q_SLOTS:
         QCOMPARE(employees(m_entity), 0);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt(), positions);
         QVERIFY(!db().inTransaction());
+    }
+
+    // Another workstation is importing into the same entity and has written an employee and a
+    // position the sheet names too: this import waits for it and then skips both.
+    void anOverlappingImportWaitsForTheOther()
+    {
+        const SheetRows sheet = {{QStringLiteral("Nowak"),
+                                  QStringLiteral("Jan"),
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  QStringLiteral("85031412378"),
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  QStringLiteral("Magazynier")},
+                                 {QStringLiteral("Kowalska"), QStringLiteral("Anna")}};
+        const Preview preview = buildPreview(sheet, Mapping());
+        std::promise<void> written;
+        std::thread other([&] {
+            Connection connection(QStringLiteral("second-workstation"));
+            connection.setDatabaseName(database().databaseName());
+            connection.setParams(buildConnectionParams(database().userName(), database().password()));
+            if (!connection.open())
+                qFatal("%s", qPrintable(connection.lastError()));
+            runWithEntityLocked(connection, m_entity, [&] {
+                execSql(connection,
+                        QStringLiteral("INSERT INTO PRACOWNIK (ID_PODMIOT_GOSPODARCZY, NAZWISKO, PESEL) "
+                                       "VALUES (:E, 'Nowak', '85031412378')"),
+                        {{"E", m_entity}});
+                execSql(
+                    connection,
+                    QStringLiteral("INSERT INTO STANOWISKO (ID_PODMIOT_GOSPODARCZY, NAZWA) VALUES (:E, 'Magazynier')"),
+                    {{"E", m_entity}});
+                written.set_value();
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+            });
+        });
+        written.get_future().wait();
+        const Counts c = importEmployees(db(), m_entity, preview);
+        other.join();
+        QCOMPARE(c.added, 1);
+        QCOMPARE(c.existing, 1);
+        QCOMPARE(c.newPositions, 0);
+        QCOMPARE(employees(m_entity), 2);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO WHERE NAZWA = 'Magazynier' AND "
+                                       "ID_PODMIOT_GOSPODARCZY = :E"),
+                        {{"E", m_entity}})
+                     .toInt(),
+                 1);
     }
 
     void tooLongValuesSkipTheRow()

@@ -270,6 +270,39 @@ private Q_SLOTS:
                  key);
     }
 
+    // One employee per PESEL in an entity; other entities, employees without a PESEL and
+    // empty PESELs (stored as NULL) do not count.
+    void aPeselOncePerEntity()
+    {
+        auto entity = [&](const QString &name) {
+            const int id = db().nextKey(QStringLiteral("PODMIOT_GOSPODARCZY"));
+            sql(QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA, NAZWA_SKROCONA) "
+                               "VALUES (:ID, :N, :N)"),
+                {{"ID", id}, {"N", name}});
+            return id;
+        };
+        const int alfa = entity(QStringLiteral("Alfa")), beta = entity(QStringLiteral("Beta"));
+        auto add = [&](int entityId, const QVariant &pesel) {
+            sql(QStringLiteral(
+                    "INSERT INTO PRACOWNIK (ID_PODMIOT_GOSPODARCZY, NAZWISKO, PESEL) VALUES (:E, 'Nowak', :P)"),
+                {{"E", entityId}, {"P", pesel}});
+        };
+        add(alfa, QStringLiteral("85031412378"));
+        add(beta, QStringLiteral("85031412378"));
+        for (int i = 0; i < 2; ++i) {
+            add(alfa, QVariant(QMetaType::fromType<QString>()));
+            add(alfa, QStringLiteral(""));
+            add(alfa, QStringLiteral("   "));
+        }
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, add(alfa, QStringLiteral("85031412378")));
+        const int id = scalar(QStringLiteral("SELECT MIN(ID_PRACOWNIK) FROM PRACOWNIK WHERE PESEL IS NULL")).toInt();
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError,
+            sql(QStringLiteral("UPDATE PRACOWNIK SET PESEL = '85031412378' WHERE ID_PRACOWNIK = :K"), {{"K", id}}));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK WHERE PESEL IS NULL")).toInt(), 6);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM PRACOWNIK")).toInt(), 8);
+    }
+
     void everyTableNameFitsItsGenerator()
     {
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "

@@ -261,6 +261,26 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
     }
 
+    void boxedFormThroughDrukRun()
+    {
+        // The sample form with boxed fields, from the database through druk-run to a text file.
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("karta.txt"));
+        int code = 0;
+        QString errors;
+        runTool({QStringLiteral("--db"), database().databaseName(), QStringLiteral("--user"), database().userName(),
+                 QStringLiteral("--template"), dataDir() + QStringLiteral("/formularz.fr3"), QStringLiteral("--key"),
+                 QStringLiteral("1"), QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("--out"), out},
+                &code, &errors);
+        QVERIFY2(code == 0, qPrintable(errors));
+        const QString text = readText(out);
+        for (const char *line :
+             {"1. PESEL +85010112345", "2. NIP +526-104-08-28", "3. REGON +012345675", "4. Data wypadku +05 03 2024",
+              "5. Kod pocztowy +02-495", "6. Dni niezdolności +14", "7. Płeć +\\[X\\] kobieta +\\[ \\] mężczyzna",
+              "8. Skutek wypadku +\\[ \\] 1 lekki +\\[X\\] 2 ciężki +\\[ \\] 3 śmiertelny"})
+            QVERIFY2(QRegularExpression(QString::fromUtf8(line)).match(text).hasMatch(), qPrintable(text));
+    }
+
     void printerPathPaintsAllPages()
     {
         addAccount(QStringLiteral("drukarz"), QStringLiteral("Dorota"), QStringLiteral("Drukarska"), QString());

@@ -1,4 +1,5 @@
 #include "core/settingsstore.h"
+#include "framework/actionicons.h"
 #include "framework/frmbasegridwindow.h"
 #include "framework/listcommands.h"
 #include "framework/recordlistmodel.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QTableView>
+#include <QImage>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -153,7 +155,7 @@ private Q_SLOTS:
                               << "Popraw zaznaczoną pozycję" << QKeySequence(Qt::CTRL | Qt::Key_E);
         QTest::newRow("delete") << "actDelete"
                                 << "Usuń"
-                                << "Usuwa zaznaczonę pozycję" << QKeySequence(Qt::CTRL | Qt::Key_Delete);
+                                << "Usuwa zaznaczoną pozycję" << QKeySequence(Qt::CTRL | Qt::Key_Delete);
         QTest::newRow("choose") << "actSelect"
                                 << "Wybierz"
                                 << "Wybierz pozycję" << QKeySequence();
@@ -182,6 +184,28 @@ private Q_SLOTS:
         QCOMPARE(action->text(), caption);
         QCOMPARE(action->toolTip(), hint);
         QCOMPARE(action->shortcut(), shortcut);
+        // every common command has a picture beside its text, on any desktop
+        if (name != QLatin1String("actCopyRow") && name != QLatin1String("actCopyAll"))
+            QVERIFY(!action->icon().isNull());
+    }
+
+    // Where the desktop's theme has no icon, the program draws its own.
+    void builtInIcons()
+    {
+        for (ActionIcon kind :
+             {ActionIcon::Add, ActionIcon::Edit, ActionIcon::Delete, ActionIcon::Choose, ActionIcon::Refresh,
+              ActionIcon::Clipboard, ActionIcon::Print, ActionIcon::Close, ActionIcon::Search}) {
+            const QImage image = builtInActionIcon(kind).pixmap(24, 24).toImage();
+            int painted = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+            QVERIFY2(painted > 20, qPrintable(QString::number(int(kind))));
+        }
+        TfrmTestList window(db());
+        QCOMPARE(window.tbMain->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QVERIFY(!window.btnReports->icon().isNull());
+        QVERIFY(!window.btnClipboard->icon().isNull());
     }
 
     void toolBarAndContextMenu()

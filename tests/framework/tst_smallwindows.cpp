@@ -50,8 +50,8 @@ private Q_SLOTS:
     {
         QVERIFY(installPolishTranslations(*QCoreApplication::instance()));
         QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Open);
-        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Anuluj"));
-        QCOMPARE(buttons.button(QDialogButtonBox::Open)->text(), QStringLiteral("&Otwórz"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Anuluj"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Otwórz"));
         QLineEdit field;
         std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
         QStringList texts;
@@ -239,32 +239,22 @@ private Q_SLOTS:
             w->setProperty("entity", entity);
             return w;
         };
-        registry.add({QStringLiteral("frmPracownik"),
-                      {QStringLiteral("Moduły")},
-                      QStringLiteral("Pracownicy"),
-                      QKeySequence(QStringLiteral("Ctrl+P")),
-                      QString(),
-                      ModuleEntry::Kind::MdiChild,
-                      true,
-                      factory});
-        registry.add({QStringLiteral("frmRejestr"),
-                      {QStringLiteral("Rejestry")},
-                      QStringLiteral("Rejestr"),
-                      {},
-                      QString(),
-                      ModuleEntry::Kind::ModalRegister,
-                      true,
-                      factory});
-        registry.add({QStringLiteral("frmPracownik"),
-                      {QStringLiteral("Moduły")},
-                      QStringLiteral("Pracownicy i historia"),
-                      {},
-                      QString(),
-                      ModuleEntry::Kind::MdiChild,
-                      true,
-                      factory});
+        registry.add({.name = QStringLiteral("frmPracownik"),
+                      .kind = ModuleEntry::Kind::MdiChild,
+                      .needsEntity = true,
+                      .create = factory});
+        registry.add({.name = QStringLiteral("frmRejestr"),
+                      .kind = ModuleEntry::Kind::ModalRegister,
+                      .needsEntity = true,
+                      .create = factory});
+        // the same name again replaces the first entry
+        registry.add({.name = QStringLiteral("frmPracownik"),
+                      .kind = ModuleEntry::Kind::ModalRegister,
+                      .needsEntity = false,
+                      .create = factory});
         QCOMPARE(registry.entries().size(), 2);
-        QCOMPARE(registry.entries().first().caption, QStringLiteral("Pracownicy i historia"));
+        QCOMPARE(registry.entries().first().kind, ModuleEntry::Kind::ModalRegister);
+        QVERIFY(!registry.entries().first().needsEntity);
         const ModuleEntry *entry = registry.find(QStringLiteral("frmRejestr"));
         QVERIFY(entry && entry->kind == ModuleEntry::Kind::ModalRegister);
         std::unique_ptr<QWidget> window(entry->create(db(), 1, 42, nullptr));

@@ -3,7 +3,9 @@
 
 #include "core/settingsstore.h"
 #include "import/batchimport.h"
+#include "import/employeeimport.h"
 #include "import/frmimport.h"
+#include "import/platnikdatabase.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
@@ -15,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace Ochronix;
 using namespace Ochronix::Test;
@@ -159,6 +165,13 @@ private Q_SLOTS:
         const int alfa = addEntity(QStringLiteral("Alfa"));
         Window w;
         QCOMPARE(w.form.windowTitle(), QStringLiteral("Import z Płatnika do Ochronix3.0"));
+        // Each connect reads the program's settings afresh: a database moved meanwhile is not used.
+        SettingsStore::setString(Settings::DBPath, database().path() + QStringLiteral(".przeniesiona"));
+        w.connectTo(smallFixture());
+        QCOMPARE(msgs().shown.size(), 1);
+        QCOMPARE(w.payer->count(), 0);
+        msgs().shown.clear();
+        database().writeConnectionSettings();
         w.connectTo(smallFixture());
         w.connectTo(smallFixture()); // a second connect lists everything once
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(u'\n')));
@@ -272,6 +285,89 @@ private Q_SLOTS:
         w.import(2, alfa);
         QCOMPARE(msgs().lastText(), QStringLiteral("Koniec importu danych\n\n") + counts(3, 0, 0, 0));
         QCOMPARE(employees(alfa), PayerTwo);
+    }
+
+    // Two workstations import the same payer into the same entity at the same time: the second
+    // starts while the first is in the middle of writing, waits for it, and adds nobody.
+    void overlappingImportsStoreEachPersonOnce()
+    {
+        const int alfa = addEntity(QStringLiteral("Alfa"));
+        PlatnikDatabase platnik(smallFixture());
+        const InsuredSelection selection = platnik.insured(1);
+        QCOMPARE(selection.persons.size(), 5);
+
+        std::promise<ImportCounts> secondResult;
+        std::future<ImportCounts> second = secondResult.get_future();
+        std::thread other;
+        const auto runSecond = [&] {
+            try {
+                Connection connection(QStringLiteral("second-workstation"));
+                connection.setDatabaseName(database().databaseName());
+                connection.setParams(buildConnectionParams(database().userName(), database().password()));
+                if (!connection.open())
+                    throw ImportError(connection.lastError());
+                secondResult.set_value(importEmployees(connection, alfa, selection));
+            } catch (...) {
+                secondResult.set_exception(std::current_exception());
+            }
+        };
+        const ImportCounts first = importEmployees(db(), alfa, selection, [&](int done) {
+            if (done != 2)
+                return;
+            // Halfway through: the other workstation starts and gets as far as it can.
+            other = std::thread(runSecond);
+            second.wait_for(std::chrono::seconds(3));
+        });
+        other.join();
+        QCOMPARE(first.added, 5);
+        const ImportCounts late = second.get();
+        QCOMPARE(late.added, 0);
+        QCOMPARE(late.existing, 5);
+        QCOMPARE(employees(alfa), PayerOne);
+    }
+
+    // A payroll file changed on disk: a person whose PESEL no longer is one is refused and
+    // listed, the others go in; a page the reader cannot follow fails the whole import.
+    void damagedPayrollFiles()
+    {
+        database().writeConnectionSettings();
+        const int alfa = addEntity(QStringLiteral("Alfa"));
+        QFile fixture(smallFixture());
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray whole = fixture.readAll();
+        QTemporaryDir dir;
+        auto damaged = [&](const QString &name, qsizetype at, char value) {
+            QByteArray bytes = whole;
+            bytes[at] = value;
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                qFatal("cannot write %s", qPrintable(name));
+            return f.fileName();
+        };
+        const qsizetype pesel = whole.indexOf("90110245624");
+        QVERIFY(pesel > 0);
+        Window w;
+        w.connectTo(damaged(QStringLiteral("pesel.mdb"), pesel + 7, 'l'));
+        w.import(1, alfa);
+        QCOMPARE(msgs().lastText(),
+                 QStringLiteral("Koniec importu danych\n\n") + counts(4, 0, 2, 1)
+                     + QStringLiteral("\nOdrzucono z powodu błędnych danych: 1\n"
+                                      " - Świątek Małgorzata (PESEL 9011024l624): Numer PESEL "
+                                      "musi mieć 11 cyfr."));
+        QCOMPARE(employees(alfa).size(), 4);
+
+        // The usage map of a table points past the end of the file: libmdb says so and reads on.
+        const int before = employeeCount();
+        Window other;
+        other.connectTo(damaged(QStringLiteral("strona.mdb"), 35 * 4096 + 12, char(0xff)));
+        if (msgs().lastText().startsWith(QStringLiteral("Koniec")))
+            other.import(2, alfa);
+        QVERIFY2(msgs().lastText().startsWith(
+                     QStringLiteral("Plik bazy danych płatnika jest uszkodzony lub nie można go odczytać:")),
+                 qPrintable(msgs().lastText()));
+        QVERIFY2(msgs().lastText().contains(QStringLiteral("reading page 64 failed")), qPrintable(msgs().lastText()));
+        QVERIFY(msgs().lastText().endsWith(QStringLiteral("Nic nie zostało zaimportowane.")));
+        QCOMPARE(employeeCount(), before);
     }
 
     void batchImports()

@@ -177,11 +177,95 @@ private Q_SLOTS:
         QVERIFY(p108.korespondencji.telefon.isEmpty());
         QCOMPARE(p108.korespondencji.kodPocztowy, QStringLiteral("23-200"));
 
-        const InsuredPerson &p203 = db.insured(2).persons[2];
+        const InsuredSelection two = db.insured(2);
+        const InsuredPerson &p203 = two.persons[2];
         QCOMPARE(p203.dataUrodzenia, QDate(2003, 10, 5));
         QVERIFY(p203.zameldowania.ulica.isEmpty());
         QCOMPARE(p203.zameldowania.gmina, QStringLiteral("Milejów"));
         QCOMPARE(p203.zameldowania.miejscowosc, QStringLiteral("Łańcuchów"));
+    }
+
+    // What a damaged file shows as: values that cannot be an employee's, each with its reason.
+    void unfitData_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("all well") << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("letter in the PESEL") << "pesel"
+                                             << "731l1789092"
+                                             << "Numer PESEL musi mieć 11 cyfr.";
+        QTest::newRow("short PESEL") << "pesel"
+                                     << "8503141237"
+                                     << "Numer PESEL musi mieć 11 cyfr.";
+        QTest::newRow("PESEL check digit") << "pesel"
+                                           << "85031412379"
+                                           << "Nieprawidłowa cyfra kontrolna numeru PESEL.";
+        QTest::newRow("no PESEL") << "pesel"
+                                  << ""
+                                  << "Brak numeru PESEL.";
+        QTest::newRow("NIP check digit") << "nip"
+                                         << "7401822439"
+                                         << "Nieprawidłowa cyfra kontrolna numeru NIP.";
+        QTest::newRow("no NIP") << "nip"
+                                << ""
+                                << "";
+        QTest::newRow("no surname") << "nazwisko"
+                                    << " "
+                                    << "Brak nazwiska.";
+        QTest::newRow("control character")
+            << "nazwisko" << QStringLiteral("Żółk\x01iewski") << "Niedozwolony znak w polu „nazwisko”.";
+        QTest::newRow("undecodable bytes")
+            << "ulica" << QStringLiteral("R\uFFFDżana") << "Niedozwolony znak w polu „ulica (adres zameldowania)”.";
+        QTest::newRow("line break in a town") << "miejscowosc" << QStringLiteral("Łęczna\n")
+                                              << "Niedozwolony znak w polu „miejscowość (adres do korespondencji)”.";
+        QTest::newRow("unreadable date") << "data"
+                                         << "19x5-03-14"
+                                         << "Nieczytelna data urodzenia „19x5-03-14”.";
+        QTest::newRow("date before 1900") << "data"
+                                          << "1885-03-14"
+                                          << "Niemożliwa data urodzenia 14.03.1885.";
+        QTest::newRow("date in the future") << "data"
+                                            << "2085-03-14"
+                                            << "Niemożliwa data urodzenia 14.03.2085.";
+        QTest::newRow("date against the PESEL") << "data"
+                                                << "1985-03-15"
+                                                << "Data urodzenia 15.03.1985 nie zgadza się z numerem PESEL.";
+        QTest::newRow("no date") << "data"
+                                 << ""
+                                 << "";
+    }
+    void unfitData()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, problem);
+        InsuredPerson p;
+        p.pesel = QStringLiteral("85031412378");
+        p.nip = QStringLiteral("7401822438");
+        p.nazwisko = QStringLiteral("Żółkiewski");
+        p.imie = QStringLiteral("Łukasz");
+        p.dataUrodzeniaText = QStringLiteral("1985-03-14");
+        p.zameldowania.ulica = QStringLiteral("Różana");
+        p.korespondencji.miejscowosc = QStringLiteral("Lublin");
+        if (field == u"pesel")
+            p.pesel = value;
+        else if (field == u"nip")
+            p.nip = value;
+        else if (field == u"nazwisko")
+            p.nazwisko = value;
+        else if (field == u"ulica")
+            p.zameldowania.ulica = value;
+        else if (field == u"miejscowosc")
+            p.korespondencji.miejscowosc = value;
+        else if (field == u"data")
+            p.dataUrodzeniaText = value;
+        p.dataUrodzenia = QDate::fromString(p.dataUrodzeniaText, QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(dataProblem(p, QDate(2024, 6, 11)), problem);
+        if (field == u"nazwisko" && !value.trimmed().isEmpty())
+            QCOMPARE(personLabel(p), QStringLiteral("Żółk?iewski Łukasz (PESEL 85031412378)"));
     }
 
     void badFiles_data()
@@ -202,8 +286,9 @@ private Q_SLOTS:
                                            << "Plik bazy danych płatnika jest uszkodzony";
         QTest::newRow("cut at a page boundary") << "cut:131072"
                                                 << "Plik bazy danych płatnika jest uszkodzony";
+        // libmdb reports the missing catalog pages and would go on as if the tables were absent.
         QTest::newRow("catalog cut off") << "cut:32768"
-                                         << "Wskazany plik nie jest bazą danych programu Płatnik (brak tabeli PLATNIK)";
+                                         << "Plik bazy danych płatnika jest uszkodzony";
     }
     void badFiles()
     {

@@ -20,6 +20,9 @@ for program in Ochronix OchronixImport druk-run ochronix-initdb; do
   [ $status = 2 ] || fail "$program with a wrong option: status $status"
   grep -q "Użycie" <<<"$err" || fail "$program with a wrong option shows no usage: $err"
 done
-"$bin/druk-run" --help | grep -q "OCHRONIX_DB_PASSWORD" || fail "druk-run --help names no environment variable"
-"$bin/ochronix-initdb" --help | grep -q "OCHRONIX_ADMIN_PASSWORD" || fail "ochronix-initdb --help names no environment variable"
+unset QT_QPA_PLATFORM
+help=$("$bin/druk-run" --help)
+grep -q "OCHRONIX_DB_PASSWORD" <<<"$help" || fail "druk-run --help names no environment variable"
+help=$("$bin/ochronix-initdb" --help)
+grep -q "OCHRONIX_ADMIN_PASSWORD" <<<"$help" || fail "ochronix-initdb --help names no environment variable"
 echo PASS
