@@ -1,5 +1,7 @@
 #include "columnbinding.h"
+#include "codedchoice.h"
 #include "fields.h"
+#include "inputfilters.h"
 #include "formats.h"
 #include "tableinfo.h"
 
@@ -22,10 +24,26 @@ namespace Ochronix::Binding {
 
 namespace {
 
-enum class Kind { RichText, Spin, DoubleSpin, Date, QtDate, Text, Combo, FixedCombo, Memo, Check, UserProperty, None };
+enum class Kind {
+    RichText,
+    Spin,
+    DoubleSpin,
+    Date,
+    QtDate,
+    Text,
+    Combo,
+    FixedCombo,
+    Memo,
+    Check,
+    Radio,
+    UserProperty,
+    None
+};
 
 Kind kindOf(const QWidget *w)
 {
+    if (qobject_cast<const CodedRadioGroup *>(w))
+        return Kind::Radio;
     if (qobject_cast<const QTextEdit *>(w))
         return Kind::RichText;
     if (qobject_cast<const QSpinBox *>(w))
@@ -167,11 +185,22 @@ void load(QWidget *control, const QVariant &value, const ColumnInfo &column)
         edit->setDate(null ? edit->minimumDate() : value.toDate());
         break;
     }
-    case Kind::Text:
-        static_cast<QLineEdit *>(control)->setText(text);
+    case Kind::Text: {
+        auto *edit = static_cast<QLineEdit *>(control);
+        if (text.size() > edit->maxLength())
+            edit->setMaxLength(int(text.size())); // a stored value is never cut
+        edit->setText(text);
         break;
-    case Kind::Combo:
-        static_cast<QComboBox *>(control)->setEditText(text);
+    }
+    case Kind::Combo: {
+        auto *combo = static_cast<QComboBox *>(control);
+        if (combo->lineEdit() && text.size() > combo->lineEdit()->maxLength())
+            combo->lineEdit()->setMaxLength(int(text.size()));
+        combo->setEditText(text);
+        break;
+    }
+    case Kind::Radio:
+        static_cast<CodedRadioGroup *>(control)->SetCode(value);
         break;
     case Kind::FixedCombo: {
         auto *combo = static_cast<QComboBox *>(control);
@@ -179,9 +208,12 @@ void load(QWidget *control, const QVariant &value, const ColumnInfo &column)
         if (combo->count() == 0)
             break;
         const bool coded = hasCodes(combo);
+        const QVariant fallback = combo->property("codedFallback");
         if (null) {
             if (coded && findCode(combo, NoneCode) >= 0)
                 combo->setCurrentIndex(findCode(combo, NoneCode));
+            else if (fallback.isValid())
+                combo->setCurrentIndex(fallback.toInt());
             break;
         }
         int index = -1;
@@ -194,10 +226,14 @@ void load(QWidget *control, const QVariant &value, const ColumnInfo &column)
         }
         if (index >= 0)
             combo->setCurrentIndex(index);
+        else if (fallback.isValid())
+            combo->setCurrentIndex(fallback.toInt());
         break;
     }
     case Kind::Memo:
+        control->setProperty("settingText", true); // a stored text is never cut
         static_cast<QPlainTextEdit *>(control)->setPlainText(text);
+        control->setProperty("settingText", false);
         break;
     case Kind::Check:
         if (!null)
@@ -245,9 +281,13 @@ QVariant save(const QWidget *control)
         return edit->document()->isEmpty() ? QString(QLatin1String("")) : edit->toHtml();
     }
     case Kind::Text: {
-        const QString text = static_cast<const QLineEdit *>(control)->text();
+        QString text = static_cast<const QLineEdit *>(control)->text();
+        if (control->property("postCode").toBool())
+            text = completePostCode(text);
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
+    case Kind::Radio:
+        return static_cast<const CodedRadioGroup *>(control)->Code();
     case Kind::Combo: {
         const QString text = static_cast<const QComboBox *>(control)->currentText();
         return text.isEmpty() ? QVariant() : QVariant(text);
@@ -272,8 +312,11 @@ bool isEmpty(const QWidget *control)
 {
     switch (kindOf(control)) {
     case Kind::Text:
-    case Kind::Date:
         return static_cast<const QLineEdit *>(control)->text().isEmpty();
+    case Kind::Date:
+        return static_cast<const DateEdit *>(control)->isBlank();
+    case Kind::Radio:
+        return static_cast<const CodedRadioGroup *>(control)->CurrentIndex() < 0;
     case Kind::Combo:
         return static_cast<const QComboBox *>(control)->currentText().isEmpty();
     case Kind::FixedCombo:
@@ -323,12 +366,68 @@ bool connectChange(QWidget *control, QObject *context, const std::function<void(
     case Kind::QtDate:
         QObject::connect(static_cast<QDateTimeEdit *>(control), &QDateTimeEdit::dateChanged, context, handler);
         return true;
+    case Kind::Radio:
+        QObject::connect(static_cast<CodedRadioGroup *>(control), &CodedRadioGroup::Changed, context, handler);
+        return true;
     case Kind::UserProperty: // custom widgets report no change to the binding
     case Kind::Check:
     case Kind::None:
         break;
     }
     return false;
+}
+
+void clear(QWidget *control)
+{
+    switch (kindOf(control)) {
+    case Kind::RichText:
+        static_cast<QTextEdit *>(control)->clear();
+        break;
+    case Kind::Spin: {
+        auto *spin = static_cast<QSpinBox *>(control);
+        spin->setValue(qBound(spin->minimum(), 0, spin->maximum()));
+        break;
+    }
+    case Kind::DoubleSpin: {
+        auto *spin = static_cast<QDoubleSpinBox *>(control);
+        spin->setValue(qBound(spin->minimum(), 0.0, spin->maximum()));
+        break;
+    }
+    case Kind::QtDate: {
+        auto *edit = static_cast<QDateTimeEdit *>(control);
+        edit->setDate(edit->minimumDate());
+        break;
+    }
+    case Kind::Date:
+    case Kind::Text:
+        static_cast<QLineEdit *>(control)->clear();
+        break;
+    case Kind::Combo:
+        static_cast<QComboBox *>(control)->setCurrentIndex(-1);
+        static_cast<QComboBox *>(control)->setEditText(QString());
+        break;
+    case Kind::FixedCombo: {
+        const QVariant initial = control->property("codedDefault");
+        static_cast<QComboBox *>(control)->setCurrentIndex(initial.isValid() ? initial.toInt() : -1);
+        break;
+    }
+    case Kind::Memo:
+        static_cast<QPlainTextEdit *>(control)->clear();
+        break;
+    case Kind::Check:
+        static_cast<QCheckBox *>(control)->setChecked(false);
+        break;
+    case Kind::Radio: {
+        auto *group = static_cast<CodedRadioGroup *>(control);
+        group->SetCurrentIndex(group->Choice().defaultItem);
+        break;
+    }
+    case Kind::UserProperty:
+        control->metaObject()->userProperty().write(control, QVariant());
+        break;
+    case Kind::None:
+        break;
+    }
 }
 
 bool takesTypedText(const QWidget *control)

@@ -11,12 +11,16 @@
 //  - QSpinBox / QDoubleSpinBox: value (NULL loads as 0);
 //  - DateEdit (fields.h): dd.MM.yyyy; an empty or unfinished date saves NULL;
 //  - QDateEdit: its date; with a specialValueText its minimum date stands for NULL;
-//  - QLineEdit (also ButtonEdit) and editable QComboBox: text; an empty text saves NULL;
+//  - QLineEdit (also ButtonEdit) and editable QComboBox: text; an empty text saves NULL; a
+//    loaded text longer than the field's limit raises the limit (a value is never cut); a
+//    postal-code field (attachPostCodeField) saves its code completed ("12345" as "12-345");
 //  - fixed-list QComboBox: when any item carries an integer code (item data, addCodedItem),
 //    the item with the column's code is selected and its code saved; the code NoneCode saves
 //    NULL and a NULL loads as the NoneCode item; otherwise the item with the column's exact
 //    text; no selection saves NULL; a value that matches no item leaves no selection (Qt
-//    selects the first item of a filled list: call setCurrentIndex(-1) for an empty design);
+//    selects the first item of a filled list: call setCurrentIndex(-1) for an empty design),
+//    or - for a coded choice filled by Coded::fill (codedchoice.h) - selects its "other" item;
+//  - CodedRadioGroup (codedchoice.h): the checked button's code, by the same rules;
 //  - QPlainTextEdit (multi-line): text; an empty text saves an empty text, not NULL;
 //  - QCheckBox: saves -1 when ticked, 0 when not; any non-zero value loads ticked, NULL leaves
 //    the box as designed;
@@ -79,6 +83,8 @@ QVariant save(const QWidget *control);
 bool isEmpty(const QWidget *control);
 /// Whether a control has a change notification; connects it to a handler.
 bool connectChange(QWidget *control, QObject *context, const std::function<void()> &handler);
+/// Empties a control as a new row shows it (a coded choice shows its default item).
+void clear(QWidget *control);
 /// Whether the control takes typed characters that the decimal filter can check.
 bool takesTypedText(const QWidget *control);
 /// The label that names a control (its buddy label or its form-layout label), or nullptr.

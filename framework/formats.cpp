@@ -39,16 +39,35 @@ QString dateTimeText(const QDateTime &dateTime)
     return dateTime.toString(dateFormat() + QStringLiteral(" hh:mm:ss"));
 }
 
-QDate parseDate(const QString &text)
+int fullYear(int twoDigits, const QDate &today)
 {
-    static const QRegularExpression dmy(QStringLiteral("^\\s*(\\d{1,2})[./-](\\d{1,2})[./-](\\d{4})\\s*$"));
-    static const QRegularExpression ymd(QStringLiteral("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})\\s*$"));
-    QRegularExpressionMatch m = dmy.match(text);
-    if (m.hasMatch())
-        return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    m = ymd.match(text);
+    const int base = today.year() - 80;
+    int year = base - base % 100 + twoDigits;
+    if (year < base)
+        year += 100;
+    return year;
+}
+
+QDate parseDate(const QString &text, const QDate &today)
+{
+    QString t = text;
+    t.remove(QLatin1Char('_'));
+    t.remove(QLatin1Char(' '));
+    static const QRegularExpression dmy(QStringLiteral("^(\\d{1,2})[./-](\\d{1,2})[./-](\\d{4}|\\d{2})$"));
+    static const QRegularExpression ymd(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+    static const QRegularExpression digits(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
+    QRegularExpressionMatch m = dmy.match(t);
+    if (m.hasMatch()) {
+        const QString year = m.captured(3);
+        return QDate(year.size() == 2 ? fullYear(year.toInt(), today) : year.toInt(), m.captured(2).toInt(),
+                     m.captured(1).toInt());
+    }
+    m = ymd.match(t);
     if (m.hasMatch())
         return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    m = digits.match(t);
+    if (m.hasMatch())
+        return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
     return {};
 }
 

@@ -1,18 +1,26 @@
 #include "frmbaseeditwindow.h"
 #include "columnbinding.h"
 #include "desktopservices.h"
+#include "fields.h"
+#include "picker.h"
 
 #include "core/connection.h"
 #include "core/messageservice.h"
 #include "core/settingsstore.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -35,12 +43,43 @@ QString plainClassName(const QObject *object)
     const int colons = name.lastIndexOf(QLatin1String("::"));
     return colons < 0 ? name : name.mid(colons + 2);
 }
+
+// The name a message gives a field: its caption without the colon, or its object name.
+QString fieldName(QWidget *control)
+{
+    if (QLabel *label = Binding::labelFor(control)) {
+        QString caption = label->text();
+        caption.remove(QLatin1Char('&'));
+        caption = caption.trimmed();
+        while (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        if (!caption.isEmpty())
+            return caption;
+    }
+    return control->objectName();
+}
+
+// Shows the page of a tab widget that holds a control, and gives the control the focus.
+void bringForward(QWidget *control)
+{
+    for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
+            const int index = tabs->indexOf(w);
+            if (index >= 0)
+                tabs->setCurrentIndex(index);
+        }
+        if (w->isWindow())
+            break;
+    }
+    control->setFocus();
+}
 } // namespace
 
 TfrmBaseEditWindow::TfrmBaseEditWindow(Connection &database, int userID, QWidget *parent)
     : TfrmBaseWindow(database, userID, parent)
 {
-    SetDialogStyle(true);
+    SetDialogStyle(false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
 
     m_scrollBox = new QScrollArea(this);
     m_scrollBox->setObjectName(QStringLiteral("sbMain"));
@@ -50,7 +89,9 @@ TfrmBaseEditWindow::TfrmBaseEditWindow(Connection &database, int userID, QWidget
     m_contents->setObjectName(QStringLiteral("pnlContents"));
     m_scrollBox->setWidget(m_contents);
 
-    btnPomocPrawna = new QToolButton(this);
+    m_footer = new QWidget(this);
+    m_footer->setObjectName(QStringLiteral("pnlFooter"));
+    btnPomocPrawna = new QToolButton(m_footer);
     btnPomocPrawna->setObjectName(QStringLiteral("btnPomocPrawna"));
     btnPomocPrawna->setText(QStringLiteral("Pomoc prawna"));
     btnPomocPrawna->setPopupMode(QToolButton::InstantPopup);
@@ -60,23 +101,24 @@ TfrmBaseEditWindow::TfrmBaseEditWindow(Connection &database, int userID, QWidget
     btnPomocPrawna->setMenu(m_helpMenu);
     btnPomocPrawna->hide();
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(QStringLiteral("OK"), m_footer);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnOK->setEnabled(false);
-    btnCancel = new QPushButton(QStringLiteral("Anuluj"), this);
+    btnCancel = new QPushButton(QStringLiteral("Anuluj"), m_footer);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmBaseEditWindow::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmBaseEditWindow::reject);
 
-    auto *footer = new QHBoxLayout;
-    footer->addWidget(btnPomocPrawna);
-    footer->addStretch();
-    footer->addWidget(btnOK);
-    footer->addWidget(btnCancel);
+    m_footerLayout = new QHBoxLayout(m_footer);
+    m_footerLayout->setContentsMargins(0, 0, 0, 0);
+    m_footerLayout->addWidget(btnPomocPrawna);
+    m_footerLayout->addStretch();
+    m_footerLayout->addWidget(btnOK);
+    m_footerLayout->addWidget(btnCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_scrollBox, 1);
-    layout->addLayout(footer);
+    layout->addWidget(m_footer);
 }
 
 TfrmBaseEditWindow::~TfrmBaseEditWindow() = default;
@@ -102,6 +144,65 @@ QWidget *TfrmBaseEditWindow::AddPage(const char *objectName, const QString &capt
     page->setObjectName(QLatin1String(objectName));
     PageControl()->addTab(page, caption);
     return page;
+}
+
+void TfrmBaseEditWindow::SetPageNavigation()
+{
+    QTabWidget *pages = PageControl();
+    pages->setTabPosition(QTabWidget::West);
+    if (btnPoprzednie)
+        return;
+    btnPoprzednie = new QPushButton(QStringLiteral("<< Poprzednie"), m_footer);
+    btnPoprzednie->setObjectName(QStringLiteral("btnPoprzednie"));
+    btnPoprzednie->setAutoDefault(false);
+    btnDalej = new QPushButton(QStringLiteral("Dalej >>"), m_footer);
+    btnDalej->setObjectName(QStringLiteral("btnDalej"));
+    btnDalej->setAutoDefault(false);
+    m_footerLayout->insertWidget(1, btnPoprzednie);
+    m_footerLayout->insertWidget(2, btnDalej);
+    connect(btnPoprzednie, &QPushButton::clicked, this, &TfrmBaseEditWindow::PreviousPage);
+    connect(btnDalej, &QPushButton::clicked, this, &TfrmBaseEditWindow::NextPage);
+    connect(pages, &QTabWidget::currentChanged, this, &TfrmBaseEditWindow::updatePageButtons);
+    updatePageButtons();
+}
+
+void TfrmBaseEditWindow::PreviousPage()
+{
+    QTabWidget *pages = PageControl();
+    for (int i = pages->currentIndex() - 1; i >= 0; --i)
+        if (pages->isTabVisible(i) && pages->isTabEnabled(i)) {
+            pages->setCurrentIndex(i);
+            return;
+        }
+}
+
+void TfrmBaseEditWindow::NextPage()
+{
+    QTabWidget *pages = PageControl();
+    for (int i = pages->currentIndex() + 1; i < pages->count(); ++i)
+        if (pages->isTabVisible(i) && pages->isTabEnabled(i)) {
+            pages->setCurrentIndex(i);
+            return;
+        }
+}
+
+void TfrmBaseEditWindow::updatePageButtons()
+{
+    if (!btnPoprzednie)
+        return;
+    QTabWidget *pages = PageControl();
+    bool before = false;
+    bool after = false;
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->isTabVisible(i) || !pages->isTabEnabled(i))
+            continue;
+        if (i < pages->currentIndex())
+            before = true;
+        else if (i > pages->currentIndex())
+            after = true;
+    }
+    btnPoprzednie->setEnabled(before);
+    btnDalej->setEnabled(after);
 }
 
 QString TfrmBaseEditWindow::PrimaryKey() const
@@ -131,9 +232,45 @@ const TableInfo &TfrmBaseEditWindow::Columns()
     return *m_columns;
 }
 
+QSize TfrmBaseEditWindow::FittedSize() const
+{
+    QSize content = m_contents->layout() ? m_contents->layout()->totalSizeHint() : m_contents->sizeHint();
+    content = content.expandedTo(m_contents->minimumSizeHint());
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = qMax(0, layout()->spacing());
+    const QSize footer = m_footer->sizeHint();
+    int width = qMax(content.width(), footer.width()) + margins.left() + margins.right();
+    int height = content.height() + spacing + footer.height() + margins.top() + margins.bottom();
+
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // The window's frame and title bar come on top of this size.
+        const QRect free = screen->availableGeometry().adjusted(8, 8, -8, -(8 + 32));
+        if (height > free.height()) {
+            height = free.height();
+            width += style()->pixelMetric(QStyle::PM_ScrollBarExtent); // the content scrolls
+        }
+        width = qMin(width, free.width());
+    }
+    return {width, height};
+}
+
+void TfrmBaseEditWindow::setVisible(bool visible)
+{
+    if (visible && !m_sized && isWindow()) {
+        m_sized = true;
+        if (!testAttribute(Qt::WA_Resized))
+            resize(FittedSize());
+        setMinimumSize(QSize(qMin(width(), 360), qMin(height(), 240)));
+    }
+    TfrmBaseWindow::setVisible(visible);
+}
+
 void TfrmBaseEditWindow::FormShow()
 {
     TfrmBaseWindow::FormShow();
+    if (m_embedded)
+        return; // loaded when bound to its parent row
     SetBaseInfo();
     LoadData();
     InitHelpLinks();
@@ -167,15 +304,22 @@ void TfrmBaseEditWindow::SetBaseInfo()
         }
         QLineEdit *edit = lineEditOf(control);
         if (column.isDecimal() && edit && Binding::takesTypedText(control))
-            attachKeyFilter(edit, KeyFilter::DecimalColumn);
-        if (edit && edit->maxLength() == 32767 && column.displayWidth() > 0)
+            attachKeyFilter(control, KeyFilter::DecimalColumn);
+        if (edit && !edit->isReadOnly() && edit->maxLength() == 32767 && column.displayWidth() > 0)
+            limitTextLength(control, column.displayWidth());
+        else if (edit && edit->maxLength() == 32767 && column.displayWidth() > 0)
             edit->setMaxLength(column.displayWidth());
+        if (qobject_cast<QPlainTextEdit *>(control) && column.type == ColumnInfo::Type::Text && column.length > 0)
+            limitTextLength(control, column.length);
     }
+    m_baseInfoDone = true;
     btnOK->setEnabled(!m_hasRequired || m_indexID != 0);
 }
 
 void TfrmBaseEditWindow::RequiredChanged(QWidget *control)
 {
+    if (m_isLoading)
+        return; // what a stored row holds does not change whether "OK" is offered
     if (Binding::isEmpty(control)) {
         btnOK->setEnabled(false);
         return;
@@ -235,6 +379,8 @@ void TfrmBaseEditWindow::LoadData()
         SetExtraFieldValue(
             extra, column.type == ColumnInfo::Type::TextBlob && !value.isNull() ? QVariant(blobText(value)) : value);
     }
+    for (TPicker *picker : TPicker::InWindow(this))
+        picker->Refresh();
 }
 
 QStringList TfrmBaseEditWindow::savedColumns() const
@@ -253,72 +399,199 @@ QStringList TfrmBaseEditWindow::savedColumns() const
     return columns;
 }
 
-bool TfrmBaseEditWindow::SaveData()
+bool TfrmBaseEditWindow::ValidateForSave()
+{
+    for (QWidget *control : Binding::boundControls(this)) {
+        auto *date = qobject_cast<DateEdit *>(control);
+        if (!date || !date->isInvalid() || !date->isEnabled())
+            continue;
+        messages().warning(this,
+                           QStringLiteral("Pole „%1” nie zawiera poprawnej daty: „%2”.\n"
+                                          "Popraw datę (dd.mm.rrrr) albo wyczyść pole.")
+                               .arg(fieldName(date), date->text()));
+        bringForward(date);
+        return false;
+    }
+    for (TSavePart *part : std::as_const(m_parts))
+        if (!part->ValidateForSave())
+            return false;
+    return true;
+}
+
+void TfrmBaseEditWindow::SaveRow()
 {
     const bool inserting = m_indexID == 0;
+    const TableInfo &info = Columns();
+    const QString key = PrimaryKey();
+    checkIdentifier(key);
+    checkIdentifier(m_tableName);
+    const QStringList columns = savedColumns();
+
+    // Values first: a text that does not fit its column fails before anything is written.
+    QList<QVariant> values;
+    const QList<QWidget *> controls = Binding::boundControls(this);
+    for (const QString &column : columns) {
+        QWidget *control = nullptr;
+        for (QWidget *c : controls)
+            if (Binding::columnOf(c).compare(column, Qt::CaseInsensitive) == 0) {
+                control = c;
+                break;
+            }
+        values << info.parameter(column, control ? Binding::save(control) : GetExtraFieldValue(column));
+    }
+
+    QString sql;
+    if (inserting) {
+        QStringList names{key};
+        names << columns;
+        QStringList params;
+        for (const QString &n : std::as_const(names))
+            params << QLatin1Char(':') + n;
+        sql = QStringLiteral("INSERT INTO ") + m_tableName + QStringLiteral(" (") + names.join(QLatin1Char(','))
+            + QStringLiteral(") VALUES (") + params.join(QLatin1Char(',')) + QLatin1Char(')');
+    } else {
+        QStringList sets;
+        for (const QString &c : columns)
+            sets << c + QStringLiteral("=:") + c;
+        sql = QStringLiteral("UPDATE ") + m_tableName + QStringLiteral(" SET ") + sets.join(QLatin1Char(','))
+            + QStringLiteral(" WHERE ") + key + QStringLiteral("=:") + key;
+    }
+
+    if (inserting)
+        m_indexID = Database().nextKey(m_tableName);
+    NamedParams params{{key, m_indexID}};
+    for (int i = 0; i < columns.size(); ++i)
+        params.append({columns[i], values[i]});
+    QSqlQuery q = execSqlNamed(Database(), sql, params);
+    if (!inserting && q.numRowsAffected() == 0)
+        throw DatabaseError(QStringLiteral("Zapisywany wiersz nie istnieje już w bazie danych "
+                                           "(mógł go usunąć inny użytkownik)."));
+    q.finish();
+}
+
+bool TfrmBaseEditWindow::SaveData()
+{
+    if (!ValidateForSave())
+        return false;
+    m_indexBeforeSave = m_indexID;
     QString failure;
+    QString failedPart;
     try {
-        const TableInfo &info = Columns();
-        const QString key = PrimaryKey();
-        checkIdentifier(key);
-        checkIdentifier(m_tableName);
-        const QStringList columns = savedColumns();
-
-        // Values first: a text that does not fit its column fails before anything is written.
-        QList<QVariant> values;
-        const QList<QWidget *> controls = Binding::boundControls(this);
-        for (const QString &column : columns) {
-            QWidget *control = nullptr;
-            for (QWidget *c : controls)
-                if (Binding::columnOf(c).compare(column, Qt::CaseInsensitive) == 0) {
-                    control = c;
-                    break;
-                }
-            values << info.parameter(column, control ? Binding::save(control) : GetExtraFieldValue(column));
-        }
-
-        QString sql;
-        if (inserting) {
-            QStringList names{key};
-            names << columns;
-            QStringList params;
-            for (const QString &n : std::as_const(names))
-                params << QLatin1Char(':') + n;
-            sql = QStringLiteral("INSERT INTO ") + m_tableName + QStringLiteral(" (") + names.join(QLatin1Char(','))
-                + QStringLiteral(") VALUES (") + params.join(QLatin1Char(',')) + QLatin1Char(')');
-        } else {
-            QStringList sets;
-            for (const QString &c : columns)
-                sets << c + QStringLiteral("=:") + c;
-            sql = QStringLiteral("UPDATE ") + m_tableName + QStringLiteral(" SET ") + sets.join(QLatin1Char(','))
-                + QStringLiteral(" WHERE ") + key + QStringLiteral("=:") + key;
-        }
-
         Transaction transaction(Database());
-        if (inserting)
-            m_indexID = Database().nextKey(m_tableName);
-        NamedParams params{{key, m_indexID}};
-        for (int i = 0; i < columns.size(); ++i)
-            params.append({columns[i], values[i]});
-        QSqlQuery q = execSqlNamed(Database(), sql, params);
-        if (!inserting && q.numRowsAffected() == 0)
-            throw DatabaseError(QStringLiteral("Zapisywany wiersz nie istnieje już w bazie danych "
-                                               "(mógł go usunąć inny użytkownik)."));
-        q.finish();
+        SaveRow();
+        for (TSavePart *part : std::as_const(m_parts)) {
+            failedPart = part->PartCaption();
+            part->SavePart(m_indexID);
+        }
+        failedPart.clear();
         transaction.commit();
+        for (TSavePart *part : std::as_const(m_parts))
+            part->SaveCommitted();
         return true;
     } catch (const DatabaseError &e) {
         failure = e.message();
     } catch (const std::exception &e) {
         failure = QString::fromLocal8Bit(e.what());
     }
-    // The guard has rolled back whatever the statement did.
-    if (inserting)
-        m_indexID = 0;
+    // The guard has rolled back whatever the statements did.
+    m_indexID = m_indexBeforeSave;
+    for (TSavePart *part : std::as_const(m_parts))
+        part->SaveRolledBack();
+    if (!failedPart.isEmpty())
+        failure = QStringLiteral("Nie zapisano: %1.\r\n").arg(failedPart) + failure;
     messages().error(this, QStringLiteral("Komunikat o błędzie: \r\n") + failure);
     SaveFailed();
     return false;
 }
+
+// --- parts
+
+void TfrmBaseEditWindow::AddSavePart(TSavePart *part)
+{
+    if (part && !m_parts.contains(part))
+        m_parts.append(part);
+}
+
+void TfrmBaseEditWindow::RemoveSavePart(TSavePart *part)
+{
+    m_parts.removeAll(part);
+}
+
+QString TfrmBaseEditWindow::PartCaption() const
+{
+    return m_partCaption.isEmpty() ? windowTitle() : m_partCaption;
+}
+
+void TfrmBaseEditWindow::SavePart(const QVariant &parentKey)
+{
+    m_indexBeforeSave = m_indexID;
+    if (!m_foreignKeyName.isEmpty())
+        m_foreignKeyValue = parentKey;
+    SaveRow();
+    for (TSavePart *part : std::as_const(m_parts))
+        part->SavePart(m_indexID);
+}
+
+void TfrmBaseEditWindow::SaveRolledBack()
+{
+    m_indexID = m_indexBeforeSave;
+    for (TSavePart *part : std::as_const(m_parts))
+        part->SaveRolledBack();
+}
+
+void TfrmBaseEditWindow::SaveCommitted()
+{
+    for (TSavePart *part : std::as_const(m_parts))
+        part->SaveCommitted();
+}
+
+// --- embedded mode
+
+void TfrmBaseEditWindow::EmbedIn(QWidget *host)
+{
+    m_embedded = true;
+    setParent(host, Qt::Widget);
+    m_footer->hide();
+    layout()->setContentsMargins(0, 0, 0, 0);
+    if (!host->layout()) {
+        auto *fill = new QVBoxLayout(host);
+        fill->setContentsMargins(0, 0, 0, 0);
+    }
+    host->layout()->addWidget(this);
+    show();
+}
+
+int TfrmBaseEditWindow::FindByForeignKey(const QVariant &parentKey)
+{
+    if (!parentKey.isValid() || parentKey.isNull() || parentKey.toInt() == 0 || m_foreignKeyName.isEmpty())
+        return 0;
+    return singleValue(Database(), m_tableName, PrimaryKey(), m_foreignKeyName, parentKey).toInt();
+}
+
+void TfrmBaseEditWindow::BindToParent(const QVariant &parentKey)
+{
+    Bind(parentKey, FindByForeignKey(parentKey));
+}
+
+void TfrmBaseEditWindow::Bind(const QVariant &parentKey, int key)
+{
+    m_foreignKeyValue = parentKey;
+    if (!m_baseInfoDone)
+        SetBaseInfo();
+    {
+        const bool wasLoading = m_isLoading;
+        m_isLoading = true;
+        for (QWidget *control : Binding::boundControls(this))
+            Binding::clear(control);
+        for (TPicker *picker : TPicker::InWindow(this))
+            picker->Refresh();
+        m_isLoading = wasLoading;
+    }
+    SetIndexID(key);
+    LoadData();
+}
+
+// --- OK and Cancel
 
 bool TfrmBaseEditWindow::Accept()
 {

@@ -1,5 +1,8 @@
 #include "frmbasegridwindow.h"
 #include "actionicons.h"
+#include "codedchoice.h"
+#include "fields.h"
+#include "formats.h"
 #include "frmbaseeditwindow.h"
 #include "listcommands.h"
 #include "recordlistmodel.h"
@@ -13,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -264,6 +268,220 @@ QHBoxLayout *TfrmBaseGridWindow::FilterBar()
     return static_cast<QHBoxLayout *>(pnlFilter->layout());
 }
 
+QGridLayout *TfrmBaseGridWindow::FilterPanel()
+{
+    if (!m_filterPanel) {
+        auto *box = new QWidget(this);
+        box->setObjectName(QStringLiteral("pnlSearch"));
+        m_filterPanel = new QGridLayout(box);
+        m_filterPanel->setContentsMargins(0, 0, 0, 0);
+        m_filterPanel->setColumnMinimumWidth(5, 12);
+        FilterBar()->addWidget(box);
+        FilterBar()->addStretch(1);
+    }
+    return m_filterPanel;
+}
+
+QPair<DateEdit *, DateEdit *> TfrmBaseGridWindow::AddDateRange(const QString &caption, const QString &column,
+                                                               const QString &fromParam, const QString &toParam,
+                                                               const char *fromName, const char *toName)
+{
+    QGridLayout *panel = FilterPanel();
+    auto *from = new DateEdit(this);
+    from->setObjectName(QLatin1String(fromName));
+    auto *to = new DateEdit(this);
+    to->setObjectName(QLatin1String(toName));
+    auto *fromLabel = new QLabel(QStringLiteral("Od:"), this);
+    fromLabel->setBuddy(from);
+    auto *toLabel = new QLabel(QStringLiteral("do:"), this);
+    toLabel->setBuddy(to);
+    const int row = m_dateRows++;
+    auto *captionLabel = new QLabel(caption, this);
+    captionLabel->setBuddy(from);
+    panel->addWidget(captionLabel, row, 0);
+    panel->addWidget(fromLabel, row, 1);
+    panel->addWidget(from, row, 2);
+    panel->addWidget(toLabel, row, 3);
+    panel->addWidget(to, row, 4);
+    for (DateEdit *field : {from, to})
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            if (QAction *search = m_searchAction ? m_searchAction : actRefresh)
+                search->trigger();
+        });
+    auto dateOf = [](DateEdit *field) {
+        return [field]() -> QVariant {
+            const QDate date = field->date();
+            return date.isValid() ? QVariant(date) : QVariant();
+        };
+    };
+    AddCondition(QStringLiteral("and (%1 >= :%2) ").arg(column, fromParam), fromParam, dateOf(from));
+    AddCondition(QStringLiteral("and (%1 <= :%2) ").arg(column, toParam), toParam, dateOf(to));
+    return {from, to};
+}
+
+QLineEdit *TfrmBaseGridWindow::AddNameFilter(const QString &caption, const QString &column, const QString &param,
+                                             NameMatch match, const char *objectName)
+{
+    QGridLayout *panel = FilterPanel();
+    auto *field = new QLineEdit(this);
+    field->setObjectName(QLatin1String(objectName));
+    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 14);
+    auto *label = new QLabel(caption, this);
+    label->setBuddy(field);
+    const int row = m_nameRows++;
+    panel->addWidget(label, row, 6);
+    panel->addWidget(field, row, 7);
+    connect(field, &QLineEdit::returnPressed, this, [this] {
+        if (QAction *search = m_searchAction ? m_searchAction : actRefresh)
+            search->trigger();
+    });
+    const QString text = match == NameMatch::Prefix ? QStringLiteral("AND (UPPER(%1) like :%2 || '%') ")
+                                                    : QStringLiteral("AND (UPPER(%1) like '%'|| :%2 || '%') ");
+    AddCondition(text.arg(column, param), param, [field]() -> QVariant {
+        const QString typed = field->text().trimmed();
+        return typed.isEmpty() ? QVariant() : QVariant(typed.toUpper());
+    });
+    return field;
+}
+
+void TfrmBaseGridWindow::SetFilterRowVisible(QWidget *field, bool visible)
+{
+    if (!m_filterPanel)
+        return;
+    const int index = m_filterPanel->indexOf(field);
+    if (index < 0)
+        return;
+    int row, column, rowSpan, columnSpan;
+    m_filterPanel->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    const int first = column < 5 ? 0 : 6;
+    const int last = column < 5 ? 4 : 7;
+    for (int c = first; c <= last; ++c)
+        if (QLayoutItem *item = m_filterPanel->itemAtPosition(row, c))
+            if (QWidget *w = item->widget())
+                w->setVisible(visible);
+}
+
+void TfrmBaseGridWindow::AddCondition(const QString &text, const QString &param, std::function<QVariant()> value)
+{
+    m_conditions.append({text, param, std::move(value)});
+}
+
+void TfrmBaseGridWindow::applyConditions()
+{
+    QString conditions;
+    for (const Condition &condition : std::as_const(m_conditions)) {
+        if (!condition.param.isEmpty())
+            m_listParams.removeIf([&](const auto &p) { return p.first == condition.param; });
+        const QVariant value = condition.value();
+        if (!value.isValid())
+            continue;
+        conditions += condition.text;
+        if (!condition.param.isEmpty())
+            SetListParam(condition.param, value);
+    }
+    m_searchedConditions = conditions;
+}
+
+QString TfrmBaseGridWindow::EffectiveListQuery() const
+{
+    static const QRegularExpression where(QStringLiteral("\\bwhere\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString sql = m_listQuery;
+    if (!m_searchedConditions.isEmpty()) {
+        if (!where.match(sql).hasMatch())
+            sql += QStringLiteral(" where 1 = 1 ");
+        else if (!sql.endsWith(QLatin1Char(' ')))
+            sql += QLatin1Char(' ');
+        sql += m_searchedConditions;
+    }
+    if (!m_listOrder.isEmpty())
+        sql += QLatin1Char(' ') + m_listOrder;
+    return sql;
+}
+
+void TfrmBaseGridWindow::SetColumnFormat(const QString &field, ColumnFormat format, int decimals)
+{
+    RecordListModel::Formatter formatter;
+    switch (format) {
+    case ColumnFormat::YesNo:
+        formatter = [](const QVariant &v) -> QString {
+            if (!v.isValid() || v.isNull())
+                return {};
+            return v.toLongLong() != 0 ? QStringLiteral("Tak") : QStringLiteral("Nie");
+        };
+        break;
+    case ColumnFormat::Date:
+        formatter = [](const QVariant &v) -> QString {
+            return v.isValid() && !v.isNull() ? Format::dateText(v.toDate()) : QString();
+        };
+        break;
+    case ColumnFormat::Number:
+        formatter = [decimals](const QVariant &v) -> QString {
+            if (!v.isValid() || v.isNull())
+                return {};
+            bool ok = false;
+            const double number = v.toDouble(&ok);
+            if (!ok)
+                return v.toString();
+            if (decimals < 0)
+                return Format::numberText(number);
+            QLocale polish(QLocale::Polish, QLocale::Poland);
+            polish.setNumberOptions(QLocale::OmitGroupSeparator);
+            return polish.toString(number, 'f', decimals);
+        };
+        break;
+    }
+    m_model->setFormatter(field, formatter);
+}
+
+void TfrmBaseGridWindow::SetColumnFormat(const QString &field, const CodedChoice &choice)
+{
+    m_model->setFormatter(field, [choice](const QVariant &v) -> QString {
+        for (const CodedItem &item : choice.items)
+            if ((!v.isValid() || v.isNull()) ? (!item.code.isValid() || item.code.isNull())
+                                             : (item.code.isValid() && item.code.toString() == v.toString()))
+                return item.text;
+        return v.isValid() && !v.isNull() ? v.toString() : QString();
+    });
+}
+
+void TfrmBaseGridWindow::AddReportAction(QAction *action)
+{
+    if (!m_ownReports.contains(action))
+        m_ownReports.append(action);
+    if (!pmReports->actions().contains(action))
+        pmReports->addAction(action);
+    m_reportsAction->setVisible(true);
+}
+
+QString TfrmBaseGridWindow::RowCaption() const
+{
+    QStringList parts;
+    for (const QString &column : m_rowCaptionColumns) {
+        const QString text = Format::valueText(CurrentValue(column)).trimmed();
+        if (!text.isEmpty())
+            parts << text;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+void TfrmBaseGridWindow::ShowForCurrentRow(TfrmBaseWindow *window)
+{
+    window->SetPrevCaption(RowCaption());
+    window->exec();
+}
+
+bool TfrmBaseGridWindow::openOneRowChild(TfrmBaseEditWindow *window, const QString &table, const QString &foreignKey)
+{
+    window->SetTableName(table);
+    window->SetForeignKeyName(foreignKey);
+    window->SetForeignKeyValue(CurrentKey());
+    const int existing = window->FindByForeignKey(CurrentKey());
+    if (existing > 0)
+        window->SetIndexID(existing);
+    window->SetPrevCaption(RowCaption());
+    return window->exec() == QDialog::Accepted;
+}
+
 void TfrmBaseGridWindow::AddColumn(const QString &field, const QString &caption)
 {
     m_columns.append({field, caption});
@@ -277,8 +495,6 @@ void TfrmBaseGridWindow::FormShow()
     OpenList();
     if (m_mode == TModeType::mtSelected && !m_selectedFieldValue.isEmpty())
         Locate(m_selectedFieldName.isEmpty() ? m_model->fieldName(0) : m_selectedFieldName, m_selectedFieldValue);
-    if (SettingsStore::boolean(Settings::AutoBestFit))
-        bestFit();
     EnumReports();
     grid->setFocus();
 }
@@ -327,8 +543,13 @@ void TfrmBaseGridWindow::OpenList()
     runListQuery();
     m_open = true;
     applyColumns();
-    for (QTableView *view : std::as_const(m_views))
-        RestoreGridLayout(view);
+    for (QTableView *view : std::as_const(m_views)) {
+        const bool restored = RestoreGridLayout(view);
+        if (view == grid)
+            m_layoutRestored = restored;
+    }
+    if (SettingsStore::boolean(Settings::AutoBestFit))
+        bestFit(m_layoutRestored);
     SetCurrentRow(0);
     UpdateRecordCount();
 }
@@ -336,8 +557,9 @@ void TfrmBaseGridWindow::OpenList()
 void TfrmBaseGridWindow::runListQuery()
 {
     BuildListQuery();
+    applyConditions();
     m_rowRecordKey.clear(); // rows may have changed since
-    QSqlQuery query = execSqlNamed(Database(), m_listQuery, m_listParams);
+    QSqlQuery query = execSqlNamed(Database(), EffectiveListQuery(), m_listParams);
     m_model->load(query);
 }
 
@@ -359,13 +581,20 @@ void TfrmBaseGridWindow::applyColumns()
     m_model->setFilterColumns(shown);
 }
 
-void TfrmBaseGridWindow::bestFit()
+void TfrmBaseGridWindow::bestFit(bool growOnly)
 {
-    grid->resizeColumnsToContents();
     QHeaderView *header = grid->horizontalHeader();
+    QList<int> before;
     for (int c = 0; c < header->count(); ++c)
-        if (header->sectionSize(c) > bestFitLimit)
-            header->resizeSection(c, bestFitLimit);
+        before << header->sectionSize(c);
+    grid->resizeColumnsToContents();
+    for (int c = 0; c < header->count(); ++c) {
+        int size = qMin(header->sectionSize(c), bestFitLimit);
+        if (growOnly && c < before.size())
+            size = qMax(size, before[c]);
+        if (size != header->sectionSize(c))
+            header->resizeSection(c, size);
+    }
 }
 
 void TfrmBaseGridWindow::RegisterGridView(QTableView *view)
@@ -382,18 +611,19 @@ QStringList TfrmBaseGridWindow::viewFields(const QTableView *view) const
     return fields;
 }
 
-void TfrmBaseGridWindow::RestoreGridLayout(QTableView *view)
+bool TfrmBaseGridWindow::RestoreGridLayout(QTableView *view)
 {
     const QString key = SettingsStore::placementKey(objectName()) + QLatin1Char('\\') + view->objectName();
     if (!SettingsStore::valueExists(key, QStringLiteral("Header")))
-        return;
+        return false;
     const QStringList fields = viewFields(view);
     if (SettingsStore::readString(key, QStringLiteral("Columns")) != fields.join(QLatin1Char(',')))
-        return; // the columns changed since: the design layout applies
+        return false; // the columns changed since: the design layout applies
     QHeaderView *header = view->horizontalHeader();
     header->restoreState(QByteArray::fromBase64(SettingsStore::readString(key, QStringLiteral("Header")).toLatin1()));
     if (view == grid && header->sortIndicatorSection() >= 0 && header->isSortIndicatorShown())
         m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    return true;
 }
 
 void TfrmBaseGridWindow::StoreGridLayout(QTableView *view)
@@ -494,6 +724,20 @@ int TfrmBaseGridWindow::CurrentKey() const
     return CurrentValue(0).toInt();
 }
 
+QList<QVariant> TfrmBaseGridWindow::SelectedKeys() const
+{
+    QList<int> rows;
+    for (const QModelIndex &i : grid->selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty() && CurrentRow() >= 0 && m_model->rowCount() > 0)
+        rows << CurrentRow();
+    QList<QVariant> keys;
+    for (int r : std::as_const(rows))
+        keys << m_model->value(r, 0);
+    return keys;
+}
+
 bool TfrmBaseGridWindow::Locate(const QString &field, const QVariant &value)
 {
     const int row = m_model->find(m_model->fieldIndex(field), value);
@@ -560,6 +804,8 @@ void TfrmBaseGridWindow::RefreshData()
     const bool hadRow = CurrentRow() >= 0;
     const int key = CurrentKey();
     if (RunGuarded([this] { runListQuery(); })) {
+        if (SettingsStore::boolean(Settings::AutoBestFit))
+            bestFit(true);
         if (hadRow)
             Locate(m_model->fieldName(0), key);
         else
@@ -641,28 +887,39 @@ void TfrmBaseGridWindow::actDeleteExecute()
 {
     if (!actDelete->isEnabled() || m_model->rowCount() == 0)
         return;
-    if (!messages().question(this, windowTitle(), DeleteQuestion()))
+    const QList<QVariant> keys = SelectedKeys();
+    if (keys.isEmpty())
+        return;
+    const QString question = keys.size() == 1
+        ? DeleteQuestion()
+        : QStringLiteral("Na pewno usunąć wybrane pozycje (%1)?").arg(keys.size());
+    if (!messages().question(this, windowTitle(), question))
         return;
     const QString table = DeleteTableName();
     for (const QString &part : table.split(QLatin1Char('.')))
         checkIdentifier(QString(part).remove(QLatin1Char('"')));
     const QString key = m_model->fieldName(0);
     checkIdentifier(key);
-    const QVariant value = CurrentValue(0);
     try {
         if (m_checkReferences) {
-            const QList<ReferringRows> referring = referringRows(Database(), table, key, value);
-            if (!referring.isEmpty()) {
-                messages().warning(this, deleteRefusalMessage(referring));
-                return;
+            for (const QVariant &value : keys) {
+                const QList<ReferringRows> referring = referringRows(Database(), table, key, value);
+                if (!referring.isEmpty()) {
+                    messages().warning(this, deleteRefusalMessage(referring));
+                    return;
+                }
             }
         }
-        execSqlNamed(Database(), QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(table, key), {{key, value}});
+        Transaction transaction(Database());
+        for (const QVariant &value : keys)
+            execSqlNamed(Database(), QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(table, key), {{key, value}});
+        transaction.commit();
     } catch (const DatabaseError &e) {
         Application::showUnhandled(e); // the database's message; nothing changes
         return;
     }
-    Q_EMIT RowDeleted(value);
+    for (const QVariant &value : keys)
+        Q_EMIT RowDeleted(value);
     RefreshData();
 }
 
@@ -723,7 +980,11 @@ void TfrmBaseGridWindow::EnumReports()
         const QString file = report.NazwaPliku;
         connect(item, &QAction::triggered, this, [this, file] { PrintReport(file); });
     }
-    m_reportsAction->setVisible(!m_reports.isEmpty());
+    if (!m_ownReports.isEmpty() && !m_reports.isEmpty())
+        pmReports->addSeparator();
+    for (QAction *own : std::as_const(m_ownReports))
+        pmReports->addAction(own);
+    m_reportsAction->setVisible(!m_reports.isEmpty() || !m_ownReports.isEmpty());
 }
 
 void TfrmBaseGridWindow::PrintReport(const QString &fileName)

@@ -31,10 +31,24 @@
 // IsSelection() tells whether a row was chosen and CurrentValue()/CurrentKey() read it.
 //
 // The list query runs when the window is first shown (or OpenList() is called); its rows are
-// read into a RecordListModel, so no transaction stays open. Refreshing runs it again.
-// "Usuń" or "Wybierz" is disabled for good with action->setProperty("tag", 1).
+// read into a RecordListModel, so no transaction stays open. Refreshing runs it again. With
+// "AutoBestFit" the columns are fitted to their content after every run (widened only, when
+// the user's layout was restored or after a refresh, so a layout the user made stays).
+// "Usuń" deletes every selected row after one question, in one transaction (nothing when the
+// database refuses any). "Usuń" or "Wybierz" is disabled for good with
+// action->setProperty("tag", 1).
 // Other modules add commands to the context menu by the window's name (listcommands.h).
 // The column layout of each grid view is stored under "FormPlacement\<window>\<view>".
+//
+// Declarations beyond the query and the columns:
+//  - filter rows (AddDateRange, AddNameFilter, AddCondition): every run of the list query
+//    appends the conditions whose fields hold something ("and (COLUMN >= :PARAM) ", ...); Enter
+//    in a filter field runs the search action (actRefresh unless SetSearchAction);
+//  - column formats (SetColumnFormat): -1/0 as "Tak"/"Nie", dates, numbers, coded values;
+//  - report actions of the window's own (AddReportAction), kept when the report menu is built;
+//  - sub-windows of the current row (OpenForCurrentRow, ShowForCurrentRow), captioned with the
+//    row's name (SetRowCaption) before their own caption (PrevCaption);
+//  - a one-row child of the current row, found by its foreign key or created (OpenOneRowChild).
 
 #include "framework/frmbasetoolbarwindow.h"
 #include "core/connection.h"
@@ -46,6 +60,7 @@
 
 #include <functional>
 
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -57,8 +72,10 @@ class QToolButton;
 
 namespace Ochronix {
 
+class DateEdit;
 class RecordListModel;
 class TfrmBaseEditWindow;
+struct CodedChoice;
 
 enum class TModeType { mtNormal, mtSelected, mtFrame };
 
@@ -89,6 +106,72 @@ public:
 
     /// The filter bar above the grid, created on first use, for a window's search fields.
     QHBoxLayout *FilterBar();
+    /// The grid of filter rows in the filter bar: date ranges on the left, name fields on the
+    /// right (created on first use).
+    QGridLayout *FilterPanel();
+
+    // --- Filter rows
+    enum class NameMatch { Prefix, Contains };
+    /// A filter row: caption, "Od:" and "do:" date fields on a column; each date that is
+    /// complete adds "and (COLUMN >= :FROM) " or "and (COLUMN <= :TO) ".
+    QPair<DateEdit *, DateEdit *> AddDateRange(const QString &caption, const QString &column, const QString &fromParam,
+                                               const QString &toParam, const char *fromName, const char *toName);
+    /// A name field on a column: "AND (UPPER(COLUMN) like :PARAM || '%') " (Prefix) or
+    /// "AND (UPPER(COLUMN) like '%'|| :PARAM || '%') " (Contains), the text in upper case.
+    QLineEdit *AddNameFilter(const QString &caption, const QString &column, const QString &param, NameMatch match,
+                             const char *objectName);
+    /// Shows or hides the filter row that holds a field (its caption and fields).
+    void SetFilterRowVisible(QWidget *field, bool visible);
+    /// A condition of the window's own, appended (with its parameter) whenever value() is valid;
+    /// an empty param: a condition without a parameter.
+    void AddCondition(const QString &text, const QString &param, std::function<QVariant()> value);
+    /// The conditions the last run of the list query appended (with their placeholders).
+    QString SearchedConditions() const { return m_searchedConditions; }
+    /// The order of the list query, after its conditions.
+    void SetListOrder(const QString &orderBy) { m_listOrder = orderBy; }
+    /// The list query as it runs: the query, a WHERE when it has none, the conditions, the order.
+    QString EffectiveListQuery() const;
+    /// The action Enter in a filter field runs (actRefresh unless set).
+    void SetSearchAction(QAction *action) { m_searchAction = action; }
+
+    // --- Column formats
+    enum class ColumnFormat { YesNo, Date, Number };
+    /// YesNo: any non-zero value "Tak", 0 "Nie", NULL empty; Date: the date part; Number: with
+    /// the decimal comma (decimals: fixed digits after it, -1 as many as the value has).
+    void SetColumnFormat(const QString &field, ColumnFormat format, int decimals = -1);
+    /// The texts of a coded choice instead of its codes.
+    void SetColumnFormat(const QString &field, const CodedChoice &choice);
+
+    // --- Report actions of the window's own, kept in the report menu after the print library's
+    void AddReportAction(QAction *action);
+
+    // --- Sub-windows of the current row
+    /// The columns whose values, joined by blanks, name the current row ("IMIE", "NAZWISKO").
+    void SetRowCaption(const QStringList &columns) { m_rowCaptionColumns = columns; }
+    /// The current row's name for the captions of its sub-windows.
+    virtual QString RowCaption() const;
+    /// Shows a window modally for the current row, its caption led by RowCaption().
+    void ShowForCurrentRow(TfrmBaseWindow *window);
+    /// Creates Window(connection, user, current key, mtNormal, this) and shows it for the row.
+    template<class Window>
+    void OpenForCurrentRow()
+    {
+        if (RowCount() == 0 || CurrentKey() <= 0)
+            return;
+        Window window(Database(), UserID(), CurrentKey(), TModeType::mtNormal, this);
+        ShowForCurrentRow(&window);
+    }
+    /// Opens the one row of `table` that belongs to the current row (its foreignKey equals the
+    /// current key), or a new one when there is none, in EditWindow(connection, user, this);
+    /// true after OK.
+    template<class EditWindow>
+    bool OpenOneRowChild(const QString &table, const QString &foreignKey)
+    {
+        if (RowCount() == 0 || CurrentKey() <= 0)
+            return false;
+        EditWindow window(Database(), UserID(), this);
+        return openOneRowChild(&window, table, foreignKey);
+    }
     /// For lists of wide rows: the list query selects only what the grid shows and the window
     /// needs, and this query - with one parameter named like the list's first column - gives the
     /// whole row of a key. CurrentValue then reads from it the columns the list query lacks, and
@@ -127,6 +210,9 @@ public:
     QSqlRecord CurrentRecord() const;
     /// The first column of the current row as an integer (0 when there is no row).
     int CurrentKey() const;
+    /// The first column of every selected row (the current row when none is selected), in the
+    /// order of the list.
+    QList<QVariant> SelectedKeys() const;
     /// Makes the first row whose field equals the value current; false (first row) when none.
     bool Locate(const QString &field, const QVariant &value);
     /// The grid as tab-separated text, one line per row (selected rows, or all).
@@ -162,7 +248,8 @@ public:
 
     /// Grid views whose layouts are stored with the window (the main grid is registered).
     void RegisterGridView(QTableView *view);
-    void RestoreGridLayout(QTableView *view);
+    /// Restores a view's stored layout; false when none was stored (or the columns changed).
+    bool RestoreGridLayout(QTableView *view);
     void StoreGridLayout(QTableView *view);
 
     bool SqlQueryWydrukBool = false;
@@ -220,8 +307,18 @@ protected:
     virtual void runListQuery();
 
 private:
+    struct Condition
+    {
+        QString text; // with the placeholder :param
+        QString param;
+        std::function<QVariant()> value; // an invalid QVariant: the condition is left out
+    };
+
     void applyColumns();
-    void bestFit();
+    /// Fits the columns to their content (growOnly: never narrower than they are).
+    void bestFit(bool growOnly);
+    void applyConditions();
+    bool openOneRowChild(TfrmBaseEditWindow *window, const QString &table, const QString &foreignKey);
     QStringList viewFields(const QTableView *view) const;
     int firstVisibleColumn() const;
     void searchChanged(const QString &text);
@@ -250,6 +347,16 @@ private:
     QAction *m_reportsAction = nullptr;
     QTimer *m_searchTimer = nullptr;
     QList<QAction *> m_rowCommands;
+    QList<QAction *> m_ownReports;
+    QList<Condition> m_conditions;
+    QString m_searchedConditions;
+    QString m_listOrder;
+    QGridLayout *m_filterPanel = nullptr;
+    int m_dateRows = 0;
+    int m_nameRows = 0;
+    QAction *m_searchAction = nullptr;
+    QStringList m_rowCaptionColumns;
+    bool m_layoutRestored = false;
 };
 
 } // namespace Ochronix

@@ -2,6 +2,7 @@
 #include "look.h"
 
 #include "framework/application.h"
+#include "framework/fields.h"
 #include "framework/windowplacement.h"
 
 #include <QAbstractSpinBox>
@@ -24,6 +25,13 @@ namespace Ochronix {
 
 namespace {
 const char highlightedProperty[] = "ochronixHighlight";
+const char wheelProperty[] = "ochronixWheelRule";
+
+// Drop-down lists, spin boxes and date/time fields change their value with the mouse wheel.
+bool takesWheel(const QWidget *w)
+{
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+}
 
 // Single-line fields of the window; the editors inside spin boxes and drop-down lists are
 // parts of those controls, not fields of their own.
@@ -167,6 +175,13 @@ void TfrmBaseWindow::attachFieldBehaviour()
             w->setProperty(highlightedProperty, true);
             w->installEventFilter(this);
         }
+        // They take the wheel only while they have the focus: scrolling a form never changes a
+        // value on the way, and a click (not the wheel) gives them the focus.
+        if (takesWheel(w) && !w->property(wheelProperty).toBool()) {
+            w->setProperty(wheelProperty, true);
+            w->setFocusPolicy(Qt::StrongFocus);
+            w->installEventFilter(this);
+        }
     }
 }
 
@@ -175,8 +190,18 @@ void TfrmBaseWindow::AttachPostCodeCompletion(QLineEdit *field)
     field->setProperty("postCode", true);
 }
 
+void TfrmBaseWindow::AttachPostCodeField(QLineEdit *field)
+{
+    attachPostCodeField(field);
+}
+
 bool TfrmBaseWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Wheel && watched->property(wheelProperty).toBool()
+        && !static_cast<QWidget *>(watched)->hasFocus()) {
+        event->ignore(); // goes on to the parent: the form scrolls
+        return true;
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         auto *field = static_cast<QWidget *>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

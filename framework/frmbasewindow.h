@@ -14,6 +14,8 @@
 //  - the caption prefix PrevCaption ("Jan Kowalski - Badania");
 //  - the entry highlight: the single-line fields that are not read-only and the multi-line
 //    fields turn light yellow while they have the focus (EditEnter/EditExit);
+//  - the wheel rule: drop-down lists, spin boxes and date/time fields take the mouse wheel only
+//    while they have the focus (the wheel scrolls the form instead of changing their value);
 //  - typing filters and postal-code completion, attached in code (AttachFilter,
 //    AttachPostCodeCompletion) or by the dynamic properties keyFilter="EditKeyPressNumericNIP"
 //    and postCode=true on a field (for .ui files); see inputfilters.h;
@@ -67,8 +69,11 @@ public:
     /// Typing filters (inputfilters.h), by kind or by name ("EditKeyPressNumericNIP").
     static void AttachFilter(QWidget *field, KeyFilter filter) { attachKeyFilter(field, filter); }
     static bool AttachFilter(QWidget *field, const QString &name) { return attachKeyFilter(field, name); }
-    /// Completes a postal code when the field is left ("12345" -> "12-345"), EditExitPostCode.
+    /// Completes a postal code when the field is left ("12345" -> "12-345"), EditExitPostCode,
+    /// and when an edit window saves it.
     static void AttachPostCodeCompletion(QLineEdit *field);
+    /// A postal-code field "NN-NNN", typed with or without the dash (fields.h).
+    static void AttachPostCodeField(QLineEdit *field);
 
     /// A balloon hint below a field that disappears after msecs; it never blocks anything.
     /// The field keeps the text in its property "balloonHint" until the next hint.

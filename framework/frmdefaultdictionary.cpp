@@ -105,17 +105,29 @@ QString TfrmDefaultDictionary::ValueOf(const QString &line) const
 void TfrmDefaultDictionary::lineSelected()
 {
     const QTreeWidgetItem *item = tvLines->currentItem();
-    const bool choosable = item && !IsHeading(item);
-    edCode->setText(choosable ? CodeOf(item->text(0)) : QString());
-    edValue->setText(choosable ? ValueOf(item->text(0)) : QString());
+    if (item && !IsHeading(item)) {
+        edCode->setText(CodeOf(item->text(0)));
+        edValue->setText(ValueOf(item->text(0)));
+        edValue->setCursorPosition(0);
+    }
+    btnOK->setEnabled(!edCode->text().isEmpty());
+}
+
+void TfrmDefaultDictionary::SetCurrent(const QString &code, const QString &value)
+{
+    edCode->setText(code);
+    edValue->setText(value);
     edValue->setCursorPosition(0);
-    btnOK->setEnabled(choosable);
+    SetCode(code);
+    btnOK->setEnabled(!edCode->text().isEmpty());
 }
 
 void TfrmDefaultDictionary::SetCode(const QString &code)
 {
     if (code.isEmpty())
         return;
+    edCode->setText(code);
+    btnOK->setEnabled(true);
     for (QTreeWidgetItemIterator it(tvLines); *it; ++it)
         if (!IsHeading(*it) && CodeOf((*it)->text(0)) == code) {
             tvLines->setCurrentItem(*it);

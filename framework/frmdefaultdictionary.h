@@ -10,9 +10,11 @@
 //         edKod->setText(dictionary.edCode->text());
 //
 // Each line reads code + separator + description; "Kod:" takes the first L characters of the
-// chosen line and "Wartość:" the line from (1-based) position P on. Group headings are the
-// lines that have members (children): they cannot be chosen - selecting one leaves "Kod:"
-// and "Wartość:" empty and "OK" disabled. A double-click on a code line chooses it.
+// chosen line and "Wartość:" the line from (1-based) position P on. The dictionary opens with
+// "Kod:" and "Wartość:" filled with the caller's current code and text (SetCurrent), on the
+// code's line when the tree has it. Group headings are the lines that have members
+// (children): they cannot be chosen - selecting one leaves "Kod:" and "Wartość:" as they are.
+// "OK" is enabled while "Kod:" holds a code. A double-click on a code line chooses it.
 // A dictionary that shows other texts for some codes overrides ValueOf().
 
 #include "framework/frmbaseeditwindow.h"
@@ -40,8 +42,11 @@ public:
     /// Lines from text lines; leading tabs give a line's level below the line before it.
     static QList<DictionaryLine> LinesFromText(const QStringList &lines);
 
-    /// Selects the first code line with the code (nothing when there is none).
+    /// Fills "Kod:" with the code and selects its first line (when the tree has one).
     void SetCode(const QString &code);
+    /// Fills "Kod:" and "Wartość:" with the caller's current code and text and selects the
+    /// code's line (which then shows the line's text).
+    void SetCurrent(const QString &code, const QString &value);
     QString Code() const;
     QString Value() const;
 

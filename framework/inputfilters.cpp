@@ -1,5 +1,6 @@
 #include "inputfilters.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -71,6 +72,10 @@ public:
             return false;
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         auto *lineEdit = qobject_cast<QLineEdit *>(watched);
+        // An editable drop-down hands its keys to its line edit itself, past the line edit's
+        // event filters: its filter sits on the drop-down.
+        if (auto *combo = qobject_cast<QComboBox *>(watched))
+            lineEdit = combo->lineEdit();
         const int key = keyEvent->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape || key == Qt::Key_Delete)
             return false;
@@ -95,7 +100,7 @@ public:
         if (!keyFilterAccepts(m_filter, c))
             return true;
         if (m_filter == KeyFilter::PostCode && lineEdit)
-            return c != QChar(backspace) && lineEdit->text().size() >= 5;
+            return c != QChar(backspace) && !lineEdit->hasSelectedText() && lineEdit->text().size() >= 5;
         if (m_filter == KeyFilter::NumericOnlyPostCode && lineEdit)
             return postCodeDash(lineEdit, c);
         return false;

@@ -318,6 +318,7 @@ struct RecordListModel::Column
     TextColumn texts; // Text
     std::vector<QVariant> others; // Other
     NullMask nulls;
+    RecordListModel::Formatter formatter;
 
     bool numeric() const { return kind == Kind::Integer || kind == Kind::BigInteger || kind == Kind::Double; }
     bool wide() const { return kind == Kind::BigInteger || kind == Kind::DateTime; }
@@ -366,6 +367,7 @@ void RecordListModel::load(QSqlQuery &query)
         col.name = record.fieldName(c);
         if (c < int(captions.size()) && captions[c].first == col.name)
             col.caption = captions[c].second;
+        col.formatter = m_formatters.value(col.name.toUpper());
         switch (record.field(c).metaType().id()) {
         case QMetaType::Int:
         case QMetaType::Short:
@@ -469,8 +471,18 @@ int RecordListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
+void RecordListModel::setFormatter(const QString &field, Formatter formatter)
+{
+    m_formatters.insert(field.toUpper(), formatter);
+    for (Column &col : m_columns)
+        if (col.name.compare(field, Qt::CaseInsensitive) == 0)
+            col.formatter = formatter;
+}
+
 QString RecordListModel::cellText(const Column &col, int r) const
 {
+    if (col.formatter)
+        return col.formatter(cellValue(col, r));
     if (col.nulls[r])
         return {};
     switch (col.kind) {

@@ -14,9 +14,11 @@
 // numbers given to and returned by the functions below are rows of that view.
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class QSqlQuery;
@@ -48,6 +50,10 @@ public:
     /// The column of a field name (case-insensitive), -1 when there is none.
     int fieldIndex(const QString &name) const;
     void setCaption(int column, const QString &caption);
+    /// How the cells of a field are shown (kept over reloads); the value stays as fetched for
+    /// sorting and CurrentValue. The formatter gets the cell's value (invalid for NULL).
+    using Formatter = std::function<QString(const QVariant &value)>;
+    void setFormatter(const QString &field, Formatter formatter);
 
     /// The value of a cell as fetched (an invalid QVariant for NULL).
     QVariant value(int row, int column) const;
@@ -88,6 +94,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QString m_filterText;
     QList<int> m_filterColumns;
+    QHash<QString, Formatter> m_formatters; // by upper-case field name
 };
 
 } // namespace Ochronix

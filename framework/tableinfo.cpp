@@ -10,9 +10,27 @@ namespace Ochronix {
 
 int ColumnInfo::displayWidth() const
 {
-    if (type == Type::Text)
+    switch (type) {
+    case Type::Text:
         return length;
-    return isBlob() ? 0 : 10;
+    case Type::Integer:
+        return (digits > 0 ? digits : 18) + 1;
+    case Type::Decimal:
+        return (digits > 0 ? digits : 18) + 2;
+    case Type::Float:
+        return 24;
+    case Type::Timestamp:
+        return 19;
+    case Type::TextBlob:
+    case Type::BinaryBlob:
+        return 0;
+    case Type::Date:
+    case Type::Time:
+    case Type::Boolean:
+    case Type::Other:
+        break;
+    }
+    return 10;
 }
 
 void checkIdentifier(const QString &name)
@@ -29,7 +47,7 @@ TableInfo TableInfo::read(const Connection &connection, const QString &table)
         connection,
         QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SUB_TYPE, 0), "
                        "COALESCE(F.RDB$CHARACTER_LENGTH, 0), COALESCE(F.RDB$FIELD_SCALE, 0), "
-                       "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) "
+                       "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0), COALESCE(F.RDB$FIELD_PRECISION, 0) "
                        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
                        "WHERE RF.RDB$RELATION_NAME = :RELATION ORDER BY RF.RDB$FIELD_POSITION"),
         {{"RELATION", table.toUpper()}});
@@ -43,11 +61,14 @@ TableInfo TableInfo::read(const Connection &connection, const QString &table)
         c.length = q.value(3).toInt();
         c.scale = -q.value(4).toInt();
         c.notNull = q.value(5).toInt() != 0;
+        c.digits = q.value(6).toInt();
         switch (type) {
         case 7:
         case 8:
         case 16: // SMALLINT, INTEGER, BIGINT; NUMERIC/DECIMAL when scaled
             c.type = c.scale > 0 ? ColumnInfo::Type::Decimal : ColumnInfo::Type::Integer;
+            if (c.digits == 0 && c.type == ColumnInfo::Type::Integer)
+                c.digits = type == 7 ? 5 : type == 8 ? 10 : 19;
             break;
         case 10:
         case 27:

@@ -18,13 +18,16 @@ struct ColumnInfo
     Type type = Type::Other;
     int length = 0; ///< characters of a CHAR/VARCHAR column
     int scale = 0; ///< digits after the decimal point of a NUMERIC/DECIMAL column
+    int digits = 0; ///< digits a number column holds (precision; 0 when not known)
     bool notNull = false;
 
     /// A floating-point or fixed-point decimal column.
     bool isDecimal() const { return type == Type::Decimal || type == Type::Float; }
     bool isBlob() const { return type == Type::TextBlob || type == Type::BinaryBlob; }
-    /// Characters a single-line field may take: the declared length of a character column,
-    /// 10 for other columns, 0 (no limit) for BLOBs.
+    /// Characters a single-line field may take: the declared length of a character column; for
+    /// a number column its digits with sign and decimal separator (an INTEGER takes
+    /// "-2147483648"), 24 for floating-point numbers; 10 for a date, 19 for a timestamp; 0 (no
+    /// limit) for BLOBs.
     int displayWidth() const;
 };
 

@@ -45,8 +45,25 @@ bool restore(QWidget *window, bool resizable, bool maximizeOnDefault)
             size.setHeight(read(Settings::FormHeight));
         window->resize(size);
     }
-    if (primary && window->height() > primary->geometry().height())
-        window->resize(window->width(), primary->geometry().height());
+    if (primary) {
+        // Never larger than the screen's free area, never off it: the window's buttons stay
+        // reachable (a stored size from a larger screen is cut down).
+        const QRect free = primary->availableGeometry();
+        if (window->height() > free.height() || window->width() > free.width())
+            window->resize(qMin(window->width(), free.width()), qMin(window->height(), free.height()));
+        if (!stored || !has(Settings::FormLeft) || !has(Settings::FormTop)) {
+            QRect frame(window->pos(), window->size());
+            if (frame.bottom() > free.bottom())
+                frame.moveBottom(free.bottom());
+            if (frame.right() > free.right())
+                frame.moveRight(free.right());
+            if (frame.top() < free.top())
+                frame.moveTop(free.top());
+            if (frame.left() < free.left())
+                frame.moveLeft(free.left());
+            window->move(frame.topLeft());
+        }
+    }
     if (maximize)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
     return stored;

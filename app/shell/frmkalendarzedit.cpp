@@ -3,25 +3,15 @@
 
 #include "core/messageservice.h"
 #include "framework/fields.h"
+#include "framework/formbuilder.h"
 #include "framework/tableinfo.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 
 namespace Ochronix {
-
-namespace {
-QTimeEdit *timeField(const char *name)
-{
-    auto *field = new QTimeEdit;
-    field->setObjectName(QLatin1String(name));
-    field->setDisplayFormat(QStringLiteral("HH:mm"));
-    return field;
-}
-} // namespace
 
 TfrmKalendarzEdit::TfrmKalendarzEdit(Connection &database, int userID, const KalendarzEntry *entry, QWidget *parent)
     : TfrmBaseEditWindow(database, userID, parent)
@@ -40,17 +30,13 @@ TfrmKalendarzEdit::TfrmKalendarzEdit(Connection &database, int userID, const Kal
         m_entry.stop = m_entry.start.hour() == 23 ? QTime(23, 59) : m_entry.start.addSecs(3600);
     }
 
-    auto *form = new QFormLayout(Contents());
-    form->addRow(QStringLiteral("Data"), dtData = new DateEdit);
-    dtData->setObjectName(QStringLiteral("dtData"));
-    form->addRow(QStringLiteral("Czas od"), dtCzasOd = timeField("dtCzasOd"));
-    form->addRow(QStringLiteral("Czas do"), dtCzasDo = timeField("dtCzasDo"));
-    form->addRow(QStringLiteral("Opis"), memOpis = new QPlainTextEdit);
-    memOpis->setObjectName(QStringLiteral("memOpis"));
-    memOpis->setTabChangesFocus(true);
-    form->addRow(QString(), cbWazne = new QCheckBox(QStringLiteral("Ważne")));
-    cbWazne->setObjectName(QStringLiteral("cbWazne"));
-    resize(420, 330);
+    // Not bound to columns: the entry is stored by KalendarzStore.
+    FormBuilder form(this);
+    form.Add(dtData, {.name = "dtData", .caption = QStringLiteral("Data"), .kind = FieldKind::Date});
+    form.Add(dtCzasOd, {.name = "dtCzasOd", .caption = QStringLiteral("Czas od"), .kind = FieldKind::Time});
+    form.Add(dtCzasDo, {.name = "dtCzasDo", .caption = QStringLiteral("Czas do"), .kind = FieldKind::Time});
+    form.Add(memOpis, {.name = "memOpis", .caption = QStringLiteral("Opis"), .kind = FieldKind::Memo, .width = 40});
+    form.Add(cbWazne, {.name = "cbWazne", .caption = QStringLiteral("Ważne"), .kind = FieldKind::Check});
     btnOK->setEnabled(true);
 }
 

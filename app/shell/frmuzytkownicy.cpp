@@ -23,7 +23,7 @@ TfrmUzytkownicy::TfrmUzytkownicy(Connection &database, int userID, TModeType mod
 
 void TfrmUzytkownicy::actDeleteExecute()
 {
-    if (RowCount() > 0 && CurrentKey() == UserID()) {
+    if (RowCount() > 0 && SelectedKeys().contains(QVariant(UserID()))) {
         messages().warning(this, QStringLiteral("Nie można usunąć konta, na którym pracuje zalogowany użytkownik."));
         return;
     }

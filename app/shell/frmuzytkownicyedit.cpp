@@ -1,9 +1,8 @@
 #include "frmuzytkownicyedit.h"
 
 #include "core/passwordhash.h"
-#include "framework/columnbinding.h"
+#include "framework/formbuilder.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace Ochronix {
@@ -14,30 +13,15 @@ TfrmUzytkownicyEdit::TfrmUzytkownicyEdit(Connection &database, int userID, QWidg
     setObjectName(QStringLiteral("frmUzytkownicyEdit"));
     setWindowTitle(QStringLiteral("Użytkownicy - edycja"));
 
-    auto field = [this](const char *name) {
-        auto *edit = new QLineEdit(Contents());
-        edit->setObjectName(QLatin1String(name));
-        return edit;
-    };
-    edLogin = field("edLogin");
-    edImie = field("edImie");
-    edNazwisko = field("edNazwisko");
-    edTelefon = field("edTelefon");
-    edPassword = field("edPassword");
+    SetTableName(QStringLiteral("UZYTKOWNICY"));
+    FormBuilder form(this);
+    form.Add(edLogin, {.name = "edLogin", .column = "LOGIN", .caption = QStringLiteral("Login"), .required = true});
+    form.Add(edImie, {.name = "edImie", .column = "IMIE", .caption = QStringLiteral("Imię")});
+    form.Add(edNazwisko, {.name = "edNazwisko", .column = "NAZWISKO", .caption = QStringLiteral("Nazwisko")});
+    form.Add(edTelefon, {.name = "edTelefon", .column = "TELEFON", .caption = QStringLiteral("Telefon")});
+    form.Add(edPassword, {.name = "edPassword", .caption = QStringLiteral("Hasło")});
     edPassword->setEchoMode(QLineEdit::Password);
-
-    Binding::bind(edLogin, QStringLiteral("LOGIN"), true);
-    Binding::bind(edImie, QStringLiteral("IMIE"));
-    Binding::bind(edNazwisko, QStringLiteral("NAZWISKO"));
-    Binding::bind(edTelefon, QStringLiteral("TELEFON"));
     AddExtraField(QStringLiteral("HASLO")); // written from edPassword, never loaded into it
-
-    auto *form = new QFormLayout(Contents());
-    form->addRow(QStringLiteral("Login"), edLogin);
-    form->addRow(QStringLiteral("Imię"), edImie);
-    form->addRow(QStringLiteral("Nazwisko"), edNazwisko);
-    form->addRow(QStringLiteral("Telefon"), edTelefon);
-    form->addRow(QStringLiteral("Hasło"), edPassword);
 }
 
 void TfrmUzytkownicyEdit::SetIndexID(int id)

@@ -1,8 +1,7 @@
 #include "company/employees/codenameedit.h"
 
-#include "framework/columnbinding.h"
+#include "framework/formbuilder.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace Ochronix {
@@ -11,14 +10,11 @@ TfrmCodeNameEdit::TfrmCodeNameEdit(Connection &database, int userID, const QStri
                                    QWidget *parent)
     : TfrmBaseEditWindow(database, userID, parent)
 {
-    edKod = Binding::create<QLineEdit>(Contents(), "edKod", "KOD");
-    edNazwa = Binding::create<QLineEdit>(Contents(), "edNazwa", "NAZWA");
-    Binding::setRequired(edNazwa, true);
-    edNazwa->setMinimumWidth(360);
-    auto *form = new QFormLayout(Contents());
-    form->addRow(QStringLiteral("Kod:"), edKod);
-    form->addRow(nameCaption, edNazwa);
     SetTableName(table);
+    FormBuilder form(this);
+    edKod = form.Add<QLineEdit>({.name = "edKod", .column = "KOD", .caption = QStringLiteral("Kod:")});
+    edNazwa = form.Add<QLineEdit>(
+        {.name = "edNazwa", .column = "NAZWA", .caption = nameCaption, .required = true, .width = 45});
 }
 
 } // namespace Ochronix

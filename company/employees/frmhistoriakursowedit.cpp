@@ -1,9 +1,8 @@
 #include "company/employees/frmhistoriakursowedit.h"
 
-#include "framework/columnbinding.h"
 #include "framework/fields.h"
+#include "framework/formbuilder.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -14,17 +13,20 @@ TfrmHistoriaKursowEdit::TfrmHistoriaKursowEdit(Connection &database, int userID,
 {
     setObjectName(QStringLiteral("frmHistoriaKursowEdit"));
     setWindowTitle(QStringLiteral("Historia kursów - edycja"));
-    edNazwa = Binding::create<QLineEdit>(Contents(), "edNazwa", "NAZWA");
-    edNazwa->setMinimumWidth(360);
-    memOpis = Binding::create<QPlainTextEdit>(Contents(), "memOpis", "OPIS");
-    dtDataRozpoczecia = Binding::create<DateEdit>(Contents(), "dtDataRozpoczecia", "DATA_ROZPOCZECIA");
-    dtDataZakonczenia = Binding::create<DateEdit>(Contents(), "dtDataZakonczenia", "DATA_ZAKONCZENIA");
-    auto *form = new QFormLayout(Contents());
-    form->addRow(QStringLiteral("Nazwa kursu:"), edNazwa);
-    form->addRow(QStringLiteral("Opis:"), memOpis);
-    form->addRow(QStringLiteral("Data rozpoczęcia:"), dtDataRozpoczecia);
-    form->addRow(QStringLiteral("Data zakończenia:"), dtDataZakonczenia);
     SetTableName(QStringLiteral("HISTORIA_KURSOW"));
+    FormBuilder form(this);
+    edNazwa = form.Add<QLineEdit>(
+        {.name = "edNazwa", .column = "NAZWA", .caption = QStringLiteral("Nazwa kursu:"), .width = 45});
+    memOpis = form.Add<QPlainTextEdit>(
+        {.name = "memOpis", .column = "OPIS", .caption = QStringLiteral("Opis:"), .kind = FieldKind::Memo});
+    dtDataRozpoczecia = form.Add<DateEdit>({.name = "dtDataRozpoczecia",
+                                            .column = "DATA_ROZPOCZECIA",
+                                            .caption = QStringLiteral("Data rozpoczęcia:"),
+                                            .kind = FieldKind::Date});
+    dtDataZakonczenia = form.Add<DateEdit>({.name = "dtDataZakonczenia",
+                                            .column = "DATA_ZAKONCZENIA",
+                                            .caption = QStringLiteral("Data zakończenia:"),
+                                            .kind = FieldKind::Date});
 }
 
 } // namespace Ochronix

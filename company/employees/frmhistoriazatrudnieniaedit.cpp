@@ -1,9 +1,8 @@
 #include "company/employees/frmhistoriazatrudnieniaedit.h"
 
-#include "framework/columnbinding.h"
 #include "framework/fields.h"
+#include "framework/formbuilder.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace Ochronix {
@@ -13,17 +12,22 @@ TfrmHistoriaZatrudnieniaEdit::TfrmHistoriaZatrudnieniaEdit(Connection &database,
 {
     setObjectName(QStringLiteral("frmHistoriaZatrudnieniaEdit"));
     setWindowTitle(QStringLiteral("Historia zatrudnienia - edycja"));
-    edNazwaZakladu = Binding::create<QLineEdit>(Contents(), "edNazwaZakladu", "NAZWA_ZAKLADU");
-    edNazwaZakladu->setMinimumWidth(360);
-    edStanowisko = Binding::create<QLineEdit>(Contents(), "edStanowisko", "STANOWISKO");
-    dtZatrudnOd = Binding::create<DateEdit>(Contents(), "dtZatrudnOd", "ZATRUDN_OD");
-    dtZatrudnDo = Binding::create<DateEdit>(Contents(), "dtZatrudnDo", "ZATRUDN_DO");
-    auto *form = new QFormLayout(Contents());
-    form->addRow(QStringLiteral("Nazwa zakladu:"), edNazwaZakladu);
-    form->addRow(QStringLiteral("Stanowisko:"), edStanowisko);
-    form->addRow(QStringLiteral("Zatrudniony od:"), dtZatrudnOd);
-    form->addRow(QStringLiteral("Zatrudniony do:"), dtZatrudnDo);
     SetTableName(QStringLiteral("HISTORIA_ZATRUDNIENIA"));
+    FormBuilder form(this);
+    edNazwaZakladu = form.Add<QLineEdit>({.name = "edNazwaZakladu",
+                                          .column = "NAZWA_ZAKLADU",
+                                          .caption = QStringLiteral("Nazwa zakładu:"),
+                                          .width = 45});
+    edStanowisko =
+        form.Add<QLineEdit>({.name = "edStanowisko", .column = "STANOWISKO", .caption = QStringLiteral("Stanowisko:")});
+    dtZatrudnOd = form.Add<DateEdit>({.name = "dtZatrudnOd",
+                                      .column = "ZATRUDN_OD",
+                                      .caption = QStringLiteral("Zatrudniony od:"),
+                                      .kind = FieldKind::Date});
+    dtZatrudnDo = form.Add<DateEdit>({.name = "dtZatrudnDo",
+                                      .column = "ZATRUDN_DO",
+                                      .caption = QStringLiteral("Zatrudniony do:"),
+                                      .kind = FieldKind::Date});
 }
 
 } // namespace Ochronix

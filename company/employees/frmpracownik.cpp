@@ -6,10 +6,11 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
+
+#include <tuple>
 
 namespace Ochronix {
 
@@ -45,100 +46,55 @@ TfrmPracownik::TfrmPracownik(Connection &database, int userID, int entityID, TMo
     pmGrid->addSeparator();
     pmGrid->addAction(actImport);
 
+    // The grid needs only these columns; the whole row of the current employee (every
+    // PRACOWNIK column, the position's NAZWA and the entity's PG_NAZWA) comes from the row query.
+    SetListQuery(QStringLiteral("select p.ID_PRACOWNIK, p.IMIE, p.IMIE_2, p.NAZWISKO, p.NAZWISKO_RODOWE, "
+                                "p.DATA_URODZENIA, p.DOWOD_OSOBISTY, p.PESEL, p.NIP from pracownik as p "
+                                "where p.id_podmiot_gospodarczy = :id_podmiot_gospodarczy "));
+    SetListParam(QStringLiteral("id_podmiot_gospodarczy"), m_entityID);
+    SetSearchAction(actSearch);
+
     cbZatrudnieni = new QCheckBox(QStringLiteral("Zatrudnieni"), this);
     cbZatrudnieni->setObjectName(QStringLiteral("cbZatrudnieni"));
     cbZatrudnieni->setChecked(true);
     cbZwolnieni = new QCheckBox(QStringLiteral("Zwolnieni"), this);
     cbZwolnieni->setObjectName(QStringLiteral("cbZwolnieni"));
-    edNazwisko = new QLineEdit(this);
-    edNazwisko->setObjectName(QStringLiteral("edNazwisko"));
-    dtOd = new DateEdit(this);
-    dtOd->setObjectName(QStringLiteral("dtOd"));
-    dtDo = new DateEdit(this);
-    dtDo->setObjectName(QStringLiteral("dtDo"));
-    auto label = [this](const QString &text, QWidget *buddy) {
-        auto *l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
-    };
-    QHBoxLayout *bar = FilterBar();
-    bar->addWidget(cbZatrudnieni);
-    bar->addWidget(cbZwolnieni);
-    bar->addSpacing(12);
-    bar->addWidget(label(QStringLiteral("Nazwisko: "), edNazwisko));
-    bar->addWidget(edNazwisko, 1);
-    bar->addSpacing(12);
-    bar->addWidget(new QLabel(QStringLiteral("Data urodzenia:"), this));
-    bar->addWidget(label(QStringLiteral("Od:"), dtOd));
-    bar->addWidget(dtOd);
-    bar->addWidget(label(QStringLiteral("do:"), dtDo));
-    bar->addWidget(dtDo);
+    FilterBar()->addWidget(cbZatrudnieni);
+    FilterBar()->addWidget(cbZwolnieni);
     connect(cbZatrudnieni, &QCheckBox::clicked, this, [this] { RefreshData(); });
     connect(cbZwolnieni, &QCheckBox::clicked, this, [this] { RefreshData(); });
-    connect(edNazwisko, &QLineEdit::returnPressed, this, [this] { RefreshData(); });
-
-    BuildSearch();
+    // An employee is employed on a day when DATA_ROZWIAZANIA is empty or not earlier.
+    auto today = [this] { return m_today.isValid() ? m_today : QDate::currentDate(); };
+    AddCondition(QStringLiteral("and (p.DATA_ROZWIAZANIA is null OR p.DATA_ROZWIAZANIA >= :CURRENT_DATE) "),
+                 QStringLiteral("CURRENT_DATE"), [this, today]() -> QVariant {
+                     return cbZatrudnieni->isChecked() && !cbZwolnieni->isChecked() ? QVariant(today()) : QVariant();
+                 });
+    AddCondition(QStringLiteral("and (p.DATA_ROZWIAZANIA is not null AND p.DATA_ROZWIAZANIA < :CURENT_DATE) "),
+                 QStringLiteral("CURENT_DATE"), [this, today]() -> QVariant {
+                     return !cbZatrudnieni->isChecked() && cbZwolnieni->isChecked() ? QVariant(today()) : QVariant();
+                 });
+    AddCondition(QStringLiteral("and 1 = 2 "), {}, [this]() -> QVariant {
+        return !cbZatrudnieni->isChecked() && !cbZwolnieni->isChecked() ? QVariant(true) : QVariant();
+    });
+    edNazwisko = AddNameFilter(QStringLiteral("Nazwisko: "), QStringLiteral("p.NAZWISKO"), QStringLiteral("NAZWISKO"),
+                               NameMatch::Contains, "edNazwisko");
+    std::tie(dtOd, dtDo) = AddDateRange(QStringLiteral("Data urodzenia:"), QStringLiteral("p.DATA_URODZENIA"),
+                                        QStringLiteral("DATA_OD"), QStringLiteral("DATA_DO"), "dtOd", "dtDo");
+    AddCondition(QStringLiteral("and (p.ID_WYDZIAL = :ID_WYDZIAL) "), QStringLiteral("ID_WYDZIAL"),
+                 [this]() -> QVariant { return m_departmentID != 0 ? QVariant(m_departmentID) : QVariant(); });
+    AddCondition(QStringLiteral("and (p.ID_STANOWISKO_PRACY = :ID_STANOWISKO_PRACY) "),
+                 QStringLiteral("ID_STANOWISKO_PRACY"),
+                 [this]() -> QVariant { return m_positionID != 0 ? QVariant(m_positionID) : QVariant(); });
 }
 
 void TfrmPracownik::SetDepartment(int departmentID)
 {
     m_departmentID = departmentID;
-    BuildSearch();
 }
 
 void TfrmPracownik::SetPosition(int positionID)
 {
     m_positionID = positionID;
-    BuildSearch();
-}
-
-void TfrmPracownik::BuildSearch(const QDate &today)
-{
-    // The grid needs only these columns; the whole row of the current employee (every
-    // PRACOWNIK column, the position's NAZWA and the entity's PG_NAZWA) comes from the row query.
-    QString sql = QStringLiteral("select p.ID_PRACOWNIK, p.IMIE, p.IMIE_2, p.NAZWISKO, p.NAZWISKO_RODOWE, "
-                                 "p.DATA_URODZENIA, p.DOWOD_OSOBISTY, p.PESEL, p.NIP from pracownik as p ");
-    ClearListParams();
-    SetListParam(QStringLiteral("id_podmiot_gospodarczy"), m_entityID);
-    const bool employed = cbZatrudnieni->isChecked();
-    const bool dismissed = cbZwolnieni->isChecked();
-    if (employed && dismissed) {
-        sql += QStringLiteral("where p.id_podmiot_gospodarczy = :id_podmiot_gospodarczy ");
-    } else if (employed) {
-        sql += QStringLiteral(
-            "where p.id_podmiot_gospodarczy = :id_podmiot_gospodarczy and (p.DATA_ROZWIAZANIA is null OR "
-            "p.DATA_ROZWIAZANIA >= :CURRENT_DATE) ");
-        SetListParam(QStringLiteral("CURRENT_DATE"), today);
-    } else if (dismissed) {
-        sql += QStringLiteral(
-            "where p.id_podmiot_gospodarczy = :id_podmiot_gospodarczy and (p.DATA_ROZWIAZANIA is not null AND "
-            "p.DATA_ROZWIAZANIA < :CURENT_DATE) ");
-        SetListParam(QStringLiteral("CURENT_DATE"), today);
-    } else {
-        sql += QStringLiteral("where p.id_podmiot_gospodarczy = :id_podmiot_gospodarczy and 1 = 2 ");
-    }
-    const QString surname = edNazwisko->text().trimmed();
-    if (!surname.isEmpty()) {
-        sql += QStringLiteral("AND (UPPER(p.NAZWISKO) like '%'|| :NAZWISKO || '%')");
-        SetListParam(QStringLiteral("NAZWISKO"), surname.toUpper());
-    }
-    if (dtOd->date().isValid()) {
-        sql += QStringLiteral(" and (p.DATA_URODZENIA >= :DATA_OD) ");
-        SetListParam(QStringLiteral("DATA_OD"), dtOd->date());
-    }
-    if (dtDo->date().isValid()) {
-        sql += QStringLiteral(" and (p.DATA_URODZENIA <= :DATA_DO) ");
-        SetListParam(QStringLiteral("DATA_DO"), dtDo->date());
-    }
-    if (m_departmentID != 0) {
-        sql += QStringLiteral(" and (p.ID_WYDZIAL = :ID_WYDZIAL) ");
-        SetListParam(QStringLiteral("ID_WYDZIAL"), m_departmentID);
-    }
-    if (m_positionID != 0) {
-        sql += QStringLiteral(" and (p.ID_STANOWISKO_PRACY = :ID_STANOWISKO_PRACY) ");
-        SetListParam(QStringLiteral("ID_STANOWISKO_PRACY"), m_positionID);
-    }
-    SetListQuery(sql);
 }
 
 TfrmBaseEditWindow *TfrmPracownik::CreateEditWindow()
@@ -155,6 +111,15 @@ void TfrmPracownik::actImportExecute()
     TfrmExcelImport import(Database(), UserID(), m_entityID, this);
     if (import.exec() == QDialog::Accepted)
         RefreshData();
+}
+
+PickerSpec TfrmPracownik::Picker(std::function<int()> entity)
+{
+    return {.lookup = QStringLiteral("SELECT IMIE, NAZWISKO, PESEL FROM PRACOWNIK WHERE ID_PRACOWNIK = :ID_PRACOWNIK"),
+            .chooser = [entity](TfrmBaseWindow &owner) -> TfrmBaseGridWindow * {
+                return new TfrmPracownik(owner.Database(), owner.UserID(), entity(), TModeType::mtSelected, &owner);
+            },
+            .shown = {{QStringLiteral("Imię:")}, {QStringLiteral("Nazwisko:")}, {QStringLiteral("PESEL:")}}};
 }
 
 } // namespace Ochronix

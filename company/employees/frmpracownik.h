@@ -22,6 +22,9 @@
 // entity and refreshes the list after it.
 
 #include "framework/frmbasegridwindow.h"
+#include "framework/picker.h"
+
+#include <functional>
 
 #include <QDate>
 
@@ -45,11 +48,11 @@ public:
     /// Shows only the employees on a position (0: all).
     void SetPosition(int positionID);
 
-    /// Rebuilds the list query from the filter bar (without running it); today is the day the
-    /// employed and dismissed boxes refer to.
-    void BuildSearch(const QDate &today = QDate::currentDate());
-    /// Every run of the list query (opening, "Wyszukaj", "Odśwież") searches by the filter bar.
-    void BuildListQuery() override { BuildSearch(); }
+    /// The day the employed and dismissed boxes refer to (today unless set).
+    void SetToday(const QDate &today) { m_today = today; }
+
+    /// An employee of the entity the function gives: first name, surname and PESEL shown.
+    static PickerSpec Picker(std::function<int()> entity);
 
     QCheckBox *cbZatrudnieni = nullptr;
     QCheckBox *cbZwolnieni = nullptr;
@@ -67,6 +70,7 @@ private:
     int m_entityID;
     int m_departmentID = 0;
     int m_positionID = 0;
+    QDate m_today;
 };
 
 } // namespace Ochronix

@@ -8,104 +8,22 @@
 
 #include "core/connection.h"
 #include "core/messageservice.h"
-#include "framework/choosingfield.h"
-#include "framework/columnbinding.h"
 #include "framework/fields.h"
 #include "framework/formats.h"
-#include "framework/frmbasegridwindow.h"
+#include "framework/formbuilder.h"
 #include "framework/identifiers.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace Ochronix {
 
 namespace {
-
 const char *const insuranceTables[3] = {"UBEZP_PODM_PODST", "UBEZP_PRAWO", "UBEZP_STOPIEN"};
-
-QLineEdit *textField(QWidget *parent, const char *name, const char *column, KeyFilter filter = KeyFilter::None)
-{
-    auto *field = Binding::create<QLineEdit>(parent, name, column);
-    if (filter != KeyFilter::None)
-        attachKeyFilter(field, filter);
-    return field;
-}
-
-QLineEdit *postCodeField(QWidget *parent, const char *name, const char *column)
-{
-    QLineEdit *field = textField(parent, name, column, KeyFilter::PostCode);
-    TfrmBaseWindow::AttachPostCodeCompletion(field);
-    return field;
-}
-
-QComboBox *editableList(QWidget *parent, const char *name, const char *column, const QStringList &entries)
-{
-    auto *combo = Binding::create<QComboBox>(parent, name, column);
-    combo->setEditable(true);
-    combo->addItems(entries);
-    combo->setCurrentIndex(-1); // nothing chosen: the column stays empty
-    return combo;
-}
-
-QLineEdit *shownField(QWidget *parent, const char *name)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setReadOnly(true);
-    return field;
-}
-
-QLineEdit *idField(QWidget *parent, const char *name, const char *column)
-{
-    QLineEdit *field = textField(parent, name, column);
-    field->setReadOnly(true);
-    field->hide();
-    return field;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QGroupBox *group(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-// A row of a form holding several widgets side by side.
-QWidget *row(QWidget *parent, std::initializer_list<QWidget *> widgets)
-{
-    auto *holder = new QWidget(parent);
-    auto *layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *w : widgets) {
-        w->setParent(holder);
-        layout->addWidget(w, qobject_cast<QPushButton *>(w) ? 0 : 1);
-    }
-    return holder;
-}
-
-bool isEmptyDate(const DateEdit *field)
-{
-    return field->text().trimmed().isEmpty();
-}
-
 } // namespace
 
 TfrmPracownikEdit::TfrmPracownikEdit(Connection &database, int userID, QWidget *parent)
@@ -115,19 +33,423 @@ TfrmPracownikEdit::TfrmPracownikEdit(Connection &database, int userID, QWidget *
     setWindowTitle(QStringLiteral("Pracownik - edycja"));
     SetTableName(QStringLiteral("PRACOWNIK"));
 
-    pcMain = PageControl();
-    QWidget *pages[4] = {AddPage("tsOgolne", QStringLiteral("Ogólne")), AddPage("tsAdresy", QStringLiteral("Adresy")),
-                         AddPage("tsZatrudnienie", QStringLiteral("Zatrudnienie")),
-                         AddPage("tsInne", QStringLiteral("Inne"))};
-    buildGeneralTab(pages[0]);
-    buildAddressTab(pages[1]);
-    buildEmploymentTab(pages[2]);
-    buildOtherTab(pages[3]);
-    pcMain->setCurrentIndex(0);
-    createChoosingFields();
+    static const CodedChoice plec{
+        {{QStringLiteral("-"), {}}, {QStringLiteral("mężczyzna"), 0}, {QStringLiteral("kobieta"), 1}}};
+    static const CodedChoice zgodnosc{
+        {{QStringLiteral("Brak"), 0}, {QStringLiteral("Dowód osobisty"), 1}, {QStringLiteral("Paszport"), 2}}};
+    static const PickerSpec wyksztalcenie = [] {
+        PickerSpec spec = TfrmWyksztalcenie::Picker();
+        spec.chooseCaption = QStringLiteral("Wybierz wykształcenie");
+        return spec;
+    }();
+    static const PickerSpec zawodWyuczony = [] {
+        PickerSpec spec = TfrmZawod::Picker();
+        spec.chooseCaption = QStringLiteral("Wybierz zawód wyuczony");
+        return spec;
+    }();
+    static const PickerSpec zawodWykonywany = [] {
+        PickerSpec spec = TfrmZawod::Picker();
+        spec.chooseCaption = QStringLiteral("Wybierz zawód wykonywany");
+        return spec;
+    }();
+    PickerSpec stanowisko = TfrmStanowisko::Picker([this] { return m_entityID; });
+    stanowisko.chooseCaption = QStringLiteral("Wybierz stanowisko pracy");
+    PickerSpec wydzial = TfrmWydzial::Picker([this] { return m_entityID; });
+    wydzial.chooseCaption = QStringLiteral("Dodaj wydział");
 
-    AddExtraField(QStringLiteral("PLEC"));
-    AddExtraField(QStringLiteral("ZGODNOSC_Z_DOKUMENTEM"));
+    FormBuilder form(this);
+    pcMain = PageControl();
+
+    // "Ogólne"
+    form.Page("tsOgolne", QStringLiteral("Ogólne"));
+    form.Group("pnlNazwiska", {}, 1, {.row = 0, .column = 0});
+    form.Add(edImie,
+             {.name = "edImie",
+              .column = "IMIE",
+              .caption = QStringLiteral("Imię pierwsze:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edImie2,
+             {.name = "edImie2",
+              .column = "IMIE_2",
+              .caption = QStringLiteral("Imię drugie:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edNazwisko,
+             {.name = "edNazwisko",
+              .column = "NAZWISKO",
+              .caption = QStringLiteral("Nazwisko:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edNazwiskoRodowe,
+             {.name = "edNazwiskoRodowe",
+              .column = "NAZWISKO_RODOWE",
+              .caption = QStringLiteral("Nazwisko rodowe:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edImieOjca,
+             {.name = "edImieOjca",
+              .column = "IMIE_OJCA",
+              .caption = QStringLiteral("Imię ojca:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edImieMatki,
+             {.name = "edImieMatki",
+              .column = "IMIE_MATKI",
+              .caption = QStringLiteral("Imię matki:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edNazwiskoRodoweMatki,
+             {.name = "edNazwiskoRodoweMatki",
+              .column = "NAZWISKO_RODOWE_MATKI",
+              .caption = QStringLiteral("Nazwisko rodowe matki:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Group("gbUrodzony", QStringLiteral("Urodzony"), 1, {.row = 1, .column = 0});
+    form.Add(dtDataUrodzenia,
+             {.name = "dtDataUrodzenia",
+              .column = "DATA_URODZENIA",
+              .caption = QStringLiteral("Data urodzenia:"),
+              .kind = FieldKind::Date});
+    form.Add(edMiejsceUrodzenia,
+             {.name = "edMiejsceUrodzenia",
+              .column = "MIEJSCE_URODZENIA",
+              .caption = QStringLiteral("Miejscowość:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(cbWojewodztwoUrodzenia,
+             {.name = "cbWojewodztwoUrodzenia",
+              .column = "WOJEWODZTWO_URODZENIA",
+              .caption = QStringLiteral("Województwo:"),
+              .kind = FieldKind::List,
+              .items = voivodeships()});
+    form.Group("pnlTozsamosc", {}, 1, {.row = 0, .column = 1, .rowSpan = 2});
+    form.Add(cbStanCywilny,
+             {.name = "cbStanCywilny",
+              .column = "STAN_CYWILNY",
+              .caption = QStringLiteral("Stan cywilny:"),
+              .kind = FieldKind::List,
+              .items = {QStringLiteral("kawaler"), QStringLiteral("panna"), QStringLiteral("żonaty"),
+                        QStringLiteral("mężatka"), QStringLiteral("rozwiedziony"), QStringLiteral("rozwiedziona"),
+                        QStringLiteral("wdowiec"), QStringLiteral("wdowa")}});
+    form.Add(edDowodOsobisty,
+             {.name = "edDowodOsobisty", .column = "DOWOD_OSOBISTY", .caption = QStringLiteral("Dowód osobisty:")});
+    form.Add(edMiejsceWydania,
+             {.name = "edMiejsceWydania",
+              .column = "MIEJSCE_WYDANIA",
+              .caption = QStringLiteral("Wydany w:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edOsobaWydajaca,
+             {.name = "edOsobaWydajaca",
+              .column = "OSOBA_WYDAJACA",
+              .caption = QStringLiteral("Osoba wydająca:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edPesel,
+             {.name = "edPesel",
+              .column = "PESEL",
+              .caption = QStringLiteral("PESEL:"),
+              .filter = KeyFilter::NumericREGONPESEL});
+    form.Add(edNip,
+             {.name = "edNip", .column = "NIP", .caption = QStringLiteral("NIP:"), .filter = KeyFilter::NumericNIP});
+    edNip->setMaxLength(10);
+    form.Add(edObywatelstwo,
+             {.name = "edObywatelstwo",
+              .column = "OBYWATELSTWO",
+              .caption = QStringLiteral("Obywatelstwo:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(cbPlec,
+             {.name = "cbPlec",
+              .column = "PLEC",
+              .caption = QStringLiteral("Płeć:"),
+              .kind = FieldKind::Choice,
+              .choice = &plec});
+    form.Add(edPaszport, {.name = "edPaszport", .column = "PASZPORT", .caption = QStringLiteral("Paszport:")});
+    gbZgodnosc = qobject_cast<QGroupBox *>(form.Group("gbZgodnosc", QStringLiteral("Dane zgodne z dokumentem:"), 1,
+                                                      {.row = 2, .column = 0, .columnSpan = 2}));
+    form.Add(cbRodzajDokumentu,
+             {.name = "cbRodzajDokumentu",
+              .column = "ZGODNOSC_Z_DOKUMENTEM",
+              .caption = QStringLiteral("Rodzaj dokumentu:"),
+              .kind = FieldKind::Choice,
+              .choice = &zgodnosc});
+    form.Add(edNumerDokumentu,
+             {.name = "edNumerDokumentu",
+              .column = "ZGODNOSC_Z_NUMEREM_DOKUMENTU",
+              .caption = QStringLiteral("Numer dokumentu:")});
+    form.Add(edOpisDokumentu,
+             {.name = "edOpisDokumentu",
+              .column = "ZGODNOSC_Z_DOKUMENTEM_OPIS",
+              .caption = QStringLiteral("Opis dokumentu:")});
+    gbZgodnosc->hide();
+    form.EndGroup();
+    form.Stretch();
+    attachIdentifierCheck(edPesel, IdentifierKind::Pesel);
+    attachIdentifierCheck(edNip, IdentifierKind::Nip);
+
+    // "Adresy"
+    form.Page("tsAdresy", QStringLiteral("Adresy"));
+    form.Group("gbAdresZameldowania", QStringLiteral("Adres zameldowania:"), 1, {.row = 0, .column = 0, .rowSpan = 2});
+    form.Add(edMiejscowoscZameld,
+             {.name = "edMiejscowoscZameld",
+              .column = "MIEJSCOWOSC_ZAMELD",
+              .caption = QStringLiteral("Miejscowość:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edUlicaZameld,
+             {.name = "edUlicaZameld",
+              .column = "ULICA_ZAMELD",
+              .caption = QStringLiteral("Ulica:"),
+              .filter = KeyFilter::NameStreetChars});
+    form.Add(edKodPocztowyZameld,
+             {.name = "edKodPocztowyZameld",
+              .column = "KOD_POCZTOWY_ZAMELD",
+              .caption = QStringLiteral("Kod pocztowy:"),
+              .kind = FieldKind::PostCode});
+    form.Add(edNumerDomuZameld,
+             {.name = "edNumerDomuZameld", .column = "NUMER_DOMU_ZAMELD", .caption = QStringLiteral("Numer domu:")});
+    form.Add(edNumerMieszkZameld,
+             {.name = "edNumerMieszkZameld",
+              .column = "NUMER_MIESZK_ZAMELD",
+              .caption = QStringLiteral("Numer mieszkania:")});
+    form.Add(edGminaZameld,
+             {.name = "edGminaZameld",
+              .column = "GMINA_ZAMELD",
+              .caption = QStringLiteral("Gmina:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edPowiatZameld,
+             {.name = "edPowiatZameld",
+              .column = "POWIAT_ZAMELD",
+              .caption = QStringLiteral("Powiat:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(cbWojewodztwoZameld,
+             {.name = "cbWojewodztwoZameld",
+              .column = "WOJEWODZTWO_ZAMELD",
+              .caption = QStringLiteral("Województwo:"),
+              .kind = FieldKind::List,
+              .items = voivodeships()});
+    form.Add(edTelefonZameld,
+             {.name = "edTelefonZameld",
+              .column = "TELEFON_ZAMELD",
+              .caption = QStringLiteral("Telefon:"),
+              .filter = KeyFilter::NumericOnly});
+    form.Group("gbAdresKoresp", QStringLiteral("Adres do korespondencji:"), 1, {.row = 0, .column = 1});
+    form.Add(btnJakWyzej, {.name = "btnJakWyzej", .caption = QStringLiteral("Jak wyżej"), .kind = FieldKind::Button});
+    form.Add(edMiejscowoscKoresp,
+             {.name = "edMiejscowoscKoresp",
+              .column = "MIEJSCOWOSC_KORESP",
+              .caption = QStringLiteral("Miejscowość:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edUlicaKoresp,
+             {.name = "edUlicaKoresp",
+              .column = "ULICA_KORESP",
+              .caption = QStringLiteral("Ulica:"),
+              .filter = KeyFilter::NameStreetChars});
+    form.Add(edKodPocztowyKoresp,
+             {.name = "edKodPocztowyKoresp",
+              .column = "KOD_POCZTOWY_KORESP",
+              .caption = QStringLiteral("Kod pocztowy:"),
+              .kind = FieldKind::PostCode});
+    form.Add(edNumerDomuKoresp,
+             {.name = "edNumerDomuKoresp", .column = "NUMER_DOMU_KORESP", .caption = QStringLiteral("Numer domu:")});
+    form.Add(edNumerMieszkKoresp,
+             {.name = "edNumerMieszkKoresp",
+              .column = "NUMER_MIESZK_KORESP",
+              .caption = QStringLiteral("Numer mieszkania:")});
+    form.Group("gbWypadek", QStringLiteral("W razie wypadku powiadomić:"), 1, {.row = 1, .column = 1});
+    form.Add(edNazwiskoWypadek,
+             {.name = "edNazwiskoWypadek",
+              .column = "NAZWISKO_WYPADEK",
+              .caption = QStringLiteral("Nazwisko:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edImieWypadek,
+             {.name = "edImieWypadek",
+              .column = "IMIE_WYPADEK",
+              .caption = QStringLiteral("Imię:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edMiejscowoscWypadek,
+             {.name = "edMiejscowoscWypadek",
+              .column = "MIEJSCOWOSC_WYPADEK",
+              .caption = QStringLiteral("Miejscowość:"),
+              .filter = KeyFilter::CharsOnly});
+    form.Add(edUlicaWypadek,
+             {.name = "edUlicaWypadek",
+              .column = "ULICA_WYPADEK",
+              .caption = QStringLiteral("Ulica:"),
+              .filter = KeyFilter::NameStreetChars});
+    form.Add(edKodPocztowyWypadek,
+             {.name = "edKodPocztowyWypadek",
+              .column = "KOD_POCZTOWY_WYPADEK",
+              .caption = QStringLiteral("Kod pocztowy:"),
+              .kind = FieldKind::PostCode});
+    form.Add(edNumerDomuWypadek,
+             {.name = "edNumerDomuWypadek", .column = "NUMER_DOMU_WYPADEK", .caption = QStringLiteral("Numer domu:")});
+    form.Add(edNumerMieszkWypadek,
+             {.name = "edNumerMieszkWypadek",
+              .column = "NUMER_MIESZK_WYPADEK",
+              .caption = QStringLiteral("Numer mieszkania:")});
+    form.Add(edTelefonWypadek,
+             {.name = "edTelefonWypadek",
+              .column = "TELEFON_WYPADEK",
+              .caption = QStringLiteral("Telefon:"),
+              .filter = KeyFilter::NumericOnly});
+    form.EndGroup();
+    form.Stretch();
+
+    // "Zatrudnienie"
+    form.Page("tsZatrudnienie", QStringLiteral("Zatrudnienie"));
+    form.Group("gbStanowisko");
+    form.Add(pkStanowisko,
+             {.name = "Stanowisko",
+              .column = "ID_STANOWISKO_PRACY",
+              .caption = QStringLiteral("Stanowisko pracy:"),
+              .kind = FieldKind::Picker,
+              .picker = &stanowisko});
+    form.Add(pkWydzial,
+             {.name = "Wydzial",
+              .column = "ID_WYDZIAL",
+              .caption = QStringLiteral("Wydział:"),
+              .kind = FieldKind::Picker,
+              .picker = &wydzial});
+    form.Add(pkZawodWykonywany,
+             {.name = "ZawodWykonywany",
+              .column = "ID_ZAWOD_WYKONYWANY",
+              .caption = QStringLiteral("Zawód wykonywany:"),
+              .kind = FieldKind::Picker,
+              .picker = &zawodWykonywany});
+    form.Group("gbUmowa");
+    form.Add(dtDataZatrudnienia,
+             {.name = "dtDataZatrudnienia",
+              .column = "DATA_ZATRUDNIENIA",
+              .caption = QStringLiteral("Data zatrudnienia:"),
+              .kind = FieldKind::Date});
+    form.Add(edWymiarCzasuPracy,
+             {.name = "edWymiarCzasuPracy",
+              .column = "WYMIAR_CZASU_PRACY",
+              .caption = QStringLiteral("Wymiar czasu zatrudnienia:")});
+    form.Add(
+        cbRodzajUmowy,
+        {.name = "cbRodzajUmowy",
+         .column = "RODZAJ_UMOWY_O_PRACE",
+         .caption = QStringLiteral("Rodzaj umowy:"),
+         .kind = FieldKind::List,
+         .items = {QStringLiteral("o pracę na okres próbny"), QStringLiteral("o pracę na czas określony"),
+                   QStringLiteral("o pracę na czas nieokreślony"),
+                   QStringLiteral("o pracę na czas wykonania określonej pracy"),
+                   QStringLiteral("o pracę na zastępstwo"), QStringLiteral("o pracę w celu przygotowania zawodowego"),
+                   QStringLiteral("cywilnoprawna (np. zlecenie)")}});
+    form.Add(edStazPracy,
+             {.name = "edStazPracy",
+              .column = "STAZ_PRACY",
+              .caption = QStringLiteral("Staż pracy w chwili zatrudnienia (w latach):"),
+              .filter = KeyFilter::NumericInteger});
+    form.Add(
+        edTytulUbezpieczenia,
+        {.name = "edTytulUbezpieczenia", .caption = QStringLiteral("Tytuł ubezpieczenia:"), .kind = FieldKind::Shown});
+    form.Add(dtDataRozwiazania,
+             {.name = "dtDataRozwiazania",
+              .column = "DATA_ROZWIAZANIA",
+              .caption = QStringLiteral("Data rozwiązania stosunku pracy:"),
+              .kind = FieldKind::Date});
+    // The three parts of the insurance title: their codes, the two buttons, the hidden keys.
+    form.Group("pnlTytulUbezpieczenia", {}, 5);
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray codeName = "edKodUbezp" + QByteArray::number(i + 1);
+        form.Add(
+            edKodUbezp[i],
+            {.name = codeName.constData(), .caption = QStringLiteral("Kod:"), .kind = FieldKind::Shown, .width = 4});
+    }
+    form.Add(btnWybierzTytul,
+             {.name = "btnWybierzTytul",
+              .caption = QStringLiteral("Wybierz tytuł ubezpieczenia"),
+              .kind = FieldKind::Button});
+    form.Add(btnWyczyscTytul,
+             {.name = "btnWyczyscTytul", .caption = QStringLiteral("Wyczyść"), .kind = FieldKind::Button});
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray idName = "edIdUbezp" + QByteArray::number(i + 1);
+        const QByteArray column = QByteArray("ID_") + insuranceTables[i];
+        form.Add(edIdUbezp[i], {.name = idName.constData(), .column = column.constData(), .hidden = true});
+    }
+    form.EndGroup();
+    form.Stretch();
+
+    // "Inne"
+    form.Page("tsInne", QStringLiteral("Inne"));
+    form.Group("gbObrona", QStringLiteral("Powszechny obowiązek obrony:"));
+    form.Add(edStosunek, {.name = "edStosunek", .column = "STOSUNEK", .caption = QStringLiteral("Stosunek:")});
+    form.Add(edStopien, {.name = "edStopien", .column = "STOPIEN", .caption = QStringLiteral("Stopień:")});
+    form.Add(edNumerSpecjalny,
+             {.name = "edNumerSpecjalny", .column = "NUMER_SPECJALNY", .caption = QStringLiteral("Nr specjalności:")});
+    form.Add(edPrzynaleznosc,
+             {.name = "edPrzynaleznosc", .column = "PRZYNALEZNOSC", .caption = QStringLiteral("Przynależność:")});
+    form.Add(edNumerKsiazeczkiWojsk,
+             {.name = "edNumerKsiazeczkiWojsk",
+              .column = "NUMER_KSIAZECZKI_WOJSK",
+              .caption = QStringLiteral("Nr książeczki:")});
+    form.Add(edPrzydzialMobiliz,
+             {.name = "edPrzydzialMobiliz",
+              .column = "PRZYDZIAL_MOBILIZ",
+              .caption = QStringLiteral("Przydział mobilizacyjny:")});
+    form.Group("pnlInne");
+    form.Add(edNazwaUrzeduSkarbowego,
+             {.name = "edNazwaUrzeduSkarbowego",
+              .column = "NAZWA_URZEDU_SKARBOWEGO",
+              .caption = QStringLiteral("Nazwa urzędu skarbowego:")});
+    form.Add(edNazwaBanku,
+             {.name = "edNazwaBanku", .column = "NAZWA_BANKU", .caption = QStringLiteral("Nazwa banku:")});
+    form.Add(edNumerKontaBankowego,
+             {.name = "edNumerKontaBankowego",
+              .column = "NUMER_KONTA_BANKOWEGO",
+              .caption = QStringLiteral("Numer konta:"),
+              .filter = KeyFilter::NumericOnly});
+    form.Add(memDodatkoweInformacje,
+             {.name = "memDodatkoweInformacje",
+              .column = "DODATKOWE_INFORMACJE",
+              .caption = QStringLiteral("Dodatkowe uprawnienia, umiejętności, zainteresowania:"),
+              .kind = FieldKind::Memo,
+              .captionAbove = true});
+    gbWyksztalcenie = qobject_cast<QGroupBox *>(form.Group("gbWyksztalcenie", QStringLiteral("Wykształcenie")));
+    form.Add(pkWyksztalcenie,
+             {.name = "Wyksztalcenie",
+              .column = "ID_WYKSZTALCENIA",
+              .caption = QStringLiteral("Wykształcenie:"),
+              .kind = FieldKind::Picker,
+              .picker = &wyksztalcenie});
+    form.Add(edSzkola, {.name = "edSzkola", .column = "SZKOLA", .caption = QStringLiteral("Nazwa szkoły:")});
+    form.Add(edRokUkonczenia,
+             {.name = "edRokUkonczenia",
+              .column = "ROK_UKONCZENIA",
+              .caption = QStringLiteral("Rok ukończenia:"),
+              .filter = KeyFilter::NumericInteger});
+    form.Add(pkZawodWyuczony,
+             {.name = "ZawodWyuczony",
+              .column = "ID_ZAWOD_WYUCZONY",
+              .caption = QStringLiteral("Zawód wyuczony:"),
+              .kind = FieldKind::Picker,
+              .picker = &zawodWyuczony});
+    form.Add(edTytul, {.name = "edTytul", .column = "TYTUL", .caption = QStringLiteral("Stopień / tytuł:")});
+    form.Add(edSpecjalnosc,
+             {.name = "edSpecjalnosc", .column = "SPECJALNOSC", .caption = QStringLiteral("Specjalność:")});
+    gbWyksztalcenie->hide();
+    pcMain->setCurrentIndex(0);
+
+    // The pickers' parts under the names the window has always had.
+    edIdStanowisko = pkStanowisko->ValueField();
+    edStanowisko = pkStanowisko->Shown(0);
+    edKomorkaOrganizacyjna = pkStanowisko->Shown(1);
+    btnWybierzStanowisko = pkStanowisko->ChooseButton();
+    btnWyczyscStanowisko = pkStanowisko->ClearButton();
+    edIdWydzial = pkWydzial->ValueField();
+    edKodWydzialu = pkWydzial->Shown(0);
+    edWydzial = pkWydzial->Shown(1);
+    btnDodajWydzial = pkWydzial->ChooseButton();
+    btnWyczyscWydzial = pkWydzial->ClearButton();
+    btnWyczyscWydzial->hide();
+    edIdZawodWykonywany = pkZawodWykonywany->ValueField();
+    edKodZawoduWykonywanego = pkZawodWykonywany->Shown(0);
+    edZawodWykonywany = pkZawodWykonywany->Shown(1);
+    btnWybierzZawodWykonywany = pkZawodWykonywany->ChooseButton();
+    btnWyczyscZawodWykonywany = pkZawodWykonywany->ClearButton();
+    edIdWyksztalcenia = pkWyksztalcenie->ValueField();
+    edKodWyksztalcenia = pkWyksztalcenie->Shown(0);
+    edWyksztalcenie = pkWyksztalcenie->Shown(1);
+    btnWybierzWyksztalcenie = pkWyksztalcenie->ChooseButton();
+    btnWyczyscWyksztalcenie = pkWyksztalcenie->ClearButton();
+    edIdZawodWyuczony = pkZawodWyuczony->ValueField();
+    edKodZawoduWyuczonego = pkZawodWyuczony->Shown(0);
+    edZawodWyuczony = pkZawodWyuczony->Shown(1);
+    btnWybierzZawodWyuczony = pkZawodWyuczony->ChooseButton();
+    btnWyczyscZawodWyuczony = pkZawodWyuczony->ClearButton();
 
     connect(btnJakWyzej, &QPushButton::clicked, this, &TfrmPracownikEdit::btnJakWyzejClick);
     connect(btnWybierzTytul, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnWybierzTytulClick(); }); });
@@ -146,366 +468,6 @@ TfrmPracownikEdit::TfrmPracownikEdit(Connection &database, int userID, QWidget *
     documentKindChanged(false);
 }
 
-void TfrmPracownikEdit::buildGeneralTab(QWidget *page)
-{
-    edImie = textField(page, "edImie", "IMIE", KeyFilter::CharsOnly);
-    edImie2 = textField(page, "edImie2", "IMIE_2", KeyFilter::CharsOnly);
-    edNazwisko = textField(page, "edNazwisko", "NAZWISKO", KeyFilter::CharsOnly);
-    edNazwiskoRodowe = textField(page, "edNazwiskoRodowe", "NAZWISKO_RODOWE", KeyFilter::CharsOnly);
-    edImieOjca = textField(page, "edImieOjca", "IMIE_OJCA", KeyFilter::CharsOnly);
-    edImieMatki = textField(page, "edImieMatki", "IMIE_MATKI", KeyFilter::CharsOnly);
-    edNazwiskoRodoweMatki = textField(page, "edNazwiskoRodoweMatki", "NAZWISKO_RODOWE_MATKI", KeyFilter::CharsOnly);
-    auto *names = new QFormLayout;
-    names->addRow(QStringLiteral("Imię pierwsze:"), edImie);
-    names->addRow(QStringLiteral("Imię drugie:"), edImie2);
-    names->addRow(QStringLiteral("Nazwisko:"), edNazwisko);
-    names->addRow(QStringLiteral("Nazwisko rodowe:"), edNazwiskoRodowe);
-    names->addRow(QStringLiteral("Imię ojca:"), edImieOjca);
-    names->addRow(QStringLiteral("Imię matki:"), edImieMatki);
-    names->addRow(QStringLiteral("Nazwisko rodowe matki:"), edNazwiskoRodoweMatki);
-
-    QGroupBox *born = group(page, "gbUrodzony", QStringLiteral("Urodzony"));
-    dtDataUrodzenia = Binding::create<DateEdit>(born, "dtDataUrodzenia", "DATA_URODZENIA");
-    edMiejsceUrodzenia = textField(born, "edMiejsceUrodzenia", "MIEJSCE_URODZENIA", KeyFilter::CharsOnly);
-    cbWojewodztwoUrodzenia = editableList(born, "cbWojewodztwoUrodzenia", "WOJEWODZTWO_URODZENIA", voivodeships());
-    auto *bornForm = new QFormLayout(born);
-    bornForm->addRow(QStringLiteral("Data urodzenia:"), dtDataUrodzenia);
-    bornForm->addRow(QStringLiteral("Miejscowość:"), edMiejsceUrodzenia);
-    bornForm->addRow(QStringLiteral("Województwo:"), cbWojewodztwoUrodzenia);
-
-    cbStanCywilny = editableList(page, "cbStanCywilny", "STAN_CYWILNY",
-                                 {QStringLiteral("kawaler"), QStringLiteral("panna"), QStringLiteral("żonaty"),
-                                  QStringLiteral("mężatka"), QStringLiteral("rozwiedziony"),
-                                  QStringLiteral("rozwiedziona"), QStringLiteral("wdowiec"), QStringLiteral("wdowa")});
-    edDowodOsobisty = textField(page, "edDowodOsobisty", "DOWOD_OSOBISTY");
-    edMiejsceWydania = textField(page, "edMiejsceWydania", "MIEJSCE_WYDANIA", KeyFilter::CharsOnly);
-    edOsobaWydajaca = textField(page, "edOsobaWydajaca", "OSOBA_WYDAJACA", KeyFilter::CharsOnly);
-    edPesel = textField(page, "edPesel", "PESEL", KeyFilter::NumericREGONPESEL);
-    edNip = textField(page, "edNip", "NIP", KeyFilter::NumericNIP);
-    edNip->setMaxLength(10);
-    edObywatelstwo = textField(page, "edObywatelstwo", "OBYWATELSTWO", KeyFilter::CharsOnly);
-    cbPlec = new QComboBox(page);
-    cbPlec->setObjectName(QStringLiteral("cbPlec"));
-    cbPlec->addItems({QStringLiteral("-"), QStringLiteral("mężczyzna"), QStringLiteral("kobieta")});
-    cbPlec->setCurrentIndex(0);
-    edPaszport = textField(page, "edPaszport", "PASZPORT");
-    attachIdentifierCheck(edPesel, IdentifierKind::Pesel);
-    attachIdentifierCheck(edNip, IdentifierKind::Nip);
-    auto *identity = new QFormLayout;
-    identity->addRow(QStringLiteral("Stan cywilny:"), cbStanCywilny);
-    identity->addRow(QStringLiteral("Dowód osobisty:"), edDowodOsobisty);
-    identity->addRow(QStringLiteral("Wydany w:"), edMiejsceWydania);
-    identity->addRow(QStringLiteral("Osoba wydająca:"), edOsobaWydajaca);
-    identity->addRow(QStringLiteral("PESEL:"), edPesel);
-    identity->addRow(QStringLiteral("NIP:"), edNip);
-    identity->addRow(QStringLiteral("Obywatelstwo:"), edObywatelstwo);
-    identity->addRow(QStringLiteral("Płeć:"), cbPlec);
-    identity->addRow(QStringLiteral("Paszport:"), edPaszport);
-
-    gbZgodnosc = group(page, "gbZgodnosc", QStringLiteral("Dane zgodne z dokumentem:"));
-    cbRodzajDokumentu = new QComboBox(gbZgodnosc);
-    cbRodzajDokumentu->setObjectName(QStringLiteral("cbRodzajDokumentu"));
-    cbRodzajDokumentu->addItems({QStringLiteral("Brak"), QStringLiteral("Dowód osobisty"), QStringLiteral("Paszport")});
-    cbRodzajDokumentu->setCurrentIndex(0);
-    edNumerDokumentu = textField(gbZgodnosc, "edNumerDokumentu", "ZGODNOSC_Z_NUMEREM_DOKUMENTU");
-    edOpisDokumentu = textField(gbZgodnosc, "edOpisDokumentu", "ZGODNOSC_Z_DOKUMENTEM_OPIS");
-    auto *document = new QFormLayout(gbZgodnosc);
-    document->addRow(QStringLiteral("Rodzaj dokumentu:"), cbRodzajDokumentu);
-    document->addRow(QStringLiteral("Numer dokumentu:"), edNumerDokumentu);
-    document->addRow(QStringLiteral("Opis dokumentu:"), edOpisDokumentu);
-    gbZgodnosc->hide();
-
-    auto *grid = new QGridLayout(page);
-    grid->addLayout(names, 0, 0);
-    grid->addWidget(born, 1, 0);
-    grid->addLayout(identity, 0, 1, 2, 1);
-    grid->addWidget(gbZgodnosc, 2, 0, 1, 2);
-    grid->setRowStretch(3, 1);
-}
-
-void TfrmPracownikEdit::buildAddressTab(QWidget *page)
-{
-    // The five lines every address of the tab has, bound to the columns with the address's suffix.
-    struct Address
-    {
-        QLineEdit *town, *street, *postCode, *house, *flat;
-    };
-    auto address = [](QGroupBox *box, QFormLayout *form, const QByteArray &name, const QByteArray &column) {
-        auto field = [&](const char *field, const char *columnPrefix, KeyFilter filter = KeyFilter::None) {
-            return textField(box, (field + name).constData(), (columnPrefix + column).constData(), filter);
-        };
-        const Address a{
-            field("edMiejscowosc", "MIEJSCOWOSC_", KeyFilter::CharsOnly),
-            field("edUlica", "ULICA_", KeyFilter::NameStreetChars),
-            postCodeField(box, ("edKodPocztowy" + name).constData(), ("KOD_POCZTOWY_" + column).constData()),
-            field("edNumerDomu", "NUMER_DOMU_"), field("edNumerMieszk", "NUMER_MIESZK_")};
-        form->addRow(QStringLiteral("Miejscowość:"), a.town);
-        form->addRow(QStringLiteral("Ulica:"), a.street);
-        form->addRow(QStringLiteral("Kod pocztowy:"), a.postCode);
-        form->addRow(QStringLiteral("Numer domu:"), a.house);
-        form->addRow(QStringLiteral("Numer mieszkania:"), a.flat);
-        return a;
-    };
-
-    QGroupBox *registered = group(page, "gbAdresZameldowania", QStringLiteral("Adres zameldowania:"));
-    auto *r = new QFormLayout(registered);
-    const Address zameld = address(registered, r, "Zameld", "ZAMELD");
-    edMiejscowoscZameld = zameld.town;
-    edUlicaZameld = zameld.street;
-    edKodPocztowyZameld = zameld.postCode;
-    edNumerDomuZameld = zameld.house;
-    edNumerMieszkZameld = zameld.flat;
-    edGminaZameld = textField(registered, "edGminaZameld", "GMINA_ZAMELD", KeyFilter::CharsOnly);
-    edPowiatZameld = textField(registered, "edPowiatZameld", "POWIAT_ZAMELD", KeyFilter::CharsOnly);
-    cbWojewodztwoZameld = editableList(registered, "cbWojewodztwoZameld", "WOJEWODZTWO_ZAMELD", voivodeships());
-    edTelefonZameld = textField(registered, "edTelefonZameld", "TELEFON_ZAMELD", KeyFilter::NumericOnly);
-    r->addRow(QStringLiteral("Gmina:"), edGminaZameld);
-    r->addRow(QStringLiteral("Powiat:"), edPowiatZameld);
-    r->addRow(QStringLiteral("Województwo:"), cbWojewodztwoZameld);
-    r->addRow(QStringLiteral("Telefon:"), edTelefonZameld);
-
-    QGroupBox *correspondence = group(page, "gbAdresKoresp", QStringLiteral("Adres do korespondencji:"));
-    auto *c = new QFormLayout(correspondence);
-    btnJakWyzej = button(correspondence, "btnJakWyzej", QStringLiteral("Jak wyżej"));
-    c->addRow(QString(), btnJakWyzej);
-    const Address koresp = address(correspondence, c, "Koresp", "KORESP");
-    edMiejscowoscKoresp = koresp.town;
-    edUlicaKoresp = koresp.street;
-    edKodPocztowyKoresp = koresp.postCode;
-    edNumerDomuKoresp = koresp.house;
-    edNumerMieszkKoresp = koresp.flat;
-
-    QGroupBox *accident = group(page, "gbWypadek", QStringLiteral("W razie wypadku powiadomić:"));
-    auto *a = new QFormLayout(accident);
-    edNazwiskoWypadek = textField(accident, "edNazwiskoWypadek", "NAZWISKO_WYPADEK", KeyFilter::CharsOnly);
-    edImieWypadek = textField(accident, "edImieWypadek", "IMIE_WYPADEK", KeyFilter::CharsOnly);
-    a->addRow(QStringLiteral("Nazwisko:"), edNazwiskoWypadek);
-    a->addRow(QStringLiteral("Imię:"), edImieWypadek);
-    const Address wypadek = address(accident, a, "Wypadek", "WYPADEK");
-    edMiejscowoscWypadek = wypadek.town;
-    edUlicaWypadek = wypadek.street;
-    edKodPocztowyWypadek = wypadek.postCode;
-    edNumerDomuWypadek = wypadek.house;
-    edNumerMieszkWypadek = wypadek.flat;
-    edTelefonWypadek = textField(accident, "edTelefonWypadek", "TELEFON_WYPADEK", KeyFilter::NumericOnly);
-    a->addRow(QStringLiteral("Telefon:"), edTelefonWypadek);
-
-    auto *grid = new QGridLayout(page);
-    grid->addWidget(registered, 0, 0, 2, 1);
-    grid->addWidget(correspondence, 0, 1);
-    grid->addWidget(accident, 1, 1);
-}
-
-void TfrmPracownikEdit::buildEmploymentTab(QWidget *page)
-{
-    QGroupBox *position = group(page, "gbStanowisko", QString());
-    edIdStanowisko = idField(position, "edIdStanowisko", "ID_STANOWISKO_PRACY");
-    edStanowisko = shownField(position, "edStanowisko");
-    edKomorkaOrganizacyjna = shownField(position, "edKomorkaOrganizacyjna");
-    btnWybierzStanowisko = button(position, "btnWybierzStanowisko", QStringLiteral("Wybierz stanowisko pracy"));
-    btnWyczyscStanowisko = button(position, "btnWyczyscStanowisko", QStringLiteral("Wyczyść"));
-    auto *p = new QFormLayout(position);
-    p->addRow(QStringLiteral("Id:"), edIdStanowisko);
-    p->labelForField(edIdStanowisko)->hide();
-    p->addRow(QStringLiteral("Stanowisko pracy:"),
-              row(position, {edStanowisko, btnWybierzStanowisko, btnWyczyscStanowisko}));
-    p->addRow(QStringLiteral("Komórka organizacyjna:"), edKomorkaOrganizacyjna);
-
-    edIdWydzial = idField(position, "edIdWydzial", "ID_WYDZIAL");
-    edKodWydzialu = shownField(position, "edKodWydzialu");
-    edWydzial = shownField(position, "edWydzial");
-    btnDodajWydzial = button(position, "btnDodajWydzial", QStringLiteral(" Dodaj wydział   "));
-    btnWyczyscWydzial = button(position, "btnWyczyscWydzial", QStringLiteral("Wyczyść"));
-    p->addRow(QStringLiteral("Id:"), edIdWydzial);
-    p->labelForField(edIdWydzial)->hide();
-    p->addRow(QStringLiteral("Kod:"), row(position, {edKodWydzialu, btnDodajWydzial, btnWyczyscWydzial}));
-    p->addRow(QStringLiteral("Nazwa wydziału:"), edWydzial);
-    btnWyczyscWydzial->hide();
-
-    edIdZawodWykonywany = idField(position, "edIdZawodWykonywany", "ID_ZAWOD_WYKONYWANY");
-    edKodZawoduWykonywanego = shownField(position, "edKodZawoduWykonywanego");
-    edZawodWykonywany = shownField(position, "edZawodWykonywany");
-    btnWybierzZawodWykonywany =
-        button(position, "btnWybierzZawodWykonywany", QStringLiteral("Wybierz zawód wykonywany"));
-    btnWyczyscZawodWykonywany = button(position, "btnWyczyscZawodWykonywany", QStringLiteral("Wyczyść"));
-    p->addRow(QStringLiteral("Id:"), edIdZawodWykonywany);
-    p->labelForField(edIdZawodWykonywany)->hide();
-    p->addRow(QStringLiteral("Kod:"),
-              row(position, {edKodZawoduWykonywanego, btnWybierzZawodWykonywany, btnWyczyscZawodWykonywany}));
-    p->addRow(QStringLiteral("Zawód wykonywany:"), edZawodWykonywany);
-
-    QGroupBox *contract = group(page, "gbUmowa", QString());
-    dtDataZatrudnienia = Binding::create<DateEdit>(contract, "dtDataZatrudnienia", "DATA_ZATRUDNIENIA");
-    edWymiarCzasuPracy = textField(contract, "edWymiarCzasuPracy", "WYMIAR_CZASU_PRACY");
-    cbRodzajUmowy = editableList(
-        contract, "cbRodzajUmowy", "RODZAJ_UMOWY_O_PRACE",
-        {QStringLiteral("o pracę na okres próbny"), QStringLiteral("o pracę na czas określony"),
-         QStringLiteral("o pracę na czas nieokreślony"), QStringLiteral("o pracę na czas wykonania określonej pracy"),
-         QStringLiteral("o pracę na zastępstwo"), QStringLiteral("o pracę w celu przygotowania zawodowego"),
-         QStringLiteral("cywilnoprawna (np. zlecenie)")});
-    edStazPracy = textField(contract, "edStazPracy", "STAZ_PRACY", KeyFilter::NumericInteger);
-    for (int i = 0; i < 3; ++i) {
-        const QByteArray idName = "edIdUbezp" + QByteArray::number(i + 1);
-        const QByteArray codeName = "edKodUbezp" + QByteArray::number(i + 1);
-        edIdUbezp[i] = idField(contract, idName.constData(), (QByteArray("ID_") + insuranceTables[i]).constData());
-        edKodUbezp[i] = shownField(contract, codeName.constData());
-        edKodUbezp[i]->setMaximumWidth(60);
-    }
-    edTytulUbezpieczenia = shownField(contract, "edTytulUbezpieczenia");
-    btnWybierzTytul = button(contract, "btnWybierzTytul", QStringLiteral("Wybierz tytuł ubezpieczenia"));
-    btnWyczyscTytul = button(contract, "btnWyczyscTytul", QStringLiteral("Wyczyść"));
-    dtDataRozwiazania = Binding::create<DateEdit>(contract, "dtDataRozwiazania", "DATA_ROZWIAZANIA");
-    auto *c = new QFormLayout(contract);
-    c->addRow(QStringLiteral("Data zatrudnienia:"), dtDataZatrudnienia);
-    c->addRow(QStringLiteral("Wymiar czasu zatrudnienia:"), edWymiarCzasuPracy);
-    c->addRow(QStringLiteral("Rodzaj umowy:"), cbRodzajUmowy);
-    c->addRow(QStringLiteral("Staż pracy w chwili zatrudnienia (w latach):"), edStazPracy);
-    QWidget *codes =
-        row(contract,
-            {new QLabel(QStringLiteral("Kod:")), edKodUbezp[0], new QLabel(QStringLiteral("Kod:")), edKodUbezp[1],
-             new QLabel(QStringLiteral("Kod:")), edKodUbezp[2], btnWybierzTytul, btnWyczyscTytul});
-    for (QLineEdit *id : edIdUbezp)
-        id->setParent(codes);
-    c->addRow(QString(), codes);
-    c->addRow(QStringLiteral("Tytuł ubezpieczenia:"), edTytulUbezpieczenia);
-    c->addRow(QStringLiteral("Data rozwiązania stosunku pracy:"), dtDataRozwiazania);
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(position);
-    layout->addWidget(contract);
-    layout->addStretch();
-}
-
-void TfrmPracownikEdit::buildOtherTab(QWidget *page)
-{
-    QGroupBox *defence = group(page, "gbObrona", QStringLiteral("Powszechny obowiązek obrony:"));
-    edStosunek = textField(defence, "edStosunek", "STOSUNEK");
-    edStopien = textField(defence, "edStopien", "STOPIEN");
-    edNumerSpecjalny = textField(defence, "edNumerSpecjalny", "NUMER_SPECJALNY");
-    edPrzynaleznosc = textField(defence, "edPrzynaleznosc", "PRZYNALEZNOSC");
-    edNumerKsiazeczkiWojsk = textField(defence, "edNumerKsiazeczkiWojsk", "NUMER_KSIAZECZKI_WOJSK");
-    edPrzydzialMobiliz = textField(defence, "edPrzydzialMobiliz", "PRZYDZIAL_MOBILIZ");
-    auto *d = new QFormLayout(defence);
-    d->addRow(QStringLiteral("Stosunek:"), edStosunek);
-    d->addRow(QStringLiteral("Stopień:"), edStopien);
-    d->addRow(QStringLiteral("Nr specjalności:"), edNumerSpecjalny);
-    d->addRow(QStringLiteral("Przynależność:"), edPrzynaleznosc);
-    d->addRow(QStringLiteral("Nr książeczki:"), edNumerKsiazeczkiWojsk);
-    d->addRow(QStringLiteral("Przydział mobilizacyjny:"), edPrzydzialMobiliz);
-
-    edNazwaUrzeduSkarbowego = textField(page, "edNazwaUrzeduSkarbowego", "NAZWA_URZEDU_SKARBOWEGO");
-    edNazwaBanku = textField(page, "edNazwaBanku", "NAZWA_BANKU");
-    edNumerKontaBankowego = textField(page, "edNumerKontaBankowego", "NUMER_KONTA_BANKOWEGO", KeyFilter::NumericOnly);
-    memDodatkoweInformacje = Binding::create<QPlainTextEdit>(page, "memDodatkoweInformacje", "DODATKOWE_INFORMACJE");
-    auto *other = new QFormLayout;
-    other->addRow(QStringLiteral("Nazwa urzędu skarbowego:"), edNazwaUrzeduSkarbowego);
-    other->addRow(QStringLiteral("Nazwa banku:"), edNazwaBanku);
-    other->addRow(QStringLiteral("Numer konta:"), edNumerKontaBankowego);
-    other->addRow(new QLabel(QStringLiteral("Dodatkowe uprawnienia, umiejętności, zainteresowania:"), page));
-    other->addRow(memDodatkoweInformacje);
-
-    gbWyksztalcenie = group(page, "gbWyksztalcenie", QStringLiteral("Wykształcenie"));
-    edIdWyksztalcenia = idField(gbWyksztalcenie, "edIdWyksztalcenia", "ID_WYKSZTALCENIA");
-    edKodWyksztalcenia = shownField(gbWyksztalcenie, "edKodWyksztalcenia");
-    edWyksztalcenie = shownField(gbWyksztalcenie, "edWyksztalcenie");
-    btnWybierzWyksztalcenie =
-        button(gbWyksztalcenie, "btnWybierzWyksztalcenie", QStringLiteral("Wybierz wykształcenie"));
-    btnWyczyscWyksztalcenie = button(gbWyksztalcenie, "btnWyczyscWyksztalcenie", QStringLiteral("Wyczyść"));
-    edSzkola = textField(gbWyksztalcenie, "edSzkola", "SZKOLA");
-    edRokUkonczenia = textField(gbWyksztalcenie, "edRokUkonczenia", "ROK_UKONCZENIA", KeyFilter::NumericInteger);
-    edIdZawodWyuczony = idField(gbWyksztalcenie, "edIdZawodWyuczony", "ID_ZAWOD_WYUCZONY");
-    edKodZawoduWyuczonego = shownField(gbWyksztalcenie, "edKodZawoduWyuczonego");
-    edZawodWyuczony = shownField(gbWyksztalcenie, "edZawodWyuczony");
-    btnWybierzZawodWyuczony =
-        button(gbWyksztalcenie, "btnWybierzZawodWyuczony", QStringLiteral("Wybierz zawód wyuczony"));
-    btnWyczyscZawodWyuczony = button(gbWyksztalcenie, "btnWyczyscZawodWyuczony", QStringLiteral("Wyczyść"));
-    edTytul = textField(gbWyksztalcenie, "edTytul", "TYTUL");
-    edSpecjalnosc = textField(gbWyksztalcenie, "edSpecjalnosc", "SPECJALNOSC");
-    auto *e = new QFormLayout(gbWyksztalcenie);
-    e->addRow(QStringLiteral("Id:"), edIdWyksztalcenia);
-    e->labelForField(edIdWyksztalcenia)->hide();
-    e->addRow(QStringLiteral("Kod:"),
-              row(gbWyksztalcenie, {edKodWyksztalcenia, btnWybierzWyksztalcenie, btnWyczyscWyksztalcenie}));
-    e->addRow(QStringLiteral("Wykształcenie"), edWyksztalcenie);
-    e->addRow(QStringLiteral("Nazwa szkoły:"), edSzkola);
-    e->addRow(QStringLiteral("Rok ukończenia:"), edRokUkonczenia);
-    e->addRow(QStringLiteral("Id:"), edIdZawodWyuczony);
-    e->labelForField(edIdZawodWyuczony)->hide();
-    e->addRow(QStringLiteral("Kod:"),
-              row(gbWyksztalcenie, {edKodZawoduWyuczonego, btnWybierzZawodWyuczony, btnWyczyscZawodWyuczony}));
-    e->addRow(QStringLiteral("Zawód wyuczony:"), edZawodWyuczony);
-    e->addRow(QStringLiteral("Stopień / tytuł:"), edTytul);
-    e->addRow(QStringLiteral("Specjalność:"), edSpecjalnosc);
-    gbWyksztalcenie->hide();
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(defence);
-    layout->addLayout(other);
-    layout->addWidget(gbWyksztalcenie);
-}
-
-void TfrmPracownikEdit::createChoosingFields()
-{
-    const QString zawodLookup = QStringLiteral("SELECT KOD, NAZWA FROM ZAWOD WHERE ID_ZAWOD = :ID_ZAWOD");
-    auto zawodChooser = [this](QWidget *parent) -> TfrmBaseGridWindow * {
-        return new TfrmZawod(Database(), UserID(), TModeType::mtSelected, parent);
-    };
-
-    chWyksztalcenie = new ChoosingField(edIdWyksztalcenia, {edKodWyksztalcenia, edWyksztalcenie}, this);
-    chWyksztalcenie->setObjectName(QStringLiteral("chWyksztalcenie"));
-    chWyksztalcenie->SetLookup(ChoosingField::QueryLookup(
-        Database(), QStringLiteral("SELECT KOD, NAZWA FROM WYKSZTALCENIE WHERE ID_WYKSZTALCENIE = :ID_WYKSZTALCENIE"),
-        "ID_WYKSZTALCENIE"));
-    chWyksztalcenie->SetChooser([this](QWidget *parent) -> TfrmBaseGridWindow * {
-        return new TfrmWyksztalcenie(Database(), UserID(), TModeType::mtSelected, parent);
-    });
-    chWyksztalcenie->SetButtons(btnWybierzWyksztalcenie, btnWyczyscWyksztalcenie);
-
-    chZawodWyuczony = new ChoosingField(edIdZawodWyuczony, {edKodZawoduWyuczonego, edZawodWyuczony}, this);
-    chZawodWyuczony->setObjectName(QStringLiteral("chZawodWyuczony"));
-    chZawodWyuczony->SetLookup(ChoosingField::QueryLookup(Database(), zawodLookup, "ID_ZAWOD"));
-    chZawodWyuczony->SetChooser(zawodChooser);
-    chZawodWyuczony->SetButtons(btnWybierzZawodWyuczony, btnWyczyscZawodWyuczony);
-
-    chZawodWykonywany = new ChoosingField(edIdZawodWykonywany, {edKodZawoduWykonywanego, edZawodWykonywany}, this);
-    chZawodWykonywany->setObjectName(QStringLiteral("chZawodWykonywany"));
-    chZawodWykonywany->SetLookup(ChoosingField::QueryLookup(Database(), zawodLookup, "ID_ZAWOD"));
-    chZawodWykonywany->SetChooser(zawodChooser);
-    chZawodWykonywany->SetButtons(btnWybierzZawodWykonywany, btnWyczyscZawodWykonywany);
-
-    chStanowisko = new ChoosingField(edIdStanowisko, {edStanowisko, edKomorkaOrganizacyjna}, this);
-    chStanowisko->setObjectName(QStringLiteral("chStanowisko"));
-    chStanowisko->SetLookup(ChoosingField::QueryLookup(
-        Database(),
-        QStringLiteral("SELECT NAZWA, KOMORKA_ORGANIZACYJNA FROM STANOWISKO WHERE ID_STANOWISKO = :ID_STANOWISKO"),
-        "ID_STANOWISKO"));
-    chStanowisko->SetChooser([this](QWidget *parent) -> TfrmBaseGridWindow * {
-        return new TfrmStanowisko(Database(), UserID(), m_entityID, TModeType::mtSelected, parent);
-    });
-    chStanowisko->SetButtons(btnWybierzStanowisko, btnWyczyscStanowisko);
-
-    // A department is shown only when it belongs to the window's entity.
-    chWydzial = new ChoosingField(edIdWydzial, {edKodWydzialu, edWydzial}, this);
-    chWydzial->setObjectName(QStringLiteral("chWydzial"));
-    chWydzial->SetLookup([this](const QVariant &key) {
-        QList<QVariant> values;
-        QSqlQuery q =
-            execSql(Database(),
-                    QStringLiteral(
-                        "SELECT ID_WYDZIAL, ID_PODMIOT_GOSPODARCZY, OPIS_WYDZIALU, NAZWA, NAZWA_SKROCONA FROM WYDZIAL "
-                        "WHERE ID_WYDZIAL = :IDWYDZIAL AND ID_PODMIOT_GOSPODARCZY = :IDPODMIOTGOSPODARCZY"),
-                    {{"IDWYDZIAL", key}, {"IDPODMIOTGOSPODARCZY", m_entityID}});
-        if (q.next())
-            values << q.value(4) << q.value(3);
-        return values;
-    });
-    chWydzial->SetChooser([this](QWidget *parent) -> TfrmBaseGridWindow * {
-        return new TfrmWydzial(Database(), UserID(), m_entityID, TModeType::mtSelected, parent);
-    });
-    chWydzial->SetShownFromChosenRow({QStringLiteral("NAZWA_SKROCONA"), QStringLiteral("NAZWA")});
-    chWydzial->SetButtons(btnDodajWydzial, btnWyczyscWydzial);
-}
-
 void TfrmPracownikEdit::SetDefaultLinks(int departmentID, int positionID)
 {
     m_defaultDepartment = departmentID;
@@ -517,26 +479,23 @@ void TfrmPracownikEdit::NewRecord()
     SetForeignKeyName(QStringLiteral("ID_PODMIOT_GOSPODARCZY"));
     SetForeignKeyValue(m_entityID);
     if (m_defaultPosition != 0)
-        chStanowisko->SetKey(m_defaultPosition);
+        pkStanowisko->SetValue(m_defaultPosition);
     if (m_defaultDepartment != 0)
-        chWydzial->SetKey(m_defaultDepartment);
+        pkWydzial->SetValue(m_defaultDepartment);
 }
 
 void TfrmPracownikEdit::LoadData()
 {
-    TfrmBaseEditWindow::LoadData();
-    if (IndexID() == 0)
-        return;
-    if (m_entityID == 0)
+    // The pickers of the position and department look for the employee's entity.
+    if (IndexID() != 0 && m_entityID == 0)
         m_entityID = singleValue(Database(), QStringLiteral("PRACOWNIK"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
                                  QStringLiteral("ID_PRACOWNIK"), IndexID())
                          .toInt();
-    chWyksztalcenie->Refresh();
-    chZawodWyuczony->Refresh();
-    chZawodWykonywany->Refresh();
-    chStanowisko->Refresh();
+    TfrmBaseEditWindow::LoadData();
+    if (IndexID() == 0)
+        return;
     loadInsuranceTitle();
-    chWydzial->Refresh();
+    documentKindChanged(false);
 }
 
 void TfrmPracownikEdit::loadInsuranceTitle()
@@ -625,35 +584,6 @@ bool TfrmPracownikEdit::SaveData()
     return TfrmBaseEditWindow::SaveData();
 }
 
-QVariant TfrmPracownikEdit::GetExtraFieldValue(const QString &column)
-{
-    QVariant value = TfrmBaseEditWindow::GetExtraFieldValue(column);
-    if (column == QLatin1String("PLEC")) {
-        if (cbPlec->currentIndex() == 1)
-            value = 0;
-        else if (cbPlec->currentIndex() == 2)
-            value = 1;
-    } else if (column == QLatin1String("ZGODNOSC_Z_DOKUMENTEM")) {
-        const int kind = cbRodzajDokumentu->currentIndex();
-        value = kind == 1 || kind == 2 ? kind : 0;
-    }
-    return value;
-}
-
-void TfrmPracownikEdit::SetExtraFieldValue(const QString &column, const QVariant &value)
-{
-    TfrmBaseEditWindow::SetExtraFieldValue(column, value);
-    const bool null = value.isNull() || !value.isValid();
-    if (column == QLatin1String("PLEC")) {
-        const int code = null ? -1 : value.toInt();
-        cbPlec->setCurrentIndex(code == 0 ? 1 : code == 1 ? 2 : 0);
-    } else if (column == QLatin1String("ZGODNOSC_Z_DOKUMENTEM")) {
-        const int code = null ? 0 : value.toInt();
-        cbRodzajDokumentu->setCurrentIndex(code == 1 || code == 2 ? code : 0);
-        documentKindChanged(false);
-    }
-}
-
 void TfrmPracownikEdit::documentKindChanged(bool byUser)
 {
     const bool document = cbRodzajDokumentu->currentIndex() == 1 || cbRodzajDokumentu->currentIndex() == 2;
@@ -687,7 +617,7 @@ void TfrmPracownikEdit::edPeselExit()
     const PeselInfo info = decodePesel(pesel);
     if (!info.birthDate.isValid())
         return;
-    const bool fillDate = isEmptyDate(dtDataUrodzenia);
+    const bool fillDate = dtDataUrodzenia->isBlank();
     const bool fillSex = cbPlec->currentIndex() == 0;
     if (!fillDate && !fillSex)
         return;

@@ -3,14 +3,14 @@
 // "Adresy", "Zatrudnienie", "Inne"). The groups "Wykształcenie" and "Dane zgodne z
 // dokumentem:" are hidden but still loaded and saved.
 //
-// Links to other rows are choosing fields (framework/choosingfield.h): the job position and the
-// department of the window's entity, the performed and the learned profession, the education
-// level; the insurance title is put together in TfrmTytulUbepieczenia. The department is shown
-// only when it belongs to the window's entity (its key is kept either way).
+// Links to other rows are pickers (framework/picker.h): the job position and the department of
+// the window's entity, the performed and the learned profession, the education level; the
+// insurance title is put together in TfrmTytulUbepieczenia. The department is shown only when it
+// belongs to the window's entity (its key is kept either way).
 //
-// Beyond the bound columns: PLEC ("-", "mężczyzna", "kobieta" for NULL, 0, 1) and
-// ZGODNOSC_Z_DOKUMENTEM ("Brak", "Dowód osobisty", "Paszport" for 0, 1, 2); a stored document
-// number is kept when the kind loads as "Brak" and is emptied only when the user picks "Brak".
+// Coded choices: PLEC ("-", "mężczyzna", "kobieta" for NULL, 0, 1) and ZGODNOSC_Z_DOKUMENTEM
+// ("Brak", "Dowód osobisty", "Paszport" for 0, 1, 2); a stored document number is kept when the
+// kind loads as "Brak" and is emptied only when the user picks "Brak".
 // Saving with no correspondence town and street copies the registered address into the
 // correspondence address ("Jak wyżej" does the same at any time). Dates of employment and of its
 // end in the wrong order raise balloon hints that do not block saving. PESEL and NIP show a
@@ -28,8 +28,8 @@ class QTabWidget;
 
 namespace Ochronix {
 
-class ChoosingField;
 class DateEdit;
+class TPicker;
 
 class TfrmPracownikEdit : public TfrmBaseEditWindow
 {
@@ -56,8 +56,6 @@ public:
     void NewRecord() override;
     void LoadData() override;
     bool SaveData() override;
-    QVariant GetExtraFieldValue(const QString &column) override;
-    void SetExtraFieldValue(const QString &column, const QVariant &value) override;
 
     QTabWidget *pcMain = nullptr;
 
@@ -115,18 +113,13 @@ public:
     QLineEdit *edIdZawodWyuczony = nullptr, *edKodZawoduWyuczonego = nullptr, *edZawodWyuczony = nullptr;
     QPushButton *btnWybierzZawodWyuczony = nullptr, *btnWyczyscZawodWyuczony = nullptr;
 
-    ChoosingField *chStanowisko = nullptr;
-    ChoosingField *chWydzial = nullptr;
-    ChoosingField *chZawodWykonywany = nullptr;
-    ChoosingField *chZawodWyuczony = nullptr;
-    ChoosingField *chWyksztalcenie = nullptr;
+    TPicker *pkStanowisko = nullptr;
+    TPicker *pkWydzial = nullptr;
+    TPicker *pkZawodWykonywany = nullptr;
+    TPicker *pkZawodWyuczony = nullptr;
+    TPicker *pkWyksztalcenie = nullptr;
 
 private:
-    void buildGeneralTab(QWidget *page);
-    void buildAddressTab(QWidget *page);
-    void buildEmploymentTab(QWidget *page);
-    void buildOtherTab(QWidget *page);
-    void createChoosingFields();
     void loadInsuranceTitle();
     void documentKindChanged(bool byUser);
     void datesChanged(QWidget *hintField, const QString &hint);

@@ -15,4 +15,11 @@ TfrmWyksztalcenie::TfrmWyksztalcenie(Connection &database, int userID, TModeType
     SetCheckReferencesOnDelete(true);
 }
 
+PickerSpec TfrmWyksztalcenie::Picker()
+{
+    return {.lookup = QStringLiteral("SELECT KOD, NAZWA FROM WYKSZTALCENIE WHERE ID_WYKSZTALCENIE = :ID_WYKSZTALCENIE"),
+            .chooser = PickerSpec::ListOf<TfrmWyksztalcenie>(),
+            .shown = {{QStringLiteral("Kod:")}, {QStringLiteral("Wykształcenie:")}}};
+}
+
 } // namespace Ochronix

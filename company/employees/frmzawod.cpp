@@ -1,9 +1,7 @@
 #include "company/employees/frmzawod.h"
 #include "company/employees/frmzawodedit.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QHBoxLayout>
 
 namespace Ochronix {
 
@@ -19,27 +17,16 @@ TfrmZawod::TfrmZawod(Connection &database, int userID, TModeType mode, QWidget *
     actEdit->setVisible(false);
     actRefresh->setText(QStringLiteral("Wyszukaj"));
 
-    edNazwaZawodu = new QLineEdit(this);
-    edNazwaZawodu->setObjectName(QStringLiteral("edNazwaZawodu"));
-    auto *label = new QLabel(QStringLiteral("Nazwa zawodu:"), this);
-    label->setBuddy(edNazwaZawodu);
-    FilterBar()->addWidget(label);
-    FilterBar()->addWidget(edNazwaZawodu, 1);
-    connect(edNazwaZawodu, &QLineEdit::returnPressed, this, [this] { RefreshData(); });
-    BuildSearch();
+    SetListQuery(QStringLiteral("select * from zawod where ID_ZAWOD_U is not null"));
+    edNazwaZawodu = AddNameFilter(QStringLiteral("Nazwa zawodu:"), QStringLiteral("NAZWA"), QStringLiteral("NAZWA"),
+                                  NameMatch::Contains, "edNazwaZawodu");
 }
 
-void TfrmZawod::BuildSearch()
+PickerSpec TfrmZawod::Picker()
 {
-    ClearListParams();
-    const QString name = edNazwaZawodu->text().trimmed();
-    if (name.isEmpty()) {
-        SetListQuery(QStringLiteral("select * from zawod where ID_ZAWOD_U is not null"));
-        return;
-    }
-    SetListQuery(QStringLiteral(
-        "select * from zawod where (UPPER(NAZWA) like '%' || :NAZWA || '%') and ID_ZAWOD_U is not null"));
-    SetListParam(QStringLiteral("NAZWA"), name.toUpper());
+    return {.lookup = QStringLiteral("SELECT KOD, NAZWA FROM ZAWOD WHERE ID_ZAWOD = :ID_ZAWOD"),
+            .chooser = PickerSpec::ListOf<TfrmZawod>(),
+            .shown = {{QStringLiteral("Kod:")}, {QStringLiteral("Zawód:")}}};
 }
 
 } // namespace Ochronix

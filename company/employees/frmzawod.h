@@ -4,6 +4,7 @@
 // "Dodaj" adds a profession, which the database marks so that the list offers it.
 
 #include "framework/frmbasegridwindow.h"
+#include "framework/picker.h"
 
 class QLineEdit;
 
@@ -15,12 +16,10 @@ class TfrmZawod : public TfrmBaseGridWindow
 public:
     TfrmZawod(Connection &database, int userID, TModeType mode = TModeType::mtNormal, QWidget *parent = nullptr);
 
-    /// Rebuilds the list query from "Nazwa zawodu:" (without running it).
-    void BuildSearch();
-    /// Every run of the list query ("Wyszukaj", Enter in the filter field) searches by the filter.
-    void BuildListQuery() override { BuildSearch(); }
-
     QLineEdit *edNazwaZawodu = nullptr;
+
+    /// A profession: its code and name shown.
+    static PickerSpec Picker();
 
 protected:
     void actEditExecute() override { }

@@ -4,11 +4,10 @@
 #include "framework/entityevents.h"
 #include "framework/fields.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QAction>
 #include <QLineEdit>
-#include <QLocale>
-#include <QVBoxLayout>
+
+#include <tuple>
 
 namespace Ochronix {
 
@@ -72,75 +71,21 @@ TfrmPodmiotGospodarczy::TfrmPodmiotGospodarczy(Connection &database, int userID,
 
     actSearch = CreateAction("actSearch", QStringLiteral("Wyszukaj"), QStringLiteral("Wyszukaj"));
     InsertToolAction(actSearch);
-    connect(actSearch, &QAction::triggered, this, [this] { RunGuarded([this] { Search(); }); });
-
-    pnlFilter = new QWidget(this);
-    pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
-    auto *filter = new QHBoxLayout(pnlFilter);
-    filter->setContentsMargins(0, 0, 0, 0);
-    auto labelled = [&](const QString &caption, QWidget *field) {
-        auto *label = new QLabel(caption, pnlFilter);
-        label->setBuddy(field);
-        filter->addWidget(label);
-        filter->addWidget(field);
-    };
-    edNazwaZakladu = new QLineEdit(pnlFilter);
-    edNazwaZakladu->setObjectName(QStringLiteral("edNazwaZakladu"));
-    edNazwisko = new QLineEdit(pnlFilter);
-    edNazwisko->setObjectName(QStringLiteral("edNazwisko"));
-    labelled(QStringLiteral("Nazwa zakładu:"), edNazwaZakladu);
-    labelled(QStringLiteral("Nazwisko: "), edNazwisko);
-    pnlDataUrodzenia = new QWidget(pnlFilter);
-    pnlDataUrodzenia->setObjectName(QStringLiteral("pnlDataUrodzenia"));
-    auto *range = new QHBoxLayout(pnlDataUrodzenia);
-    range->setContentsMargins(0, 0, 0, 0);
-    dtOd = new DateEdit(pnlDataUrodzenia);
-    dtOd->setObjectName(QStringLiteral("dtOd"));
-    dtDo = new DateEdit(pnlDataUrodzenia);
-    dtDo->setObjectName(QStringLiteral("dtDo"));
-    range->addWidget(new QLabel(QStringLiteral("Data urodzenia:"), pnlDataUrodzenia));
-    range->addWidget(new QLabel(QStringLiteral("Od:"), pnlDataUrodzenia));
-    range->addWidget(dtOd);
-    range->addWidget(new QLabel(QStringLiteral("do:"), pnlDataUrodzenia));
-    range->addWidget(dtDo);
-    pnlDataUrodzenia->hide();
-    filter->addWidget(pnlDataUrodzenia);
-    filter->addStretch();
-    Body()->insertWidget(0, pnlFilter);
-    for (QLineEdit *field : {static_cast<QLineEdit *>(edNazwaZakladu), static_cast<QLineEdit *>(edNazwisko),
-                             static_cast<QLineEdit *>(dtOd), static_cast<QLineEdit *>(dtDo)})
-        connect(field, &QLineEdit::returnPressed, actSearch, &QAction::trigger);
-}
-
-void TfrmPodmiotGospodarczy::BuildSearch()
-{
-    const QLocale locale;
-    QString sql =
-        QString::fromUtf8(selectList) + QStringLiteral("WHERE ") + QStringLiteral("pg.ID_PODMIOT_GOSPODARCZY > 0 ");
-    ClearListParams();
-    if (!edNazwisko->text().isEmpty()) {
-        sql += QStringLiteral("AND (UPPER(pg.NAZWISKO) like '%'|| :NAZWISKO || '%')");
-        SetListParam(QStringLiteral("NAZWISKO"), locale.toUpper(edNazwisko->text()));
-    }
-    if (!edNazwaZakladu->text().isEmpty()) {
-        sql += QStringLiteral("AND (UPPER(pg.nazwa) like :nazwa_zaklad || '%')");
-        SetListParam(QStringLiteral("nazwa_zaklad"), locale.toUpper(edNazwaZakladu->text()));
-    }
-    if (dtOd->date().isValid()) {
-        sql += QStringLiteral("and (pg.DATA_URODZENIA >= :DATA_OD) ");
-        SetListParam(QStringLiteral("DATA_OD"), dtOd->date());
-    }
-    if (dtDo->date().isValid()) {
-        sql += QStringLiteral("and (pg.DATA_URODZENIA <= :DATA_DO) ");
-        SetListParam(QStringLiteral("DATA_DO"), dtDo->date());
-    }
-    SetListQuery(sql);
-}
-
-void TfrmPodmiotGospodarczy::Search()
-{
-    BuildSearch();
-    RefreshData();
+    connect(actSearch, &QAction::triggered, this, [this] {
+        m_searched = true;
+        RefreshData();
+    });
+    SetSearchAction(actSearch);
+    // The list opens with every row; a search leaves out the key 0.
+    AddCondition(QStringLiteral("and (pg.ID_PODMIOT_GOSPODARCZY > 0) "), {},
+                 [this]() -> QVariant { return m_searched ? QVariant(true) : QVariant(); });
+    edNazwaZakladu = AddNameFilter(QStringLiteral("Nazwa zakładu:"), QStringLiteral("pg.nazwa"),
+                                   QStringLiteral("nazwa_zaklad"), NameMatch::Prefix, "edNazwaZakladu");
+    edNazwisko = AddNameFilter(QStringLiteral("Nazwisko: "), QStringLiteral("pg.NAZWISKO"), QStringLiteral("NAZWISKO"),
+                               NameMatch::Contains, "edNazwisko");
+    std::tie(dtOd, dtDo) = AddDateRange(QStringLiteral("Data urodzenia:"), QStringLiteral("pg.DATA_URODZENIA"),
+                                        QStringLiteral("DATA_OD"), QStringLiteral("DATA_DO"), "dtOd", "dtDo");
+    SetFilterRowVisible(dtOd, false);
 }
 
 void TfrmPodmiotGospodarczy::actAddExecute()

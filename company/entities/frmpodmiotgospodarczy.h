@@ -21,15 +21,8 @@ public:
     TfrmPodmiotGospodarczy(Connection &database, int userID, TModeType mode = TModeType::mtNormal,
                            QWidget *parent = nullptr);
 
-    /// Rebuilds the list query from the filter fields (without running it).
-    void BuildSearch();
-    /// "Wyszukaj": rebuilds the query and runs it.
-    void Search();
-
-    QWidget *pnlFilter = nullptr;
     QLineEdit *edNazwaZakladu = nullptr;
     QLineEdit *edNazwisko = nullptr;
-    QWidget *pnlDataUrodzenia = nullptr;
     DateEdit *dtOd = nullptr;
     DateEdit *dtDo = nullptr;
     QAction *actSearch = nullptr;
@@ -37,6 +30,9 @@ public:
 protected:
     void actAddExecute() override;
     void actEditExecute() override;
+
+private:
+    bool m_searched = false;
 };
 
 } // namespace Ochronix

@@ -2,70 +2,27 @@
 // "Podmiot gospodarczy - edycja": one business entity (table PODMIOT_GOSPODARCZY) on three tabs:
 // "Dane organizacyjne", "Adres" and "Ważne adresy" (the five authorities).
 //
-// The legal-form and ownership-form fields are button edits whose button opens the code tree.
-// The three small-integer codes (document kind, organisational form, employer status) are extra
-// fields translated by the window: 1 and 2 select their entries, anything else entry 0 ("Brak").
+// The legal-form and ownership-form codes are picked from the code trees of frmslownikiformy.h.
+// The three small-integer codes (document kind, organisational form, employer status) are coded
+// choices: 1 and 2 select their entries, anything else entry 0 ("Brak", saved as 0).
 // "Numer dokumentu:" is enabled only for an identity card or a passport. The user's choice of
 // "Brak" empties it; a stored number whose kind reads "Brak" (none or unknown) stays as it is
 // until the user changes the kind, so that opening and saving an entity never loses it.
 //
-// Each authority block shows the address of the linked row; "Dodaj" opens the authority list
-// for choosing, "Usuń" unlinks (the authority row itself stays).
+// Each authority is a picker showing the address of the linked row; "Dodaj" opens the
+// authority list for choosing, "Usuń" unlinks (the authority row itself stays).
 
 #include "framework/frmbaseeditwindow.h"
-
-#include <QGroupBox>
-
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
-class QToolButton;
 
 namespace Ochronix {
 
-class ButtonEdit;
 class DateEdit;
-class TfrmUrzad;
-
-/// The block of one authority on "Ważne adresy": read-only address fields, the hidden bound
-/// "Id:" field and the actions "Dodaj" (choose) and "Usuń" (unlink).
-class TUrzadBlock : public QGroupBox
-{
-    Q_OBJECT
-public:
-    using ListFactory = std::function<TfrmUrzad *(Connection &database, int userID, QWidget *parent)>;
-
-    TUrzadBlock(const QString &caption, const QString &linkColumn, const QString &table, const QString &keyColumn,
-                ListFactory listFactory, QWidget *parent);
-
-    /// Reads the address of the linked authority into the fields (nothing when "Id:" is empty;
-    /// a missing row leaves the fields as they are).
-    void LoadAddress(Connection &database);
-    /// Opens the authority list for choosing, positioned on the linked row; a chosen row
-    /// replaces the link and its address is read.
-    void Choose(Connection &database, int userID);
-    /// Empties the five fields: the entity is saved without the authority.
-    void Unlink();
-
-    QString Table() const { return m_table; }
-    QString KeyColumn() const { return m_keyColumn; }
-
-    QLineEdit *edUlica = nullptr;
-    QLineEdit *edKodPocztowy = nullptr;
-    QLineEdit *edMiejscowosc = nullptr;
-    QLineEdit *edNumer = nullptr;
-    QLineEdit *edId = nullptr;
-    QToolButton *btnDodaj = nullptr;
-    QToolButton *btnUsun = nullptr;
-
-private:
-    QString m_table;
-    QString m_keyColumn;
-    ListFactory m_listFactory;
-};
+class TPicker;
 
 class TfrmPodmiotGospodarczyEdit : public TfrmBaseEditWindow
 {
@@ -75,11 +32,6 @@ public:
 
     void NewRecord() override;
     void LoadData() override;
-    QVariant GetExtraFieldValue(const QString &column) override;
-    void SetExtraFieldValue(const QString &column, const QVariant &value) override;
-
-    /// Opens a code tree for a button-edit field and puts the chosen code into it.
-    void PickCode(ButtonEdit *field);
 
     QTabWidget *pcMain = nullptr;
 
@@ -99,10 +51,14 @@ public:
     QLineEdit *edObywatelstwo = nullptr;
     QComboBox *cbRodzajDokumentu = nullptr;
     QLineEdit *edNumerDokumentu = nullptr;
-    ButtonEdit *edFormaPrawna = nullptr;
-    ButtonEdit *edFormaPrawnaSzczegolowa = nullptr;
+    TPicker *pkFormaPrawna = nullptr;
+    TPicker *pkFormaPrawnaSzczegolowa = nullptr;
+    TPicker *pkFormaWlasnosci = nullptr;
+    /// The code fields of the three pickers.
+    QLineEdit *edFormaPrawna = nullptr;
+    QLineEdit *edFormaPrawnaSzczegolowa = nullptr;
+    QLineEdit *edFormaWlasnosci = nullptr;
     QLineEdit *edLokalizacja = nullptr;
-    ButtonEdit *edFormaWlasnosci = nullptr;
     QLineEdit *edSzczebelOrganizacji = nullptr;
     QComboBox *cbFormaOrganizacyjna = nullptr;
     QComboBox *cbStatusPracodawcy = nullptr;
@@ -130,12 +86,12 @@ public:
     QLineEdit *edFax = nullptr;
 
     // "Ważne adresy"
-    TUrzadBlock *gbSadPracy = nullptr;
-    TUrzadBlock *gbProkuraturaRejonowa = nullptr;
-    TUrzadBlock *gbPanstwowaInspekcjaPracy = nullptr;
-    TUrzadBlock *gbZUS = nullptr;
-    TUrzadBlock *gbUrzadStatystyczny = nullptr;
-    QList<TUrzadBlock *> UrzadBlocks() const;
+    TPicker *pkSadPracy = nullptr;
+    TPicker *pkProkuraturaRejonowa = nullptr;
+    TPicker *pkPanstwowaInspekcjaPracy = nullptr;
+    TPicker *pkZUS = nullptr;
+    TPicker *pkUrzadStatystyczny = nullptr;
+    QList<TPicker *> UrzadPickers() const;
 
 private:
     void documentKindChanged(bool byUser);

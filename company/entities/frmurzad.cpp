@@ -1,8 +1,7 @@
 #include "company/entities/frmurzad.h"
 
-#include "framework/columnbinding.h"
+#include "framework/formbuilder.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace Ochronix {
@@ -30,19 +29,16 @@ TfrmUrzadEdit::TfrmUrzadEdit(Connection &database, int userID, QWidget *parent, 
     setObjectName(name);
     setWindowTitle(caption);
     SetTableName(table);
-    auto *form = new QFormLayout(Contents());
-    auto field = [&](const char *objectName, const char *column, const QString &label) {
-        auto *edit = Binding::create<QLineEdit>(Contents(), objectName, column);
-        form->addRow(label, edit);
-        return edit;
-    };
-    edUlica = field("edUlica", "ULICA", QStringLiteral("Ulica:"));
-    edNumer = field("edNumer", "NUMER", QStringLiteral("Numer:"));
-    edKodPocztowy = field("edKodPocztowy", "KOD_POCZTOWY", QStringLiteral("Kod pocztowy:"));
-    edMiejscowosc = field("edMiejscowosc", "MIEJSCOWOSC", QStringLiteral("Miejscowość:"));
-    AttachFilter(edKodPocztowy, KeyFilter::PostCode);
-    AttachPostCodeCompletion(edKodPocztowy);
-    resize(420, 200);
+    FormBuilder form(this);
+    form.Add(edUlica, {.name = "edUlica", .column = "ULICA", .caption = QStringLiteral("Ulica:"), .width = 35});
+    form.Add(edNumer, {.name = "edNumer", .column = "NUMER", .caption = QStringLiteral("Numer:")});
+    form.Add(edKodPocztowy,
+             {.name = "edKodPocztowy",
+              .column = "KOD_POCZTOWY",
+              .caption = QStringLiteral("Kod pocztowy:"),
+              .kind = FieldKind::PostCode});
+    form.Add(edMiejscowosc,
+             {.name = "edMiejscowosc", .column = "MIEJSCOWOSC", .caption = QStringLiteral("Miejscowość:")});
 }
 
 // The constructors of the five pairs: object names, caption and table.

@@ -7,6 +7,7 @@
 
 #include "framework/frmbaseeditwindow.h"
 #include "framework/frmbasegridwindow.h"
+#include "framework/picker.h"
 
 class QLineEdit;
 
@@ -21,6 +22,26 @@ public:
     /// The table listed; its key is "ID_" + table.
     QString TableName() const { return m_table; }
 
+    /// How an entity links an authority of the list List (table): "Dodaj" chooses it from the
+    /// list, "Usuń" unlinks it; the address is shown in four fields.
+    template<class List>
+    static PickerSpec Picker(const QString &table)
+    {
+        checkIdentifier(table);
+        return {.lookup = QStringLiteral("SELECT ULICA, NUMER, KOD_POCZTOWY, MIEJSCOWOSC FROM %1 WHERE ID_%1 = :ID_%1")
+                              .arg(table),
+                .chooser = PickerSpec::ListOf<List>(),
+                .shown = {{QStringLiteral("Ulica:")},
+                          {QStringLiteral("Numer:")},
+                          {QStringLiteral("Kod pocztowy:")},
+                          {QStringLiteral("Miejscowość:")}},
+                .chooseCaption = QStringLiteral("Dodaj"),
+                .chooseHint = QStringLiteral("Wybierz z listy"),
+                .clearCaption = QStringLiteral("Usuń"),
+                .clearHint = QStringLiteral("Usuń powiązanie"),
+                .gridColumns = 2};
+    }
+
 protected:
     TfrmUrzad(Connection &database, int userID, TModeType mode, QWidget *parent, const QString &name,
               const QString &caption, const QString &table);
@@ -29,8 +50,8 @@ private:
     QString m_table;
 };
 
-/// Base of the five authority edit windows: "Ulica:", "Numer:", "Kod pocztowy:" (postal-code
-/// typing filter and completion), "Miejscowość:".
+/// Base of the five authority edit windows: "Ulica:", "Numer:", "Kod pocztowy:" (a postal-code
+/// field), "Miejscowość:".
 class TfrmUrzadEdit : public TfrmBaseEditWindow
 {
     Q_OBJECT

@@ -1,14 +1,14 @@
 #pragma once
 // "Badania specjalistyczne": the dictionary of specialist examinations (BADANIA_SPEC), listed
-// whole. The employees' specialist-examination windows choose from it: the chosen row's second
-// column (NAZWA) is copied into their "Rodzaj badania:" field as text, so renaming an entry later
+// whole. The employees' specialist-examination windows pick from it (Picker): the chosen row's
+// name (NAZWA) is copied into their "Rodzaj badania:" field as text, so renaming an entry later
 // leaves the names already recorded unchanged.
 
 #include "framework/frmbaseeditwindow.h"
 #include "framework/frmbasegridwindow.h"
+#include "framework/picker.h"
 
 class QLineEdit;
-class QToolBar;
 
 namespace Ochronix {
 
@@ -19,10 +19,9 @@ public:
     TfrmBadanieSpecjalist(Connection &database, int userID, TModeType mode = TModeType::mtNormal,
                           QWidget *parent = nullptr);
 
-    /// Opens the dictionary for choosing, positioned on the name the field holds; when a row is
-    /// chosen the field is emptied and then takes the row's name. False (field unchanged) when
-    /// the list was closed without choosing.
-    static bool ChooseInto(TfrmBaseWindow *owner, QLineEdit *field);
+    /// "Wybierz rodzaj badania" / "Wyczyść": the name of the chosen examination as the value,
+    /// the dictionary opened on the name the field holds.
+    static PickerSpec Picker();
 };
 
 class TfrmBadanieSpecjalistEdit : public TfrmBaseEditWindow
@@ -33,9 +32,5 @@ public:
 
     QLineEdit *edNazwa = nullptr;
 };
-
-/// The tool bar of an edit window whose read-only field takes a specialist examination from the
-/// dictionary: "Wybierz rodzaj badania" (ChooseInto) and "Wyczyść" (empties the field).
-QToolBar *createSpecialistExamChoice(TfrmBaseEditWindow *window, QLineEdit *field);
 
 } // namespace Ochronix

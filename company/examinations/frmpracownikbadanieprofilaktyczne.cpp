@@ -1,10 +1,9 @@
 #include "company/examinations/frmpracownikbadanieprofilaktyczne.h"
 
-#include "framework/columnbinding.h"
 #include "framework/fields.h"
+#include "framework/formbuilder.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QPlainTextEdit>
 
 namespace Ochronix {
@@ -32,20 +31,28 @@ TfrmPracownikBadanieProfilaktyczneEdit::TfrmPracownikBadanieProfilaktyczneEdit(C
 {
     setObjectName(QStringLiteral("frmPracownikBadanieProfilaktyczneEdit"));
     setWindowTitle(QStringLiteral("Badanie profilaktyczne - edycja"));
-    cbRodzajBadan = Binding::create<QComboBox>(Contents(), "cbRodzajBadan", "RODZAJ_BADAN");
-    cbRodzajBadan->addItems(
-        {QStringLiteral("Brak"), QStringLiteral("Wstępne"), QStringLiteral("Okresowe"), QStringLiteral("Kontrolne")});
-    dtDataBadania = Binding::create<DateEdit>(Contents(), "dtDataBadania", "DATA_BADANIA");
-    dtDataKolejnegoBadania = Binding::create<DateEdit>(Contents(), "dtDataKolejnegoBadania", "DATA_KOLEJNEGO_BADANIA");
-    memPrzeciwskazania = Binding::create<QPlainTextEdit>(Contents(), "memPrzeciwskazania", "PRZECIWSKAZANIA");
-    memUwagi = Binding::create<QPlainTextEdit>(Contents(), "memUwagi", "UWAGI");
-    auto *form = new QFormLayout(Contents());
-    form->addRow(QStringLiteral("Rodzaj badań:"), cbRodzajBadan);
-    form->addRow(QStringLiteral("Data badania:"), dtDataBadania);
-    form->addRow(QStringLiteral("Data kolejnego badania:"), dtDataKolejnegoBadania);
-    form->addRow(QStringLiteral("Przeciwwskazania:"), memPrzeciwskazania);
-    form->addRow(QStringLiteral("Uwagi:"), memUwagi);
     SetTableName(QStringLiteral("BADANIA_PROFILAKTYCZNE"));
+    FormBuilder form(this);
+    cbRodzajBadan = form.Add<QComboBox>({.name = "cbRodzajBadan",
+                                         .column = "RODZAJ_BADAN",
+                                         .caption = QStringLiteral("Rodzaj badań:"),
+                                         .kind = FieldKind::FixedList,
+                                         .items = {QStringLiteral("Brak"), QStringLiteral("Wstępne"),
+                                                   QStringLiteral("Okresowe"), QStringLiteral("Kontrolne")}});
+    dtDataBadania = form.Add<DateEdit>({.name = "dtDataBadania",
+                                        .column = "DATA_BADANIA",
+                                        .caption = QStringLiteral("Data badania:"),
+                                        .kind = FieldKind::Date});
+    dtDataKolejnegoBadania = form.Add<DateEdit>({.name = "dtDataKolejnegoBadania",
+                                                 .column = "DATA_KOLEJNEGO_BADANIA",
+                                                 .caption = QStringLiteral("Data kolejnego badania:"),
+                                                 .kind = FieldKind::Date});
+    memPrzeciwskazania = form.Add<QPlainTextEdit>({.name = "memPrzeciwskazania",
+                                                   .column = "PRZECIWSKAZANIA",
+                                                   .caption = QStringLiteral("Przeciwwskazania:"),
+                                                   .kind = FieldKind::Memo});
+    memUwagi = form.Add<QPlainTextEdit>(
+        {.name = "memUwagi", .column = "UWAGI", .caption = QStringLiteral("Uwagi:"), .kind = FieldKind::Memo});
 }
 
 void TfrmPracownikBadanieProfilaktyczneEdit::NewRecord()

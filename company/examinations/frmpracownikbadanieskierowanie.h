@@ -3,25 +3,24 @@
 // preventive examination (BADANIE_SKIEROWANIE).
 //
 // The list shows the kind as text ("Wstępne", "Okresowe", "Kontrolne", otherwise the typed
-// purpose INNY_RODZAJ). The edit window translates two coded columns:
+// purpose INNY_RODZAJ). The edit window has two coded choices (framework/codedchoice.h):
 //  - STATUS_PRACOWNIKA, "Pracownik:": "-" (NULL), "jest zatrudniony" (0), "jest przyjmowany do
 //    pracy" (1); any other stored value opens as "-" and is saved back as NULL;
-//  - RODZAJ_BADANIA, the group "Rodzaj badań": "Wstępne" 1, "Okresowe" 2, "Kontrolne" 3,
+//  - RODZAJ_BADANIA, the radio group "Rodzaj badań": "Wstępne" 1, "Okresowe" 2, "Kontrolne" 3,
 //    "Inne " 4, none checked NULL. The list of other purposes (INNY_RODZAJ) is enabled only while
 //    "Inne " is checked, and its text is saved whatever is checked.
 
 #include "framework/frmbaseeditwindow.h"
 #include "framework/frmbasegridwindow.h"
 
-class QButtonGroup;
+class QAbstractButton;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 
 namespace Ochronix {
 
+class CodedRadioGroup;
 class DateEdit;
 
 class TfrmPracownikBadanieSkierowanie : public TfrmBaseGridWindow
@@ -46,20 +45,13 @@ public:
     QLineEdit *edMiejscowosc = nullptr;
     DateEdit *dtData = nullptr;
     QComboBox *cbStatusPracownika = nullptr;
-    QGroupBox *gbRodzajBadan = nullptr;
-    QRadioButton *rbWstepne = nullptr;
-    QRadioButton *rbOkresowe = nullptr;
-    QRadioButton *rbKontrolne = nullptr;
-    QRadioButton *rbInne = nullptr;
+    CodedRadioGroup *gbRodzajBadan = nullptr;
+    QAbstractButton *rbWstepne = nullptr;
+    QAbstractButton *rbOkresowe = nullptr;
+    QAbstractButton *rbKontrolne = nullptr;
+    QAbstractButton *rbInne = nullptr;
     QComboBox *cbInnyRodzaj = nullptr;
     QPlainTextEdit *memCzynnikiSzkodliwe = nullptr;
-
-protected:
-    QVariant GetExtraFieldValue(const QString &column) override;
-    void SetExtraFieldValue(const QString &column, const QVariant &value) override;
-
-private:
-    QButtonGroup *m_kinds = nullptr;
 };
 
 } // namespace Ochronix

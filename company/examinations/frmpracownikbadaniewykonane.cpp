@@ -1,13 +1,11 @@
 #include "company/examinations/frmpracownikbadaniewykonane.h"
 #include "company/examinations/frmbadaniespecjalist.h"
 
-#include "framework/columnbinding.h"
 #include "framework/fields.h"
+#include "framework/formbuilder.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QToolBar>
 
 namespace Ochronix {
 
@@ -33,20 +31,30 @@ TfrmPracownikBadanieWykonaneEdit::TfrmPracownikBadanieWykonaneEdit(Connection &d
 {
     setObjectName(QStringLiteral("frmPracownikBadanieWykonaneEdit"));
     setWindowTitle(QStringLiteral("Badania specjalistyczne wykonane - edycja"));
-    edBadaniaSpec = Binding::create<QLineEdit>(Contents(), "edBadaniaSpec", "BADANIA_SPEC");
-    edBadaniaSpec->setMinimumWidth(360);
-    dtDataBadania = Binding::create<DateEdit>(Contents(), "dtDataBadania", "DATA_BADANIA");
-    dtDataBadaniaKolejnego = Binding::create<DateEdit>(Contents(), "dtDataBadaniaKolejnego", "DATA_BADANIA_KOLEJNEGO");
-    memPrzeciwskazania = Binding::create<QPlainTextEdit>(Contents(), "memPrzeciwskazania", "PRZECIWSKAZANIA");
-    memUwagi = Binding::create<QPlainTextEdit>(Contents(), "memUwagi", "UWAGI");
-    auto *form = new QFormLayout(Contents());
-    form->addRow(createSpecialistExamChoice(this, edBadaniaSpec));
-    form->addRow(QStringLiteral("Rodzaj badania:"), edBadaniaSpec);
-    form->addRow(QStringLiteral("Data badania:"), dtDataBadania);
-    form->addRow(QStringLiteral("Data kolejnego badania:"), dtDataBadaniaKolejnego);
-    form->addRow(QStringLiteral("Przeciwwskazania:"), memPrzeciwskazania);
-    form->addRow(QStringLiteral("Uwagi"), memUwagi);
     SetTableName(QStringLiteral("BADANIA_SPEC_WYKONANE"));
+    static const PickerSpec badanie = TfrmBadanieSpecjalist::Picker();
+    FormBuilder form(this);
+    pkBadaniaSpec = form.Add<TPicker>({.name = "edBadaniaSpec",
+                                       .column = "BADANIA_SPEC",
+                                       .caption = QStringLiteral("Rodzaj badania:"),
+                                       .kind = FieldKind::Picker,
+                                       .width = 45,
+                                       .picker = &badanie});
+    edBadaniaSpec = pkBadaniaSpec->ValueField();
+    dtDataBadania = form.Add<DateEdit>({.name = "dtDataBadania",
+                                        .column = "DATA_BADANIA",
+                                        .caption = QStringLiteral("Data badania:"),
+                                        .kind = FieldKind::Date});
+    dtDataBadaniaKolejnego = form.Add<DateEdit>({.name = "dtDataBadaniaKolejnego",
+                                                 .column = "DATA_BADANIA_KOLEJNEGO",
+                                                 .caption = QStringLiteral("Data kolejnego badania:"),
+                                                 .kind = FieldKind::Date});
+    memPrzeciwskazania = form.Add<QPlainTextEdit>({.name = "memPrzeciwskazania",
+                                                   .column = "PRZECIWSKAZANIA",
+                                                   .caption = QStringLiteral("Przeciwwskazania:"),
+                                                   .kind = FieldKind::Memo});
+    memUwagi = form.Add<QPlainTextEdit>(
+        {.name = "memUwagi", .column = "UWAGI", .caption = QStringLiteral("Uwagi:"), .kind = FieldKind::Memo});
 }
 
 } // namespace Ochronix

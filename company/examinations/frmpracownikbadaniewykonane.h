@@ -12,6 +12,7 @@ class QPlainTextEdit;
 namespace Ochronix {
 
 class DateEdit;
+class TPicker;
 
 class TfrmPracownikBadanieWykonane : public TfrmBaseGridWindow
 {
@@ -27,6 +28,8 @@ class TfrmPracownikBadanieWykonaneEdit : public TfrmBaseEditWindow
 public:
     TfrmPracownikBadanieWykonaneEdit(Connection &database, int userID, QWidget *parent = nullptr);
 
+    TPicker *pkBadaniaSpec = nullptr;
+    /// The picker's field: the examination's name.
     QLineEdit *edBadaniaSpec = nullptr;
     DateEdit *dtDataBadania = nullptr;
     DateEdit *dtDataBadaniaKolejnego = nullptr;

@@ -1,12 +1,10 @@
 #include "company/examinations/frmpracownikbadaniewymagane.h"
 #include "company/examinations/frmbadaniespecjalist.h"
 
-#include "framework/columnbinding.h"
+#include "framework/formbuilder.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QToolBar>
 
 namespace Ochronix {
 
@@ -30,16 +28,20 @@ TfrmPracownikBadanieWymaganeEdit::TfrmPracownikBadanieWymaganeEdit(Connection &d
 {
     setObjectName(QStringLiteral("frmPracownikBadanieWymaganeEdit"));
     setWindowTitle(QStringLiteral("Badania specjalistyczne wymagane - edycja"));
-    edBadaniaSpec = Binding::create<QLineEdit>(Contents(), "edBadaniaSpec", "BADANIA_SPEC");
-    edBadaniaSpec->setMinimumWidth(360);
-    edCzestosc = Binding::create<QLineEdit>(Contents(), "edCzestosc", "CZESTOSC");
-    memUwagi = Binding::create<QPlainTextEdit>(Contents(), "memUwagi", "UWAGI");
-    auto *form = new QFormLayout(Contents());
-    form->addRow(createSpecialistExamChoice(this, edBadaniaSpec));
-    form->addRow(QStringLiteral("Rodzaj badania:"), edBadaniaSpec);
-    form->addRow(QStringLiteral("Częstotliwość:"), edCzestosc);
-    form->addRow(QStringLiteral("Uwagi:"), memUwagi);
     SetTableName(QStringLiteral("BADANIA_SPEC_WYMAGANE"));
+    static const PickerSpec badanie = TfrmBadanieSpecjalist::Picker();
+    FormBuilder form(this);
+    pkBadaniaSpec = form.Add<TPicker>({.name = "edBadaniaSpec",
+                                       .column = "BADANIA_SPEC",
+                                       .caption = QStringLiteral("Rodzaj badania:"),
+                                       .kind = FieldKind::Picker,
+                                       .width = 45,
+                                       .picker = &badanie});
+    edBadaniaSpec = pkBadaniaSpec->ValueField();
+    edCzestosc =
+        form.Add<QLineEdit>({.name = "edCzestosc", .column = "CZESTOSC", .caption = QStringLiteral("Częstotliwość:")});
+    memUwagi = form.Add<QPlainTextEdit>(
+        {.name = "memUwagi", .column = "UWAGI", .caption = QStringLiteral("Uwagi:"), .kind = FieldKind::Memo});
 }
 
 } // namespace Ochronix

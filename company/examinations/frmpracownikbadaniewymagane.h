@@ -10,6 +10,8 @@ class QPlainTextEdit;
 
 namespace Ochronix {
 
+class TPicker;
+
 class TfrmPracownikBadanieWymagane : public TfrmBaseGridWindow
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ class TfrmPracownikBadanieWymaganeEdit : public TfrmBaseEditWindow
 public:
     TfrmPracownikBadanieWymaganeEdit(Connection &database, int userID, QWidget *parent = nullptr);
 
+    TPicker *pkBadaniaSpec = nullptr;
+    /// The picker's field: the examination's name.
     QLineEdit *edBadaniaSpec = nullptr;
     QLineEdit *edCzestosc = nullptr;
     QPlainTextEdit *memUwagi = nullptr;

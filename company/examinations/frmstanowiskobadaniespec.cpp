@@ -1,9 +1,8 @@
 #include "company/examinations/frmstanowiskobadaniespec.h"
 
-#include "framework/columnbinding.h"
+#include "framework/formbuilder.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -29,20 +28,22 @@ TfrmStanowiskoBadanieSpecEdit::TfrmStanowiskoBadanieSpecEdit(Connection &databas
 {
     setObjectName(QStringLiteral("frmStanowiskoBadanieSpecEdit"));
     setWindowTitle(QStringLiteral("Badania stanowiskowe specjalistyczne - edycja"));
-    cbBadaniaSpec = Binding::create<QComboBox>(Contents(), "cbBadaniaSpec", "BADANIA_SPEC");
-    cbBadaniaSpec->setEditable(true);
-    cbBadaniaSpec->addItems({QStringLiteral("Psychologiczne"), QStringLiteral("Psychologiczne dla kierowców"),
-                             QStringLiteral("Psychologiczne na broń"), QStringLiteral("Psychologiczne wysokościowe"),
-                             QStringLiteral("Sanitarne (do celów sanitarno-epidemiologicznych)")});
-    cbBadaniaSpec->setCurrentIndex(-1);
-    cbBadaniaSpec->setMinimumWidth(360);
-    edCzestosc = Binding::create<QLineEdit>(Contents(), "edCzestosc", "CZESTOSC");
-    memUwagi = Binding::create<QPlainTextEdit>(Contents(), "memUwagi", "UWAGI");
-    auto *form = new QFormLayout(Contents());
-    form->addRow(QStringLiteral("Rodzaj badań:"), cbBadaniaSpec);
-    form->addRow(QStringLiteral("Częstość co:"), edCzestosc);
-    form->addRow(QStringLiteral("Uwagi"), memUwagi);
     SetTableName(QStringLiteral("BADANIA_SPEC_STANOW"));
+    FormBuilder form(this);
+    cbBadaniaSpec =
+        form.Add<QComboBox>({.name = "cbBadaniaSpec",
+                             .column = "BADANIA_SPEC",
+                             .caption = QStringLiteral("Rodzaj badań:"),
+                             .kind = FieldKind::List,
+                             .width = 45,
+                             .items = {QStringLiteral("Psychologiczne"), QStringLiteral("Psychologiczne dla kierowców"),
+                                       QStringLiteral("Psychologiczne na broń"),
+                                       QStringLiteral("Psychologiczne wysokościowe"),
+                                        QStringLiteral("Sanitarne (do celów sanitarno-epidemiologicznych)")}});
+    edCzestosc =
+        form.Add<QLineEdit>({.name = "edCzestosc", .column = "CZESTOSC", .caption = QStringLiteral("Częstość co:")});
+    memUwagi = form.Add<QPlainTextEdit>(
+        {.name = "memUwagi", .column = "UWAGI", .caption = QStringLiteral("Uwagi:"), .kind = FieldKind::Memo});
 }
 
 } // namespace Ochronix

@@ -15,9 +15,12 @@ TfrmRejestrBadanPracownikow::TfrmRejestrBadanPracownikow(Connection &database, i
 {
     setObjectName(QStringLiteral("frmRejestrBadanPracownikow"));
     setWindowTitle(QStringLiteral("Rejestr badań lekarskich pracowników"));
-    const QString select = QStringLiteral("SELECT p.ID_PODMIOT_GOSPODARCZY, bp.RODZAJ_BADAN, bp.DATA_BADANIA, "
-                                          "       bp.DATA_KOLEJNEGO_BADANIA, bp.PRZECIWSKAZANIA, bp.UWAGI, "
-                                          "       p.IMIE, p.NAZWISKO, p.PESEL ");
+    // The examination's key first: the list keeps its row when it refreshes.
+    const QString select =
+        QStringLiteral("SELECT bp.ID_BADANIA_PROFILAKTYCZNE, p.ID_PODMIOT_GOSPODARCZY, bp.RODZAJ_BADAN, "
+                       "       bp.DATA_BADANIA, "
+                       "       bp.DATA_KOLEJNEGO_BADANIA, bp.PRZECIWSKAZANIA, bp.UWAGI, "
+                       "       p.IMIE, p.NAZWISKO, p.PESEL ");
     SetRegisterQuery(select,
                      QStringLiteral("FROM BADANIA_PROFILAKTYCZNE bp "
                                     "LEFT JOIN PRACOWNIK p ON p.ID_PRACOWNIK = bp.ID_PRACOWNIK "

@@ -1,10 +1,9 @@
 #include "company/registers/frmrejestrpomiarow.h"
 
-#include "framework/columnbinding.h"
 #include "framework/fields.h"
+#include "framework/formbuilder.h"
 #include "framework/tableinfo.h"
 
-#include <QFormLayout>
 #include <QPlainTextEdit>
 
 #include <tuple>
@@ -49,15 +48,22 @@ TfrmRejestrPomiarowEdit::TfrmRejestrPomiarowEdit(const MeasurementRegister &kind
 {
     setObjectName(QLatin1String(kind.windowName) + QStringLiteral("Edit"));
     setWindowTitle(kind.editCaption);
-    dtDataPomiaru = Binding::create<DateEdit>(Contents(), "dtDataPomiaru", "DATA_POMIARU");
-    dtTerminNastPom = Binding::create<DateEdit>(Contents(), "dtTerminNastPom", "TERMIN_NAST_POM");
-    memUwagi = Binding::create<QPlainTextEdit>(Contents(), "memUwagi", "UWAGI");
-    memUwagi->setMinimumWidth(360);
-    auto *form = new QFormLayout(Contents());
-    form->addRow(kind.editDateLabel, dtDataPomiaru);
-    form->addRow(kind.editNextLabel, dtTerminNastPom);
-    form->addRow(QStringLiteral("Uwagi:"), memUwagi);
     SetTableName(kind.table);
+    FormBuilder form(this);
+    form.Add(
+        dtDataPomiaru,
+        {.name = "dtDataPomiaru", .column = "DATA_POMIARU", .caption = kind.editDateLabel, .kind = FieldKind::Date});
+    form.Add(dtTerminNastPom,
+             {.name = "dtTerminNastPom",
+              .column = "TERMIN_NAST_POM",
+              .caption = kind.editNextLabel,
+              .kind = FieldKind::Date});
+    form.Add(memUwagi,
+             {.name = "memUwagi",
+              .column = "UWAGI",
+              .caption = QStringLiteral("Uwagi:"),
+              .kind = FieldKind::Memo,
+              .width = 45});
 }
 
 } // namespace Ochronix

@@ -2,17 +2,12 @@
 #include "company/employees/frmpracownik.h"
 
 #include "core/messageservice.h"
-#include "framework/choosingfield.h"
-#include "framework/columnbinding.h"
 #include "framework/fields.h"
+#include "framework/formbuilder.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <tuple>
 
@@ -65,76 +60,58 @@ TfrmRejestrSzczepienEdit::TfrmRejestrSzczepienEdit(Connection &database, int use
 {
     setObjectName(QStringLiteral("frmRejestrSzczepienEdit"));
     setWindowTitle(QStringLiteral("Rejestr szczepień - edycja"));
-    QWidget *page = Contents();
-
-    auto *gbPracownik = new QGroupBox(QStringLiteral("Pracownik"), page);
-    gbPracownik->setObjectName(QStringLiteral("gbPracownik"));
-    edIdPracownik = Binding::create<QLineEdit>(gbPracownik, "edIdPracownik", "ID_PRACOWNIK");
-    Binding::setRequired(edIdPracownik, true);
-    edIdPracownik->hide();
-    auto readOnly = [gbPracownik](const char *name) {
-        auto *field = new QLineEdit(gbPracownik);
-        field->setObjectName(QLatin1String(name));
-        return field;
-    };
-    edNazwisko = readOnly("edNazwisko");
-    edImie = readOnly("edImie");
-    edPesel = readOnly("edPesel");
-    btnDodajPracownika = new QPushButton(QStringLiteral("Dodaj"), gbPracownik);
-    btnDodajPracownika->setObjectName(QStringLiteral("btnDodajPracownika"));
-    btnDodajPracownika->setToolTip(QStringLiteral("Wybierz pracownika z listy"));
-    btnUsunPracownika = new QPushButton(QStringLiteral("Usuń"), gbPracownik);
-    btnUsunPracownika->setObjectName(QStringLiteral("btnUsunPracownika"));
-    btnUsunPracownika->setToolTip(QStringLiteral("Usuń pracownika ze szczepienia"));
-    auto *employeeForm = new QFormLayout;
-    employeeForm->addRow(QStringLiteral("Nazwisko:"), edNazwisko);
-    employeeForm->addRow(QStringLiteral("Imię:"), edImie);
-    employeeForm->addRow(QStringLiteral("PESEL:"), edPesel);
-    auto *employeeButtons = new QVBoxLayout;
-    employeeButtons->addWidget(btnDodajPracownika);
-    employeeButtons->addWidget(btnUsunPracownika);
-    employeeButtons->addStretch();
-    auto *employeeBox = new QHBoxLayout(gbPracownik);
-    employeeBox->addLayout(employeeForm, 1);
-    employeeBox->addLayout(employeeButtons);
-    employeeBox->addWidget(edIdPracownik);
-
-    m_employee = new ChoosingField(edIdPracownik, {edImie, edNazwisko, edPesel}, this);
-    m_employee->SetLookup(ChoosingField::QueryLookup(
-        Database(), QStringLiteral("SELECT IMIE, NAZWISKO, PESEL FROM PRACOWNIK WHERE ID_PRACOWNIK = :ID_PRACOWNIK"),
-        "ID_PRACOWNIK"));
-    m_employee->SetChooser([this](QWidget *parent) -> TfrmBaseGridWindow * {
-        return new TfrmPracownik(Database(), UserID(), m_entityID, TModeType::mtSelected, parent);
-    });
-    m_employee->SetButtons(btnDodajPracownika, btnUsunPracownika);
-
-    dtDataSzczepienia = Binding::create<DateEdit>(page, "dtDataSzczepienia", "DATA_SZCZEPIENIA");
-    dtDataWaznosci = Binding::create<DateEdit>(page, "dtDataWaznosci", "DATA_WAZNOSCI");
-    memRodzajSzczepien = Binding::create<QPlainTextEdit>(page, "memRodzajSzczepien", "RODZAJ_SZCZEPIEN");
-    memRodzajSzczepien->setMinimumWidth(360);
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Data szczepienia:"), dtDataSzczepienia);
-    form->addRow(QStringLiteral("Data ważności:"), dtDataWaznosci);
-    form->addRow(QStringLiteral("Rodzaj szczepienia:"), memRodzajSzczepien);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(gbPracownik);
-    layout->addLayout(form, 1);
-
     SetTableName(QStringLiteral("REJESTR_SZCZEPIEN"));
+    PickerSpec employee = TfrmPracownik::Picker([this] { return m_entityID; });
+    employee.chooseCaption = QStringLiteral("Dodaj");
+    employee.chooseHint = QStringLiteral("Wybierz pracownika z listy");
+    employee.clearCaption = QStringLiteral("Usuń");
+    employee.clearHint = QStringLiteral("Usuń pracownika ze szczepienia");
+    employee.gridColumns = 1;
+
+    FormBuilder form(this);
+    form.Group("gbPracownik", QStringLiteral("Pracownik"));
+    form.Add(m_employee,
+             {.name = "Pracownik",
+              .column = "ID_PRACOWNIK",
+              .kind = FieldKind::Picker,
+              .required = true,
+              .picker = &employee});
+    form.EndGroup();
+    form.Add(dtDataSzczepienia,
+             {.name = "dtDataSzczepienia",
+              .column = "DATA_SZCZEPIENIA",
+              .caption = QStringLiteral("Data szczepienia:"),
+              .kind = FieldKind::Date});
+    form.Add(dtDataWaznosci,
+             {.name = "dtDataWaznosci",
+              .column = "DATA_WAZNOSCI",
+              .caption = QStringLiteral("Data ważności:"),
+              .kind = FieldKind::Date});
+    form.Add(memRodzajSzczepien,
+             {.name = "memRodzajSzczepien",
+              .column = "RODZAJ_SZCZEPIEN",
+              .caption = QStringLiteral("Rodzaj szczepienia:"),
+              .kind = FieldKind::Memo,
+              .width = 45});
+    edIdPracownik = m_employee->ValueField();
+    edImie = m_employee->Shown(0);
+    edNazwisko = m_employee->Shown(1);
+    edPesel = m_employee->Shown(2);
+    btnDodajPracownika = m_employee->ChooseButton();
+    btnUsunPracownika = m_employee->ClearButton();
 }
 
 void TfrmRejestrSzczepienEdit::LoadData()
 {
     TfrmBaseEditWindow::LoadData();
-    m_employee->Refresh();
     // A stored row without an employee is not saved again until one is chosen.
-    if (!m_employee->Key().isValid())
+    if (!m_employee->Value().isValid())
         btnOK->setEnabled(false);
 }
 
 bool TfrmRejestrSzczepienEdit::Accept()
 {
-    if (!m_employee->Key().isValid()) {
+    if (!m_employee->Value().isValid()) {
         messages().warning(this, QStringLiteral("Wybierz pracownika, którego dotyczy szczepienie."));
         return false;
     }

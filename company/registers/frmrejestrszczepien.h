@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace Ochronix {
 
-class ChoosingField;
+class TPicker;
 class DateEdit;
 
 class TfrmRejestrSzczepien : public TfrmBaseRegisterWindow
@@ -44,7 +44,8 @@ class TfrmRejestrSzczepienEdit : public TfrmBaseEditWindow
 public:
     TfrmRejestrSzczepienEdit(Connection &database, int userID, int entityID, QWidget *parent = nullptr);
 
-    ChoosingField *Employee() const { return m_employee; }
+    /// The employee vaccinated, chosen from the entity's employees.
+    TPicker *Employee() const { return m_employee; }
 
     DateEdit *dtDataSzczepienia = nullptr;
     DateEdit *dtDataWaznosci = nullptr;
@@ -62,7 +63,7 @@ protected:
 
 private:
     int m_entityID;
-    ChoosingField *m_employee = nullptr;
+    TPicker *m_employee = nullptr;
 };
 
 } // namespace Ochronix

@@ -24,4 +24,14 @@ TfrmStanowisko::TfrmStanowisko(Connection &database, int userID, int entityID, T
     SetCheckReferencesOnDelete(true);
 }
 
+PickerSpec TfrmStanowisko::Picker(std::function<int()> entity)
+{
+    return {.lookup = QStringLiteral(
+                "SELECT NAZWA, KOMORKA_ORGANIZACYJNA FROM STANOWISKO WHERE ID_STANOWISKO = :ID_STANOWISKO"),
+            .chooser = [entity](TfrmBaseWindow &owner) -> TfrmBaseGridWindow * {
+                return new TfrmStanowisko(owner.Database(), owner.UserID(), entity(), TModeType::mtSelected, &owner);
+            },
+            .shown = {{}, {QStringLiteral("Komórka organizacyjna:")}}};
+}
+
 } // namespace Ochronix

@@ -4,6 +4,9 @@
 // exposures) still refer to is not deleted; the message names them.
 
 #include "framework/frmbasegridwindow.h"
+#include "framework/picker.h"
+
+#include <functional>
 
 namespace Ochronix {
 
@@ -15,6 +18,9 @@ public:
                    QWidget *parent = nullptr);
 
     int EntityID() const { return m_entityID; }
+
+    /// A position of the entity the function gives: its name and organisational unit shown.
+    static PickerSpec Picker(std::function<int()> entity);
 
 private:
     int m_entityID;

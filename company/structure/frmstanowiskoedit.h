@@ -1,9 +1,8 @@
 #pragma once
 // "Stanowisko - edycja": one job position (table STANOWISKO) on the tabs "Ogólne" and
-// "Dodatkowe". The two instruction combos are extra fields: a stored 0 selects "Wymagany", a
-// stored 1 "Nie wymagany", anything else leaves the selection ("Wymagany" at first); saving
-// writes 1 for "Nie wymagany" and 0 otherwise. Counts take digits only and an empty count is
-// stored as NULL; "Ogółem:" is stored as typed.
+// "Dodatkowe". The two instructions are coded choices: "Wymagany" 0 (also for a new position
+// and for any stored value other than 1), "Nie wymagany" 1. Counts take digits only and an
+// empty count is stored as NULL; "Ogółem:" is stored as typed.
 
 #include "framework/frmbaseeditwindow.h"
 
@@ -20,9 +19,6 @@ class TfrmStanowiskoEdit : public TfrmBaseEditWindow
     Q_OBJECT
 public:
     TfrmStanowiskoEdit(Connection &database, int userID, QWidget *parent = nullptr);
-
-    QVariant GetExtraFieldValue(const QString &column) override;
-    void SetExtraFieldValue(const QString &column, const QVariant &value) override;
 
     QTabWidget *pcMain = nullptr;
 

@@ -1,12 +1,8 @@
 #include "company/structure/frmwydzial.h"
 #include "company/structure/frmwydzialedit.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
-#include <QVBoxLayout>
 
 namespace Ochronix {
 
@@ -52,42 +48,28 @@ TfrmWydzial::TfrmWydzial(Connection &database, int userID, int entityID, TModeTy
         });
     });
 
-    auto *filter = new QWidget(this);
-    filter->setObjectName(QStringLiteral("pnlFilter"));
-    auto *row = new QHBoxLayout(filter);
-    row->setContentsMargins(0, 0, 0, 0);
-    edNazwa = new QLineEdit(filter);
-    edNazwa->setObjectName(QStringLiteral("edNazwa"));
-    auto *label = new QLabel(QStringLiteral("Nazwa:"), filter);
-    label->setBuddy(edNazwa);
-    row->addWidget(label);
-    row->addWidget(edNazwa, 1);
-    row->addStretch(1);
-    Body()->insertWidget(0, filter);
-    connect(edNazwa, &QLineEdit::returnPressed, actSearch, &QAction::trigger);
-
-    BuildSearch();
-}
-
-void TfrmWydzial::BuildSearch()
-{
-    QString sql =
+    SetListQuery(
         QStringLiteral("SELECT w.ID_WYDZIAL, w.ID_PODMIOT_GOSPODARCZY, w.NAZWA_SKROCONA, w.NAZWA, w.OPIS_WYDZIALU "
                        "FROM WYDZIAL w "
-                       "Where w.id_podmiot_gospodarczy = :id_podmiot_gospodarczy ");
-    ClearListParams();
+                       "Where w.id_podmiot_gospodarczy = :id_podmiot_gospodarczy "));
     SetListParam(QStringLiteral("id_podmiot_gospodarczy"), m_entityID);
-    if (!edNazwa->text().isEmpty()) {
-        sql += QStringLiteral("AND (UPPER(w.NAZWA) like :NAZWA)");
-        SetListParam(QStringLiteral("NAZWA"), QLatin1Char('%') + QLocale().toUpper(edNazwa->text()) + QLatin1Char('%'));
-    }
-    SetListQuery(sql);
+    SetSearchAction(actSearch);
+    edNazwa = AddNameFilter(QStringLiteral("Nazwa:"), QStringLiteral("w.NAZWA"), QStringLiteral("NAZWA"),
+                            NameMatch::Contains, "edNazwa");
 }
 
-void TfrmWydzial::RefreshData()
+PickerSpec TfrmWydzial::Picker(std::function<int()> entity)
 {
-    BuildSearch();
-    TfrmBaseGridWindow::RefreshData();
+    return {.lookup = QStringLiteral("SELECT NAZWA_SKROCONA, NAZWA FROM WYDZIAL WHERE ID_WYDZIAL = :ID_WYDZIAL "
+                                     "AND ID_PODMIOT_GOSPODARCZY = :ID_PODMIOT_GOSPODARCZY"),
+            .chooser = [entity](TfrmBaseWindow &owner) -> TfrmBaseGridWindow * {
+                return new TfrmWydzial(owner.Database(), owner.UserID(), entity(), TModeType::mtSelected, &owner);
+            },
+            .shown = {{QStringLiteral("Kod:")}, {QStringLiteral("Nazwa wydziału:")}},
+            .lookupParams = [entity]() -> NamedParams {
+                return {{QStringLiteral("ID_PODMIOT_GOSPODARCZY"), entity()}};
+            },
+            .fromChosenRow = {QStringLiteral("NAZWA_SKROCONA"), QStringLiteral("NAZWA")}};
 }
 
 } // namespace Ochronix

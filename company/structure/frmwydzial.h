@@ -8,6 +8,7 @@
 // context menu once the spreadsheet import has set its handler (SetImportHandler).
 
 #include "framework/frmbasegridwindow.h"
+#include "framework/picker.h"
 
 #include <functional>
 
@@ -26,12 +27,12 @@ public:
                 QWidget *parent = nullptr);
 
     int EntityID() const { return m_entityID; }
-    /// Rebuilds the list query from "Nazwa:" (without running it).
-    void BuildSearch();
-    /// Rebuilds the query from the filter and runs it, keeping the current row.
-    void RefreshData() override;
 
     static void SetImportHandler(ImportHandler handler);
+
+    /// A department of the entity the function gives: its short name and name shown (only while
+    /// it belongs to that entity; the key is kept either way).
+    static PickerSpec Picker(std::function<int()> entity);
 
     QLineEdit *edNazwa = nullptr;
     QAction *actSearch = nullptr;

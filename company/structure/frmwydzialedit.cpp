@@ -1,8 +1,7 @@
 #include "company/structure/frmwydzialedit.h"
 
-#include "framework/columnbinding.h"
+#include "framework/formbuilder.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -15,15 +14,15 @@ TfrmWydzialEdit::TfrmWydzialEdit(Connection &database, int userID, QWidget *pare
     setWindowTitle(QStringLiteral("Wydział - edycja"));
     SetTableName(QStringLiteral("WYDZIAL"));
 
-    edNazwaSkrocona = Binding::create<QLineEdit>(Contents(), "edNazwaSkrocona", "NAZWA_SKROCONA");
-    edNazwa = Binding::create<QLineEdit>(Contents(), "edNazwa", "NAZWA");
-    memOpisWydzialu = Binding::create<QPlainTextEdit>(Contents(), "memOpisWydzialu", "OPIS_WYDZIALU");
-
-    auto *form = new QFormLayout(Contents());
-    form->addRow(QStringLiteral("Nazwa krótka:"), edNazwaSkrocona);
-    form->addRow(QStringLiteral("Nazwa:"), edNazwa);
-    form->addRow(QStringLiteral(" Opis wydziału:"), memOpisWydzialu);
-    resize(520, 340);
+    FormBuilder form(this);
+    edNazwaSkrocona = form.Add<QLineEdit>(
+        {.name = "edNazwaSkrocona", .column = "NAZWA_SKROCONA", .caption = QStringLiteral("Nazwa krótka:")});
+    edNazwa = form.Add<QLineEdit>(
+        {.name = "edNazwa", .column = "NAZWA", .caption = QStringLiteral("Nazwa:"), .required = true, .width = 50});
+    memOpisWydzialu = form.Add<QPlainTextEdit>({.name = "memOpisWydzialu",
+                                                .column = "OPIS_WYDZIALU",
+                                                .caption = QStringLiteral("Opis wydziału:"),
+                                                .kind = FieldKind::Memo});
 }
 
 } // namespace Ochronix

@@ -1,5 +1,6 @@
 #pragma once
-// "Wydział - edycja": one department (table WYDZIAL) of the entity given as the foreign key.
+// "Wydział - edycja": one department (table WYDZIAL) of the entity given as the foreign key; the
+// name is required.
 
 #include "framework/frmbaseeditwindow.h"
 

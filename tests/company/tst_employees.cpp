@@ -13,7 +13,7 @@
 #include "company/employees/frmwyksztalcenieedit.h"
 #include "company/employees/frmzawod.h"
 #include "company/employees/frmzawodedit.h"
-#include "framework/choosingfield.h"
+#include "framework/picker.h"
 #include "framework/fields.h"
 #include "framework/identifiers.h"
 #include "framework/modulecontext.h"
@@ -849,7 +849,7 @@ private Q_SLOTS:
         QCOMPARE(list.windowTitle(), QStringLiteral("Jan Historyczny - Historia zatrudnienia"));
         QCOMPARE(list.RowCount(), 0);
         onModal<TfrmHistoriaZatrudnieniaEdit>([](TfrmHistoriaZatrudnieniaEdit *edit) {
-            QVERIFY(!edit->btnOK->isEnabled()); // "Nazwa zakladu:" is required
+            QVERIFY(!edit->btnOK->isEnabled()); // "Nazwa zakładu:" is required
             edit->edNazwaZakladu->setText(QStringLiteral("Huta Łaziska"));
             edit->edStanowisko->setText(QStringLiteral("Hutnik"));
             edit->dtZatrudnOd->setText(QStringLiteral("01.09.1995"));

@@ -14,6 +14,8 @@
 #include "framework/entityevents.h"
 #include "framework/fields.h"
 #include "framework/modulecontext.h"
+#include "framework/picker.h"
+#include "framework/moduleregistry.h"
 #include "framework/recordlistmodel.h"
 
 #include <QCheckBox>
@@ -105,34 +107,34 @@ private Q_SLOTS:
                     d->btnOKClick();
                 },
                 &missed);
-            window.PickCode(window.edFormaPrawna);
+            window.pkFormaPrawna->Choose();
             onModal<TfrmSlownikFormaPrawnaSzczegolowa>(
                 [](auto *d) {
                     selectLine(d, QStringLiteral("23 formy"));
                     d->btnOKClick();
                 },
                 &missed);
-            window.PickCode(window.edFormaPrawnaSzczegolowa);
+            window.pkFormaPrawnaSzczegolowa->Choose();
             onModal<TfrmSlownikFormaWlasnosci>(
                 [](auto *d) {
                     QVERIFY(selectLine(d, QStringLiteral("216 ")));
                     d->btnOKClick();
                 },
                 &missed);
-            window.PickCode(window.edFormaWlasnosci);
+            window.pkFormaWlasnosci->Choose();
             onModal<TfrmSadPracy>(
                 [court](auto *list) {
                     list->Locate(QStringLiteral("ID_SAD_PRACY"), court);
                     list->actSelect->trigger();
                 },
                 &missed);
-            window.gbSadPracy->btnDodaj->click();
+            window.pkSadPracy->ChooseButton()->click();
             QVERIFY(!missed);
             QCOMPARE(window.edFormaPrawna->text(), QStringLiteral("9"));
             QCOMPARE(window.edFormaPrawnaSzczegolowa->text(), QStringLiteral("23"));
             QCOMPARE(window.edFormaWlasnosci->text(), QStringLiteral("216"));
-            QCOMPARE(window.gbSadPracy->edUlica->text(), QStringLiteral("Długa"));
-            QCOMPARE(window.gbSadPracy->edMiejscowosc->text(), QStringLiteral("Łódź"));
+            QCOMPARE(window.pkSadPracy->Shown(0)->text(), QStringLiteral("Długa"));
+            QCOMPARE(window.pkSadPracy->Shown(3)->text(), QStringLiteral("Łódź"));
 
             window.btnOK->click();
             QCOMPARE(window.result(), int(QDialog::Accepted));
@@ -165,10 +167,10 @@ private Q_SLOTS:
         QCOMPARE(again.cbStatusPracodawcy->currentIndex(), 1);
         QCOMPARE(again.edFormaWlasnosci->text(), QStringLiteral("216"));
         QVERIFY(again.cbStatusPracyChronionej->isChecked());
-        QCOMPARE(again.gbSadPracy->edId->text(), QString::number(court));
-        QCOMPARE(again.gbSadPracy->edKodPocztowy->text(), QStringLiteral("00-950"));
-        QCOMPARE(again.gbSadPracy->edNumer->text(), QStringLiteral("7a"));
-        QVERIFY(again.gbZUS->edUlica->text().isEmpty());
+        QCOMPARE(again.pkSadPracy->ValueField()->text(), QString::number(court));
+        QCOMPARE(again.pkSadPracy->Shown(2)->text(), QStringLiteral("00-950"));
+        QCOMPARE(again.pkSadPracy->Shown(1)->text(), QStringLiteral("7a"));
+        QVERIFY(again.pkZUS->Shown(0)->text().isEmpty());
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
     }
 
@@ -279,25 +281,25 @@ private Q_SLOTS:
             TfrmPodmiotGospodarczyEdit window(db(), 1);
             window.SetIndexID(id);
             window.show();
-            TUrzadBlock *block = window.gbZUS;
-            QCOMPARE(block->edUlica->text(), QStringLiteral("Druga"));
+            TPicker *block = window.pkZUS;
+            QCOMPARE(block->Shown(0)->text(), QStringLiteral("Druga"));
 
             int positionedOn = 0;
             onModal<TfrmZUS>([&positionedOn](auto *list) {
                 positionedOn = list->CurrentKey();
                 list->actClose->trigger();
             });
-            block->btnDodaj->click();
+            block->ChooseButton()->click();
             QCOMPARE(positionedOn, second);
-            QCOMPARE(block->edId->text(), QString::number(second)); // closed without choosing
+            QCOMPARE(block->ValueField()->text(), QString::number(second)); // closed without choosing
 
             onModal<TfrmZUS>([first](auto *list) {
                 list->Locate(QStringLiteral("ID_ZAKLAD_UBEZP_SPOLECZNYCH"), first);
                 list->actSelect->trigger();
             });
-            block->btnDodaj->click();
-            QCOMPARE(block->edUlica->text(), QStringLiteral("Pierwsza"));
-            QCOMPARE(block->edMiejscowosc->text(), QStringLiteral("Kraków"));
+            block->ChooseButton()->click();
+            QCOMPARE(block->Shown(0)->text(), QStringLiteral("Pierwsza"));
+            QCOMPARE(block->Shown(3)->text(), QStringLiteral("Kraków"));
 
             msgs().answers = {MessageService::Answer::Yes};
             window.reject(); // "Anuluj": the stored link stays
@@ -307,9 +309,9 @@ private Q_SLOTS:
         TfrmPodmiotGospodarczyEdit window(db(), 1);
         window.SetIndexID(id);
         window.show();
-        window.gbZUS->btnUsun->click();
-        for (QLineEdit *field : {window.gbZUS->edUlica, window.gbZUS->edKodPocztowy, window.gbZUS->edMiejscowosc,
-                                 window.gbZUS->edNumer, window.gbZUS->edId})
+        window.pkZUS->ClearButton()->click();
+        for (QLineEdit *field : {window.pkZUS->Shown(0), window.pkZUS->Shown(2), window.pkZUS->Shown(3),
+                                 window.pkZUS->Shown(1), window.pkZUS->ValueField()})
             QVERIFY(field->text().isEmpty());
         window.btnOK->click();
         QVERIFY(entityRow(id).value("ID_ZUS").isNull());
@@ -323,11 +325,11 @@ private Q_SLOTS:
         TfrmPodmiotGospodarczyEdit window(db(), 1);
         window.SetIndexID(id);
         window.show();
-        QCOMPARE(window.UrzadBlocks().size(), 5);
-        for (TUrzadBlock *block : window.UrzadBlocks())
+        QCOMPARE(window.UrzadPickers().size(), 5);
+        for (TPicker *block : window.UrzadPickers())
             for (QLineEdit *field :
-                 {block->edUlica, block->edKodPocztowy, block->edMiejscowosc, block->edNumer, block->edId})
-                QVERIFY2(field->text().isEmpty(), qPrintable(block->title()));
+                 {block->Shown(0), block->Shown(2), block->Shown(3), block->Shown(1), block->ValueField()})
+                QVERIFY2(field->text().isEmpty(), qPrintable(block->objectName()));
     }
 
     // Each authority list adds, edits and lists its own table; its postal code is completed
@@ -566,14 +568,14 @@ private Q_SLOTS:
         TfrmPodmiotGospodarczy list(db(), 1);
         list.show();
         QCOMPARE(list.RowCount(), 5); // the window's own query has no condition
-        QVERIFY(list.pnlDataUrodzenia->isHidden());
+        QVERIFY(list.dtOd->isHidden() && list.dtDo->isHidden());
         list.edNazwaZakladu->setText(name);
         list.edNazwisko->setText(surname);
         list.dtOd->setText(from);
         list.dtDo->setText(to);
         list.actSearch->trigger();
         QCOMPARE(shownValues(list, QStringLiteral("NAZWA_SKROCONA")), found);
-        QVERIFY(list.ListQuery().contains(QStringLiteral("WHERE pg.ID_PODMIOT_GOSPODARCZY > 0 ")));
+        QVERIFY(list.EffectiveListQuery().contains(QStringLiteral("and (pg.ID_PODMIOT_GOSPODARCZY > 0) ")));
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
     }
 

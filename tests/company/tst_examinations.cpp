@@ -12,7 +12,8 @@
 #include "framework/modulecontext.h"
 #include "framework/recordlistmodel.h"
 #include "tests/company/companytest.h"
-#include "tests/company/modalguard.h"
+#include "framework/picker.h"
+#include "tests/support/modalguard.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -30,11 +31,6 @@ using namespace Ochronix;
 using namespace Ochronix::Test;
 
 namespace {
-
-QAction *toolAction(QWidget *window, const char *name)
-{
-    return window->findChild<QAction *>(QLatin1String(name));
-}
 
 /// The context-menu entry of a list window by its caption (in the menu or one of its sub-menus).
 QAction *menuEntry(QMenu *menu, const QString &caption)
@@ -142,10 +138,10 @@ private Q_SLOTS:
             window.SetForeignKeyValue(m_employee);
             window.show();
             QVERIFY(window.edBadaniaSpec->isReadOnly());
-            QAction *choose = toolAction(&window, "actWybierzBadanie");
+            QPushButton *choose = window.pkBadaniaSpec->ChooseButton();
             QCOMPARE(choose->text(), QStringLiteral("Wybierz rodzaj badania"));
             QCOMPARE(choose->toolTip(), QStringLiteral("Wybierz rodzaj badania z listy"));
-            QCOMPARE(toolAction(&window, "actWyczyscBadanie")->toolTip(), QStringLiteral("Wyczyść rodzaj badania"));
+            QCOMPARE(window.pkBadaniaSpec->ClearButton()->toolTip(), QStringLiteral("Wyczyść rodzaj badania"));
 
             // Closing the dictionary without choosing changes nothing.
             window.edCzestosc->setText(QStringLiteral("co rok"));
@@ -153,14 +149,14 @@ private Q_SLOTS:
                 QVERIFY(list->RowCount() >= 2); // the supplied entries and the two added
                 list->reject();
             });
-            choose->trigger();
+            choose->click();
             QCOMPARE(window.edBadaniaSpec->text(), QString());
 
             whenModal<TfrmBadanieSpecjalist>([](TfrmBadanieSpecjalist *list) {
                 QVERIFY(list->Locate(QStringLiteral("NAZWA"), QStringLiteral("Okulistyczne")));
                 list->actSelect->trigger();
             });
-            choose->trigger();
+            choose->click();
             QCOMPARE(window.edBadaniaSpec->text(), QStringLiteral("Okulistyczne"));
 
             // Opened again, the dictionary stands on the chosen examination.
@@ -168,7 +164,7 @@ private Q_SLOTS:
                 QCOMPARE(list->CurrentValue(QStringLiteral("NAZWA")).toString(), QStringLiteral("Okulistyczne"));
                 list->reject();
             });
-            choose->trigger();
+            choose->click();
             window.btnOK->click();
             QCOMPARE(window.result(), int(QDialog::Accepted));
             required = window.IndexID();
@@ -205,15 +201,15 @@ private Q_SLOTS:
                 QVERIFY(list->Locate(QStringLiteral("NAZWA"), QStringLiteral("Audiometryczne")));
                 list->actSelect->trigger();
             });
-            toolAction(w, "actWybierzBadanie")->trigger();
+            w->pkBadaniaSpec->ChooseButton()->click();
             QCOMPARE(w->edBadaniaSpec->text(), QStringLiteral("Audiometryczne"));
-            toolAction(w, "actWyczyscBadanie")->trigger();
+            w->pkBadaniaSpec->ClearButton()->click();
             QCOMPARE(w->edBadaniaSpec->text(), QString());
             whenModal<TfrmBadanieSpecjalist>([](TfrmBadanieSpecjalist *list) {
                 QVERIFY(list->Locate(QStringLiteral("NAZWA"), QStringLiteral("Audiometryczne")));
                 list->actSelect->trigger();
             });
-            toolAction(w, "actWybierzBadanie")->trigger();
+            w->pkBadaniaSpec->ChooseButton()->click();
             w->dtDataBadania->setText(QStringLiteral("10.03.2024"));
             w->dtDataBadaniaKolejnego->setText(QStringLiteral("01.01.2024")); // earlier: stored as typed
             w->memPrzeciwskazania->setPlainText(QStringLiteral("hałas powyżej 85 dB"));

@@ -5,12 +5,12 @@
 #include "company/registers/frmrejestrprzeglgasnic.h"
 #include "company/registers/frmrejestrszczepien.h"
 #include "core/settingsstore.h"
-#include "framework/choosingfield.h"
+#include "framework/picker.h"
 #include "framework/columnbinding.h"
 #include "framework/fields.h"
 #include "framework/recordlistmodel.h"
 #include "tests/company/companytest.h"
-#include "tests/company/modalguard.h"
+#include "tests/support/modalguard.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -567,13 +567,13 @@ private Q_SLOTS:
         {
             TfrmRejestrSzczepien window(db(), 1, m_entity);
             window.show();
-            window.resize(900, 560);
+            window.resize(760, 520);
             window.grid->horizontalHeader()->resizeSection(window.Model()->fieldIndex(QStringLiteral("NAZWISKO")), 233);
             window.close();
         }
         TfrmRejestrSzczepien window(db(), 1, m_entity);
         window.show();
-        QCOMPARE(window.size(), QSize(900, 560));
+        QCOMPARE(window.size(), QSize(760, 520));
         QCOMPARE(window.grid->horizontalHeader()->sectionSize(window.Model()->fieldIndex(QStringLiteral("NAZWISKO"))),
                  233);
     }

@@ -1,11 +1,18 @@
 #include "core/settingsstore.h"
+#include "framework/fields.h"
+#include "framework/formats.h"
 #include "framework/frmbasewindow.h"
 #include "framework/look.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QDateEdit>
+#include <QSpinBox>
+#include <QWheelEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -230,6 +237,136 @@ private Q_SLOTS:
         QVERIFY(!window.edA->hasFocus());
         QCOMPARE(window.edA->text(), expected);
         QCOMPARE(window.edA->palette().color(QPalette::Base), window.ColorEditBeforEnter());
+    }
+
+    void postCodeField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("five digits") << "90001"
+                                     << "90-001";
+        QTest::newRow("with the dash") << "90-001"
+                                       << "90-001";
+        QTest::newRow("dash in the wrong place") << "9-0001"
+                                                 << "90-001";
+        QTest::newRow("sixth digit refused") << "900012"
+                                             << "90-001";
+        QTest::newRow("letters refused") << "a9b0c"
+                                         << "90";
+        QTest::newRow("two digits and the dash") << "12-"
+                                                 << "12-";
+        QTest::newRow("blanks dropped") << "1 2 3"
+                                        << "12-3";
+    }
+    void postCodeField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        TfrmProbe window(db());
+        TfrmBaseWindow::AttachPostCodeField(window.edA);
+        typeText(window.edA, typed);
+        QCOMPARE(window.edA->text(), expected);
+        // Pasted, the same.
+        window.edB->clear();
+        TfrmBaseWindow::AttachPostCodeField(window.edB);
+        QApplication::clipboard()->setText(typed);
+        window.edB->paste();
+        if (!typed.contains(QLatin1Char('a')) && typed != QLatin1String("900012"))
+            QCOMPARE(window.edB->text(), expected);
+    }
+
+    void typingOverASelectedPartOfAPostalCode()
+    {
+        TfrmProbe window(db());
+        TfrmBaseWindow::AttachPostCodeField(window.edA);
+        typeText(window.edA, QStringLiteral("12345"));
+        window.edA->setSelection(3, 3); // "345"
+        typeText(window.edA, QStringLiteral("999"));
+        QCOMPARE(window.edA->text(), QStringLiteral("12-999"));
+        window.edA->selectAll();
+        typeText(window.edA, QStringLiteral("54321"));
+        QCOMPARE(window.edA->text(), QStringLiteral("54-321"));
+        // The five-digit typing filter lets a selection be typed over as well.
+        TfrmBaseWindow::AttachFilter(window.edB, KeyFilter::PostCode);
+        typeText(window.edB, QStringLiteral("12345"));
+        window.edB->setSelection(2, 3);
+        typeText(window.edB, QStringLiteral("999"));
+        QCOMPARE(window.edB->text(), QStringLiteral("12999"));
+    }
+
+    void numbersWithoutExponent_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("small") << 0.0001 << "0,0001";
+        QTest::newRow("tiny") << 0.000000125 << "0,000000125";
+        QTest::newRow("sum with a binary rest") << 0.1 + 0.2 << "0,3";
+        QTest::newRow("large") << 12345678901234.5 << "12345678901234,5";
+        QTest::newRow("whole") << 1e15 << "1000000000000000";
+        QTest::newRow("negative") << -2.5 << "-2,5";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("fifteen digits") << 1.0 / 3.0 << "0,333333333333333";
+    }
+    void numbersWithoutExponent()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(Format::numberText(value), text);
+    }
+
+    void twoDigitYears()
+    {
+        const QDate today(2025, 6, 1);
+        QCOMPARE(Format::parseDate(QStringLiteral("5.12.26"), today), QDate(2026, 12, 5));
+        QCOMPARE(Format::parseDate(QStringLiteral("14.05.44"), today), QDate(2044, 5, 14));
+        QCOMPARE(Format::parseDate(QStringLiteral("14.05.45"), today), QDate(1945, 5, 14));
+        QCOMPARE(Format::parseDate(QStringLiteral("14051944"), today), QDate(1944, 5, 14));
+        QCOMPARE(Format::parseDate(QStringLiteral("31.02.2024"), today), QDate());
+    }
+
+    void wheelChangesOnlyFocusedFields()
+    {
+        // A tall form in a scroll area, with a drop-down list and a spin box on the way.
+        TfrmBaseWindow window(db(), 1);
+        window.setObjectName(QStringLiteral("frmWheel"));
+        auto *scroll = new QScrollArea(&window);
+        auto *form = new QWidget;
+        auto *column = new QVBoxLayout(form);
+        auto *combo = new QComboBox(form);
+        combo->addItems({QStringLiteral("na czas nieokreślony"), QStringLiteral("na czas określony"),
+                         QStringLiteral("na okres próbny")});
+        auto *spin = new QSpinBox(form);
+        auto *date = new QDateEdit(form);
+        column->addWidget(combo);
+        column->addWidget(spin);
+        column->addWidget(date);
+        column->addSpacing(2000);
+        scroll->setWidget(form);
+        (new QVBoxLayout(&window))->addWidget(scroll);
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setFocus();
+        // Returns whether the field kept the wheel (an event it ignores goes on to the form).
+        auto wheel = [](QWidget *target) {
+            const QPointF at(target->width() / 2.0, target->height() / 2.0);
+            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+            return event.isAccepted();
+        };
+        for (QWidget *field : QList<QWidget *>{combo, spin, date})
+            QCOMPARE(field->focusPolicy(), Qt::StrongFocus);
+        const QDate before = date->date();
+        QVERIFY(!wheel(combo)); // left to the scroll area
+        QVERIFY(!wheel(spin));
+        QVERIFY(!wheel(date));
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(spin->value(), 0);
+        QCOMPARE(date->date(), before);
+        combo->setFocus();
+        QVERIFY(wheel(combo));
+        QCOMPARE(combo->currentIndex(), 1); // with the focus it takes the wheel
     }
 
     void typedFiveDigitsCompleteOnLeaving()

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -232,7 +233,6 @@ private Q_SLOTS:
         window.show();
         window.edNazwa->setText(QStringLiteral("x"));
         window.cbRodzaj->setCurrentIndex(0); // "Brak": the none code
-        window.dtData->setText(QStringLiteral("05.03")); // unfinished date
         window.btnOK->click();
         QVERIFY(msgs().shown.isEmpty());
         QSqlQuery q = row(window.IndexID());
@@ -385,7 +385,7 @@ private Q_SLOTS:
         TfrmTestEdit window(db());
         window.show();
         QCOMPARE(window.edNazwa->maxLength(), 40);
-        QCOMPARE(window.edNumer->maxLength(), 10);
+        QCOMPARE(window.edNumer->maxLength(), 11); // "-2147483648"
         QCOMPARE(window.edSkrot->maxLength(), 5);
         QCOMPARE(window.edPlik->maxLength(), 100);
         QCOMPARE(window.dtData->maxLength(), 10);
@@ -395,6 +395,140 @@ private Q_SLOTS:
         QCOMPARE(window.edNumer->text(), QStringLiteral("1a2"));
         QTest::keyClicks(window.edNazwa, QString(50, QLatin1Char('x')));
         QCOMPARE(window.edNazwa->text().size(), 40);
+        // The limit is shown: as the tool tip, and as a hint once typing reaches it.
+        QCOMPARE(window.edNazwa->toolTip(), QStringLiteral("Najwyżej 40 znaków"));
+        QCOMPARE(window.edNazwa->property("balloonHint").toString(), QStringLiteral("Pole mieści najwyżej 40 znaków."));
+        // A memo on a character column stops there too, also when a longer text is pasted.
+        window.memOpis->setFocus();
+        window.memOpis->insertPlainText(QString(150, QLatin1Char('a')));
+        window.memOpis->insertPlainText(QString(80, QLatin1Char('b')));
+        QCOMPARE(window.memOpis->toPlainText().size(), 200);
+        QVERIFY(window.memOpis->toPlainText().endsWith(QString(50, QLatin1Char('b'))));
+        QCOMPARE(window.memOpis->property("balloonHint").toString(),
+                 QStringLiteral("Pole mieści najwyżej 200 znaków."));
+        window.memUwagi->insertPlainText(QString(500, QLatin1Char('c'))); // a BLOB has no limit
+        QCOMPARE(window.memUwagi->toPlainText().size(), 500);
+
+        // The decimal filter works on an editable drop-down as well.
+        auto *kwota = new QComboBox(window.Contents());
+        kwota->setEditable(true);
+        Binding::bind(kwota, QStringLiteral("KWOTA"));
+        window.ForceSetBaseInfo();
+        QTest::keyClicks(kwota, QStringLiteral("3b4,7x"));
+        QCOMPARE(kwota->currentText(), QStringLiteral("34,7"));
+    }
+
+    void postalCodeCompletedOnSave()
+    {
+        TfrmTestEdit window(db());
+        TfrmBaseWindow::AttachPostCodeCompletion(window.edSkrot);
+        window.show();
+        window.edNazwa->setText(QStringLiteral("n"));
+        window.edSkrot->setText(QStringLiteral("12345")); // typed; Enter on OK without leaving the field
+        window.btnOK->click();
+        QCOMPARE(row(window.IndexID()).value("SKROT").toString(), QStringLiteral("12-345"));
+    }
+
+    void largeFormsFitTheScreen()
+    {
+        TfrmTestEdit window(db());
+        auto *form = qobject_cast<QFormLayout *>(window.Contents()->layout());
+        for (int i = 0; i < 80; ++i)
+            form->addRow(QStringLiteral("Pole %1").arg(i), new QLineEdit);
+        window.show();
+        const QRect free = window.screen()->availableGeometry();
+        QVERIFY(window.height() <= free.height());
+        QVERIFY(window.width() <= free.width());
+        QVERIFY(window.minimumSize() != window.maximumSize()); // it can be resized
+        // The buttons stay inside the window; the form scrolls.
+        const QRect ok(window.btnOK->mapTo(&window, QPoint(0, 0)), window.btnOK->size());
+        QVERIFY(window.rect().contains(ok));
+        // A small form starts at the size of its content, not larger.
+        TfrmBaseEditWindow small(db(), 1);
+        auto *one = new QFormLayout(small.Contents());
+        one->addRow(QStringLiteral("Nazwa"), new QLineEdit);
+        small.show();
+        QVERIFY(small.height() < 200);
+    }
+
+    void loadedValuesAreNeverCut()
+    {
+        const int id = insertRow(QStringLiteral("NAZWA, NUMER, KWOTA, SKROT"),
+                                 QStringLiteral("'n', -2147483648, 12345678.25, 'abcdefghij'"));
+        TfrmTestEdit window(db());
+        window.SetIndexID(id);
+        window.show();
+        QCOMPARE(window.edNumer->text(), QStringLiteral("-2147483648"));
+        QCOMPARE(window.edKwota->text(), QStringLiteral("12345678,25"));
+        QCOMPARE(window.edSkrot->text(), QStringLiteral("abcdefghij")); // longer than its design limit of 5
+        window.btnOK->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QSqlQuery q = row(id);
+        QCOMPARE(q.value("NUMER").toLongLong(), -2147483648LL);
+        QCOMPARE(q.value("KWOTA").toDouble(), 12345678.25);
+        QCOMPARE(q.value("SKROT").toString(), QStringLiteral("abcdefghij"));
+    }
+
+    void typedDates_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QDate>("stored");
+        QTest::newRow("eight digits") << "14051944"
+                                      << "14.05.1944" << QDate(1944, 5, 14);
+        QTest::newRow("short day and year") << "5.12.26"
+                                            << "05.12.2026" << QDate(2026, 12, 5);
+        QTest::newRow("full") << "05.03.2024"
+                              << "05.03.2024" << QDate(2024, 3, 5);
+        QTest::newRow("letters dropped") << "1a2.0b3.2c024"
+                                         << "12.03.2024" << QDate(2024, 3, 12);
+        QTest::newRow("other separators") << "7-8/2023"
+                                          << "07.08.2023" << QDate(2023, 8, 7);
+        QTest::newRow("nothing") << ""
+                                 << "" << QDate();
+    }
+    void typedDates()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QDate, stored);
+        TfrmTestEdit window(db());
+        window.show();
+        window.edNazwa->setText(QStringLiteral("n"));
+        QTest::keyClicks(window.dtData, typed);
+        window.dtData->normalize(); // as leaving the field does
+        QCOMPARE(window.dtData->text(), shown);
+        window.btnOK->click();
+        QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
+        QSqlQuery q = row(window.IndexID());
+        QCOMPARE(q.value("DATA_BADANIA").toDate(), stored);
+    }
+
+    void aDateThatIsNoDateRefusesTheSave_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("unfinished") << "12.03.202";
+        QTest::newRow("no such day") << "31.02.2024";
+        QTest::newRow("day only") << "12";
+    }
+    void aDateThatIsNoDateRefusesTheSave()
+    {
+        QFETCH(QString, typed);
+        const int id = insertRow(QStringLiteral("NAZWA, DATA_BADANIA"), QStringLiteral("'n', DATE '2020-01-02'"));
+        TfrmTestEdit window(db());
+        window.SetIndexID(id);
+        window.show();
+        window.dtData->clear();
+        QTest::keyClicks(window.dtData, typed);
+        window.btnOK->click();
+        QVERIFY(window.isVisible());
+        QCOMPARE(msgs().shown.size(), 1);
+        QVERIFY2(msgs().lastText().contains(QStringLiteral("„Data”")), qPrintable(msgs().lastText()));
+        QCOMPARE(row(id).value("DATA_BADANIA").toDate(), QDate(2020, 1, 2)); // never NULL over the stored date
+        window.dtData->setText(QStringLiteral("03.01.2020"));
+        window.btnOK->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(row(id).value("DATA_BADANIA").toDate(), QDate(2020, 1, 3));
     }
 
     void failedInsertRollsBackAndDrawsAFreshKey()

@@ -1,7 +1,11 @@
 #include "core/settingsstore.h"
 #include "framework/actionicons.h"
+#include "framework/codedchoice.h"
+#include "framework/fields.h"
+#include "framework/frmbaseeditwindow.h"
 #include "framework/frmbasegridwindow.h"
 #include "framework/listcommands.h"
+#include "framework/columnbinding.h"
 #include "framework/recordlistmodel.h"
 #include "tests/support/testsupport.h"
 
@@ -16,6 +20,8 @@
 #include <QTableView>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,6 +57,68 @@ protected:
         ++edits;
         editedKey = CurrentKey();
     }
+};
+
+// A list with filter rows and formatted columns.
+class TfrmTestSearch : public TfrmBaseGridWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmTestSearch(Connection &db)
+        : TfrmBaseGridWindow(db, 1, TModeType::mtNormal)
+    {
+        setObjectName(QStringLiteral("frmTestSearch"));
+        SetListQuery(
+            QStringLiteral("select ID_TEST_OSOBA, NAZWISKO, DATA_UR, PENSJA, "
+                           "(case when PENSJA > 3000 then -1 else 0 end) as ZAMOZNY, "
+                           "(case when PENSJA > 3000 then 2 when PENSJA is null then null else 1 end) as KLASA "
+                           "from TEST_OSOBA"));
+        SetListOrder(QStringLiteral("order by NAZWISKO"));
+        std::tie(dtOd, dtDo) = AddDateRange(QStringLiteral("Data urodzenia:"), QStringLiteral("DATA_UR"),
+                                            QStringLiteral("DATA_OD"), QStringLiteral("DATA_DO"), "dtOd", "dtDo");
+        edNazwisko = AddNameFilter(QStringLiteral("Nazwisko:"), QStringLiteral("NAZWISKO"), QStringLiteral("NAZWISKO"),
+                                   NameMatch::Contains, "edNazwisko");
+        SetColumnFormat(QStringLiteral("PENSJA"), ColumnFormat::Number, 2);
+        SetColumnFormat(QStringLiteral("ZAMOZNY"), ColumnFormat::YesNo);
+        static const CodedChoice klasa{
+            {{QStringLiteral("Brak danych"), {}}, {QStringLiteral("Niska"), 1}, {QStringLiteral("Wysoka"), 2}}};
+        SetColumnFormat(QStringLiteral("KLASA"), klasa);
+    }
+    DateEdit *dtOd = nullptr;
+    DateEdit *dtDo = nullptr;
+    QLineEdit *edNazwisko = nullptr;
+};
+
+// A window opened for one row of a list.
+class TfrmTestSzczegoly : public TfrmBaseWindow
+{
+    Q_OBJECT
+public:
+    TfrmTestSzczegoly(Connection &db, int userID, int key, TModeType, QWidget *parent)
+        : TfrmBaseWindow(db, userID, parent)
+        , key(key)
+    {
+        setObjectName(QStringLiteral("frmTestSzczegoly"));
+        setWindowTitle(QStringLiteral("Szczegóły"));
+    }
+    int key;
+};
+
+// The one card row of a person (TEST_KARTA, foreign key ID_TEST_OSOBA).
+class TfrmTestKartaEdit : public TfrmBaseEditWindow
+{
+    Q_OBJECT
+public:
+    TfrmTestKartaEdit(Connection &db, int userID, QWidget *parent)
+        : TfrmBaseEditWindow(db, userID, parent)
+    {
+        setObjectName(QStringLiteral("frmTestKartaEdit"));
+        setWindowTitle(QStringLiteral("Karta"));
+        edOpis = new QLineEdit(Contents());
+        Binding::bind(edOpis, QStringLiteral("OPIS"));
+        (new QVBoxLayout(Contents()))->addWidget(edOpis);
+    }
+    QLineEdit *edOpis;
 };
 
 } // namespace Ochronix
@@ -314,6 +382,149 @@ private Q_SLOTS:
         QCOMPARE(window.CurrentKey(), 2);
     }
 
+    void deletingSeveralSelectedRows()
+    {
+        TfrmTestList window(db());
+        window.show();
+        QItemSelectionModel *selection = window.grid->selectionModel();
+        auto select = [&](QList<int> rows) {
+            selection->clearSelection();
+            for (int r : rows)
+                selection->select(window.Model()->index(r, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        };
+        select({0, 2, 4});
+        QCOMPARE(window.SelectedKeys(), (QList<QVariant>{1, 3, 5}));
+        msgs().answers = {MessageService::Answer::Yes};
+        window.actDelete->trigger();
+        QCOMPARE(msgs().shown.last().text, QStringLiteral("Na pewno usunąć wybrane pozycje (3)?"));
+        QCOMPARE(count(), 2);
+        QCOMPARE(window.RowCount(), 2);
+
+        // When the database refuses one of them, none is deleted.
+        sql(QStringLiteral("INSERT INTO TEST_DZIECKO VALUES (1, 4)"));
+        select({0, 1});
+        msgs().answers = {MessageService::Answer::Yes};
+        window.actDelete->trigger();
+        QVERIFY2(msgs().lastText().contains(QStringLiteral("FK_TEST_DZIECKO_1")), qPrintable(msgs().lastText()));
+        QCOMPARE(count(), 2);
+    }
+
+    void columnsFitAfterEveryLoad()
+    {
+        SettingsStore::setBoolean(Settings::AutoBestFit, true);
+        TfrmTestList window(db());
+        window.show();
+        QHeaderView *h = window.grid->horizontalHeader();
+        const int nazwisko = window.Model()->fieldIndex(QStringLiteral("NAZWISKO"));
+        const int before = h->sectionSize(nazwisko);
+        sql(QStringLiteral("INSERT INTO TEST_OSOBA VALUES (6, 'Brzęczyszczykiewicz-Wielkopolski', "
+                           "'Grzegorz', NULL, NULL)"));
+        window.RefreshData();
+        QVERIFY2(h->sectionSize(nazwisko) > before, qPrintable(QString::number(h->sectionSize(nazwisko))));
+    }
+
+    void filterRowsAndColumnFormats()
+    {
+        TfrmTestSearch window(db());
+        window.show();
+        QCOMPARE(window.RowCount(), 5);
+        QCOMPARE(window.EffectiveListQuery().right(18), QStringLiteral("  order by NAZWISKO").right(18));
+        auto text = [&](const char *field) {
+            return window.Model()->text(window.CurrentRow(), window.Model()->fieldIndex(QLatin1String(field)));
+        };
+        window.Locate(QStringLiteral("ID_TEST_OSOBA"), 1);
+        QCOMPARE(text("PENSJA"), QStringLiteral("3500,50"));
+        QCOMPARE(text("ZAMOZNY"), QStringLiteral("Tak"));
+        QCOMPARE(text("KLASA"), QStringLiteral("Wysoka"));
+        window.Locate(QStringLiteral("ID_TEST_OSOBA"), 2);
+        QCOMPARE(text("PENSJA"), QString());
+        QCOMPARE(text("ZAMOZNY"), QStringLiteral("Nie"));
+        QCOMPARE(text("KLASA"), QStringLiteral("Brak danych"));
+        QCOMPARE(window.CurrentValue(QStringLiteral("ZAMOZNY")).toInt(), 0); // the value stays
+
+        window.dtOd->setText(QStringLiteral("01.01.1978"));
+        window.edNazwisko->setText(QStringLiteral("a"));
+        QTest::keyClick(window.edNazwisko, Qt::Key_Return); // Enter runs the search
+        QCOMPARE(window.RowCount(), 2); // Nowak (1980), abacki (1990)
+        QVERIFY(window.SearchedConditions().contains(QStringLiteral("DATA_UR >= :DATA_OD")));
+        QVERIFY(window.EffectiveListQuery().contains(QStringLiteral(" where 1 = 1 and (DATA_UR >= :DATA_OD) ")));
+        window.dtOd->clear();
+        window.edNazwisko->clear();
+        window.RefreshData();
+        QCOMPARE(window.RowCount(), 5);
+        QVERIFY(window.SearchedConditions().isEmpty());
+    }
+
+    void ownReportActionsStayInTheReportMenu()
+    {
+        PrintLibrary::setFolder(QStringLiteral(FAKEDRUK_DIR "/fakedruk"));
+        TfrmTestList window(db());
+        QAction *manager = window.CreateAction("actMenager", QStringLiteral("Menager wydruków ..."), QString());
+        window.AddReportAction(manager);
+        window.show();
+        QCOMPARE(window.pmReports->actions().size(), 4); // two reports, a separator, the window's own
+        window.EnumReports();
+        QVERIFY(window.pmReports->actions().contains(manager));
+        QCOMPARE(window.pmReports->actions().size(), 4);
+
+        PrintLibrary::setFolder(QStringLiteral(FAKEDRUK_DIR "/none"));
+        TfrmTestList alone(db(), TModeType::mtNormal, nullptr, "frmAlone");
+        QAction *own = alone.CreateAction("actOwn", QStringLiteral("Własny"), QString());
+        alone.AddReportAction(own);
+        alone.show();
+        QCOMPARE(alone.pmReports->actions(), (QList<QAction *>{own}));
+    }
+
+    void subWindowsOfTheCurrentRow()
+    {
+        sql(QStringLiteral("CREATE TABLE TEST_KARTA (ID_TEST_KARTA INTEGER NOT NULL PRIMARY KEY, "
+                           "ID_TEST_OSOBA INTEGER, OPIS VARCHAR(40))"));
+        sql(QStringLiteral("CREATE SEQUENCE GEN_ID_TEST_KARTA"));
+        TfrmTestList window(db());
+        window.SetRowCaption({QStringLiteral("IMIE"), QStringLiteral("NAZWISKO")});
+        window.show();
+        window.Locate(QStringLiteral("ID_TEST_OSOBA"), 1);
+        QCOMPARE(window.RowCaption(), QStringLiteral("Jan Nowak"));
+
+        QString caption;
+        int key = 0;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *shown = qobject_cast<TfrmTestSzczegoly *>(QApplication::activeModalWidget());
+            if (shown) {
+                caption = shown->windowTitle();
+                key = shown->key;
+                shown->reject();
+            }
+        });
+        window.OpenForCurrentRow<TfrmTestSzczegoly>();
+        QCOMPARE(caption, QStringLiteral("Jan Nowak - Szczegóły"));
+        QCOMPARE(key, 1);
+
+        // The one card of the person: created the first time, edited afterwards.
+        auto typeAndSave = [&](const QString &text, int *seenKey) {
+            QTimer::singleShot(0, qApp, [=] {
+                auto *edit = qobject_cast<TfrmTestKartaEdit *>(QApplication::activeModalWidget());
+                if (!edit)
+                    return;
+                *seenKey = edit->IndexID();
+                edit->edOpis->setText(text);
+                edit->btnOK->click();
+            });
+        };
+        int first = -1;
+        typeAndSave(QStringLiteral("pierwsza"), &first);
+        QVERIFY(
+            window.OpenOneRowChild<TfrmTestKartaEdit>(QStringLiteral("TEST_KARTA"), QStringLiteral("ID_TEST_OSOBA")));
+        QCOMPARE(first, 0);
+        int second = -1;
+        typeAndSave(QStringLiteral("druga"), &second);
+        QVERIFY(
+            window.OpenOneRowChild<TfrmTestKartaEdit>(QStringLiteral("TEST_KARTA"), QStringLiteral("ID_TEST_OSOBA")));
+        QVERIFY(second > 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM TEST_KARTA WHERE ID_TEST_OSOBA = 1")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT OPIS FROM TEST_KARTA")).toString(), QStringLiteral("druga"));
+    }
+
     void refreshKeepsThePositionByKey()
     {
         TfrmTestList window(db());
@@ -476,12 +687,14 @@ private Q_SLOTS:
     {
         SettingsStore::setBoolean(Settings::AutoBestFit, false);
         const int imie = 2;
+        const int nazwisko = 1;
         {
             TfrmTestList window(db());
             window.show();
             QHeaderView *h = window.grid->horizontalHeader();
             h->moveSection(h->visualIndex(imie), 0);
             h->resizeSection(imie, 222);
+            h->resizeSection(nazwisko, 12);
             clickHeader(window, imie);
             clickHeader(window, imie); // descending
         }
@@ -502,7 +715,12 @@ private Q_SLOTS:
         {
             TfrmTestList window(db());
             window.show();
-            QVERIFY(window.grid->horizontalHeader()->sectionSize(imie) != 222); // fitted to the content
+            // Fitted to the content, keeping the user's layout: a column made too narrow to show
+            // its texts grows, one made wider stays.
+            QHeaderView *h = window.grid->horizontalHeader();
+            QVERIFY(h->sectionSize(nazwisko) > 12);
+            QCOMPARE(h->sectionSize(imie), 222);
+            QCOMPARE(h->visualIndex(imie), 0);
         }
         SettingsStore::deleteKey(QLatin1String(Settings::PlacementKey));
         TfrmTestList window(db());

@@ -129,6 +129,33 @@ private Q_SLOTS:
         QVERIFY(msgs().shown[0].question);
     }
 
+    void dictionaryStartsWithTheCurrentCodeAndText()
+    {
+        TfrmDefaultDictionary dictionary(db(), 1);
+        dictionary.SetDictionary(QStringLiteral("frmSlownikCzynnikMaterialny"), QStringLiteral("Czynnik materialny"), 4,
+                                 8, TfrmDefaultDictionary::LinesFromText(materialLines));
+        // A code the tree does not have (an older classification) is shown as the caller has it.
+        dictionary.SetCurrent(QStringLiteral("9999"), QStringLiteral("Dawny czynnik"));
+        dictionary.show();
+        QCOMPARE(dictionary.edCode->text(), QStringLiteral("9999"));
+        QCOMPARE(dictionary.edValue->text(), QStringLiteral("Dawny czynnik"));
+        QVERIFY(dictionary.btnOK->isEnabled());
+        // Choosing a group heading leaves them as they are.
+        dictionary.tvLines->setCurrentItem(findLine(dictionary.tvLines, QStringLiteral("Budynki")));
+        QCOMPARE(dictionary.edCode->text(), QStringLiteral("9999"));
+        QCOMPARE(dictionary.edValue->text(), QStringLiteral("Dawny czynnik"));
+        // A code the tree has opens on its line.
+        TfrmDefaultDictionary second(db(), 1);
+        second.SetDictionary(QStringLiteral("frmSlownikCzynnikMaterialny"), QStringLiteral("Czynnik materialny"), 4, 8,
+                             TfrmDefaultDictionary::LinesFromText(materialLines));
+        second.SetCurrent(QStringLiteral("0102"), QStringLiteral("tekst zapisany"));
+        second.show();
+        QCOMPARE(second.tvLines->currentItem(), findLine(second.tvLines, QStringLiteral("0102")));
+        QCOMPARE(second.edCode->text(), QStringLiteral("0102"));
+        second.tvLines->setCurrentItem(findLine(second.tvLines, QStringLiteral("Budynki")));
+        QCOMPARE(second.edCode->text(), QStringLiteral("0102"));
+    }
+
     void doubleClickChoosesACodeLine()
     {
         TfrmDefaultDictionary dictionary(db(), 1);
