@@ -24,6 +24,9 @@ TfrmWydatekEnerg::TfrmWydatekEnerg(Connection &database, int userID, int entityI
     AddColumn(QStringLiteral("W_NETTO"), QStringLiteral("Wydatek energetyczny netto"));
     AddColumn(QStringLiteral("W_BRUTTO"), QStringLiteral("Wydatek energetyczny brutto"));
     AddColumn(QStringLiteral("CIEZKOSC_PRACY"), QStringLiteral("Ciężkość pracy"));
+    SetColumnFormat(QStringLiteral("M_ZERO"), ColumnFormat::Number, 2);
+    SetColumnFormat(QStringLiteral("W_NETTO"), ColumnFormat::Number, 0);
+    SetColumnFormat(QStringLiteral("W_BRUTTO"), ColumnFormat::Number, 0);
     SetEditWindow<TfrmWydatekEnergEdit>(QStringLiteral("WYDATEK_ENERG"));
     SetEditForeignKey(QStringLiteral("ID_PODMIOT_GOSPODARCZY"), entityID);
 }

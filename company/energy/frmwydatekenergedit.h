@@ -3,31 +3,28 @@
 // chronometry (WYDATEK_E_CHRONOMETRAZ): the person the expenditure is computed for, the assessed
 // position, the timed activities of the shift and the results (energyassessment.h).
 //
-// A line's metabolic rate is proposed from the chosen posture and muscle groups (unitrates.h)
-// and may be overwritten. The results follow every change of the person, the shift length or the
-// lines, so what "OK" saves is what the window shows; a field holding something that is not a
-// number empties the results and stops the save with a message naming it. The assessment and its
-// lines are saved in one transaction: when anything fails nothing is kept, and "OK" can be tried
-// again.
+// The lines are edited through the fields of "Pozycja chronometrażu" ("Dodaj", "Zmień", "Usuń";
+// "Góra"/"Dół" move the selected line); a line's metabolic rate is proposed from the chosen
+// posture and muscle groups (unitrates.h) and may be overwritten. The results follow every change
+// of the person, the shift length or the lines, so what "OK" saves is what the window shows; a
+// field holding something that is not a number empties the results and stops the save with a
+// message naming it. The assessment and its lines are saved in one transaction (the grid is a
+// part of the window's save): when anything fails nothing is kept, and "OK" can be tried again.
 
 #include "company/energy/energyassessment.h"
 #include "company/energy/unitrates.h"
+#include "framework/codedchoice.h"
 #include "framework/frmbaseeditwindow.h"
 
-#include <QVariant>
-
-class QButtonGroup;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QTableWidget;
 
 namespace Ochronix {
 
-class ChoosingField;
+class TDetailGrid;
+class TPicker;
 
 class TfrmWydatekEnergEdit : public TfrmBaseEditWindow
 {
@@ -38,29 +35,26 @@ public:
     /// The position a new assessment is made for (0: none).
     void SetDefaultPosition(int positionID) { m_defaultPosition = positionID; }
 
-    /// One line of the chronometry grid.
+    /// One chronometry line as the grid holds it.
     struct ChronometryLine
     {
-        QVariant key; ///< ID_WYDATEK_E_CHRONOMETRAZ; invalid for a line not saved yet
         QString activity;
         int rate = 0; ///< W/m²
         double minutes = 0;
-        int posture = -1;
+        int posture = -1; ///< index in the posture list, -1 for none
         int intensity = -1;
         int muscles = -1;
     };
-    int LineCount() const;
-    ChronometryLine Line(int row) const;
+    ChronometryLine Line(int line) const;
     /// The results as last computed from the fields.
     const Energy::Results &Results() const { return m_results; }
 
-    QRadioButton *rbStandardowa = nullptr;
-    QRadioButton *rbObliczeniowa = nullptr;
-    QRadioButton *rbMezczyzna = nullptr;
-    QRadioButton *rbKobieta = nullptr;
+    CodedRadioGroup *rgOsoba = nullptr;
+    CodedRadioGroup *rgPlec = nullptr;
     QLineEdit *edWzrost = nullptr;
     QLineEdit *edMasa = nullptr;
     QLineEdit *edWiek = nullptr;
+    TPicker *pkStanowisko = nullptr;
     QLineEdit *edIdStanowisko = nullptr;
     QLineEdit *edStanowisko = nullptr;
     QLineEdit *edKomorkaOrganizacyjna = nullptr;
@@ -74,7 +68,7 @@ public:
     QPushButton *btnDodaj = nullptr;
     QPushButton *btnZmien = nullptr;
     QPushButton *btnUsun = nullptr;
-    QTableWidget *gridChronometraz = nullptr;
+    TDetailGrid *gridChronometraz = nullptr;
     QPushButton *btnGora = nullptr;
     QPushButton *btnDol = nullptr;
     QLineEdit *edCzasZmiany = nullptr;
@@ -89,7 +83,6 @@ public:
     QLineEdit *edU = nullptr;
     QLineEdit *edCiezkoscPracy = nullptr;
 
-    // Line editing
     void btnDodajClick();
     void btnZmienClick();
     void btnUsunClick();
@@ -98,45 +91,29 @@ public:
 
     void NewRecord() override;
     void LoadData() override;
-    bool Accept() override;
+    bool ValidateForSave() override;
     QVariant GetExtraFieldValue(const QString &column) override;
-    void SetExtraFieldValue(const QString &column, const QVariant &value) override;
 
 private:
-    QGroupBox *createPersonGroup();
-    QGroupBox *createPositionGroup();
-    QGroupBox *createLineEditor();
-    QWidget *createGrid();
-    QGroupBox *createResults();
-
     /// The person as typed (numbers that are not numbers count 0).
     Energy::Person person() const;
     /// Computes the results from the fields and shows them (empty while a field is no number).
     void Recompute();
     /// The first field whose text is not a number of its kind: its message, and focus on it.
     bool CheckInputs();
-    void personKindChanged();
-    void sexChanged();
+    void personChanged();
     void proposeRate();
     /// The editor's line; false (message shown) when its rate or time is not a number.
     bool editorLine(ChronometryLine &line);
+    void setLine(int line, const ChronometryLine &values);
     void clearEditor();
-    void showLine(int row);
-    void setLine(int row, const ChronometryLine &line);
-    void currentLineChanged();
-    void swapLines(int row, int other);
-    void readLines();
-    void saveLines();
+    void currentLineChanged(int line);
 
     Energy::UnitRates m_rates;
+    CodedChoice m_postures;
+    CodedChoice m_muscleGroups;
     Energy::Results m_results;
-    bool m_resultsValid = false;
-    QList<QVariant> m_deletedKeys;
-    ChoosingField *m_position = nullptr;
     int m_defaultPosition = 0;
-    QButtonGroup *m_personKind = nullptr;
-    QButtonGroup *m_sex = nullptr;
-    QList<QWidget *> m_personFields;
 };
 
 } // namespace Ochronix

@@ -6,10 +6,12 @@
 #include "company/energy/frmwydatekenerg.h"
 #include "company/energy/frmwydatekenergedit.h"
 #include "company/structure/frmstanowisko.h"
+#include "framework/codedchoice.h"
+#include "framework/detailgrid.h"
 #include "framework/listcommands.h"
 #include "framework/modulecontext.h"
 #include "tests/company/companytest.h"
-#include "tests/company/modalguard.h"
+#include "tests/support/modalguard.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,11 +52,13 @@ class TestEnergyWindows : public DatabaseTestCase
         w.edCzasTrwania->setText(minutes);
     }
 
-    static QStringList column(const TfrmWydatekEnergEdit &w, int column)
+    // The texts of a column of the chronometry grid ("Lp." for an empty field).
+    static QStringList column(const TfrmWydatekEnergEdit &w, const QString &field)
     {
         QStringList texts;
-        for (int row = 0; row < w.gridChronometraz->rowCount(); ++row)
-            texts << w.gridChronometraz->item(row, column)->text();
+        for (int line = 0; line < w.gridChronometraz->LineCount(); ++line)
+            texts << (field.isEmpty() ? w.gridChronometraz->Table()->item(line, 0)->text()
+                                      : w.gridChronometraz->Text(line, field));
         return texts;
     }
 
@@ -99,7 +103,7 @@ private Q_SLOTS:
     {
         auto w = openEditor();
         QCOMPARE(w->windowTitle(), QStringLiteral("Wydatek energetyczny - edycja"));
-        QVERIFY(w->rbStandardowa->isChecked() && w->rbMezczyzna->isChecked());
+        QVERIFY(w->rgOsoba->Button(0)->isChecked() && w->rgPlec->Button(0)->isChecked());
         QVERIFY(!w->edMasa->isEnabled());
         QCOMPARE(w->edMZero->text(), QStringLiteral("44"));
         QCOMPARE(w->edMPrimBrut->text(), QStringLiteral("79,2"));
@@ -107,9 +111,9 @@ private Q_SLOTS:
 
         w->edCzasZmiany->setText(QStringLiteral("8"));
         QCOMPARE(w->edWBrutto->text(), QStringLiteral("2280960"));
-        w->rbKobieta->click();
-        QCOMPARE(w->rbStandardowa->text(), QStringLiteral("standardowa"));
-        QCOMPARE(w->rbObliczeniowa->text(), QStringLiteral("obliczeniowa"));
+        w->rgPlec->Button(1)->click();
+        QCOMPARE(w->rgOsoba->Button(0)->text(), QStringLiteral("standardowa"));
+        QCOMPARE(w->rgOsoba->Button(1)->text(), QStringLiteral("obliczeniowa"));
         typeLine(*w, QStringLiteral("Kompletowanie zamówień"), QStringLiteral("100"), QStringLiteral("480"));
         w->btnDodaj->click();
         QCOMPARE(w->edMZero->text(), QStringLiteral("41"));
@@ -125,19 +129,19 @@ private Q_SLOTS:
         QCOMPARE(w->Results().wGross, 6497280.0);
 
         // A shorter chronometry in a fractional shift: the rest of the shift counts as rest.
-        w->gridChronometraz->selectRow(0);
+        w->gridChronometraz->SetCurrentLine(0);
         w->edCzasTrwania->setText(QStringLiteral("225,5"));
         w->btnZmien->click();
         QCOMPARE(w->lblCzasLaczny->text(), QStringLiteral("Czas łączny: 225,5min (3h i 45,5min)"));
         w->edCzasZmiany->setText(QStringLiteral("7,5"));
         QCOMPARE(w->Results().remainingMinutes, 224.5);
         QCOMPARE(w->edWBrutto->text(), QStringLiteral("3936000"));
-        w->rbMezczyzna->click();
+        w->rgPlec->Button(0)->click();
         QCOMPARE(w->edMZero->text(), QStringLiteral("44"));
-        QCOMPARE(w->rbStandardowa->text(), QStringLiteral("standardowy"));
+        QCOMPARE(w->rgOsoba->Button(0)->text(), QStringLiteral("standardowy"));
 
         // A described person: the fields open, and their values count at once.
-        w->rbObliczeniowa->click();
+        w->rgOsoba->Button(1)->click();
         QVERIFY(w->edMasa->isEnabled() && w->edWzrost->isEnabled() && w->edWiek->isEnabled());
         w->edMasa->setText(QStringLiteral("80"));
         w->edWzrost->setText(QStringLiteral("180"));
@@ -170,12 +174,12 @@ private Q_SLOTS:
         QVERIFY(!w->btnZmien->isEnabled() && !w->btnUsun->isEnabled() && !w->btnGora->isEnabled());
         typeLine(*w, QString(), QString(), QString());
         w->btnDodaj->click(); // all empty: nothing
-        QCOMPARE(w->gridChronometraz->rowCount(), 0);
+        QCOMPARE(w->gridChronometraz->LineCount(), 0);
         QVERIFY(msgs().shown.isEmpty());
 
         typeLine(*w, QStringLiteral("Pakowanie"), QStringLiteral("90"), QStringLiteral("pół godziny"));
         w->btnDodaj->click();
-        QCOMPARE(w->gridChronometraz->rowCount(), 0);
+        QCOMPARE(w->gridChronometraz->LineCount(), 0);
         QVERIFY2(msgs().lastText().contains(QStringLiteral("„Czas trwania czynności”")), qPrintable(msgs().lastText()));
         w->edCzasTrwania->setText(QStringLiteral("30,5"));
         w->edMetabolizm->setText(QStringLiteral("72,5"));
@@ -183,7 +187,7 @@ private Q_SLOTS:
         QVERIFY2(msgs().lastText().contains(QStringLiteral("„Metabolizm”")), qPrintable(msgs().lastText()));
         w->edMetabolizm->setText(QStringLiteral("90"));
         w->btnDodaj->click();
-        QCOMPARE(w->gridChronometraz->rowCount(), 1);
+        QCOMPARE(w->gridChronometraz->LineCount(), 1);
         QCOMPARE(w->edCzynnosc->text(), QString()); // the editor is emptied
         QCOMPARE(w->cbPozycja->currentText(), QString());
         QCOMPARE(w->Line(0).minutes, 30.5);
@@ -193,22 +197,22 @@ private Q_SLOTS:
         w->btnDodaj->click();
         typeLine(*w, QStringLiteral("Ewidencja"), QStringLiteral("70"), QStringLiteral("120"));
         w->btnDodaj->click();
-        QCOMPARE(column(*w, 1), (QStringList{"Pakowanie", "Przenoszenie", "Ewidencja"}));
-        QCOMPARE(column(*w, 3), (QStringList{"30,5", "60", "120"}));
+        QCOMPARE(column(*w, QStringLiteral("CZYNNOSC")), (QStringList{"Pakowanie", "Przenoszenie", "Ewidencja"}));
+        QCOMPARE(column(*w, QStringLiteral("CZAS_TRWANIA")), (QStringList{"30,5", "60", "120"}));
 
         // Selecting a line shows it; the last line moves up, "Lp." stays 1, 2, 3.
-        w->gridChronometraz->selectRow(2);
+        w->gridChronometraz->SetCurrentLine(2);
         QCOMPARE(w->edCzynnosc->text(), QStringLiteral("Ewidencja"));
         QVERIFY(w->btnGora->isEnabled() && !w->btnDol->isEnabled());
         w->btnGora->click();
-        QCOMPARE(column(*w, 1), (QStringList{"Pakowanie", "Ewidencja", "Przenoszenie"}));
-        QCOMPARE(column(*w, 0), (QStringList{"1", "2", "3"}));
-        QCOMPARE(w->gridChronometraz->currentRow(), 1);
-        w->gridChronometraz->selectRow(0);
+        QCOMPARE(column(*w, QStringLiteral("CZYNNOSC")), (QStringList{"Pakowanie", "Ewidencja", "Przenoszenie"}));
+        QCOMPARE(column(*w, QString()), (QStringList{"1", "2", "3"}));
+        QCOMPARE(w->gridChronometraz->CurrentLine(), 1);
+        w->gridChronometraz->SetCurrentLine(0);
         QVERIFY(!w->btnGora->isEnabled() && w->btnDol->isEnabled());
         w->btnUsun->click();
-        QCOMPARE(column(*w, 1), (QStringList{"Ewidencja", "Przenoszenie"}));
-        QCOMPARE(column(*w, 0), (QStringList{"1", "2"}));
+        QCOMPARE(column(*w, QStringLiteral("CZYNNOSC")), (QStringList{"Ewidencja", "Przenoszenie"}));
+        QCOMPARE(column(*w, QString()), (QStringList{"1", "2"}));
         QCOMPARE(w->Results().totalMinutes, 180.0);
     }
 
@@ -219,7 +223,7 @@ private Q_SLOTS:
         auto w = openEditor(0, m_position);
         QCOMPARE(w->edStanowisko->text(), QStringLiteral("Magazynier"));
         QCOMPARE(w->edKomorkaOrganizacyjna->text(), QStringLiteral("Magazyn"));
-        w->rbObliczeniowa->click();
+        w->rgOsoba->Button(1)->click();
         w->edWzrost->setText(QStringLiteral("180"));
         w->edMasa->setText(QStringLiteral("80"));
         w->edWiek->setText(QStringLiteral("40"));
@@ -271,7 +275,7 @@ private Q_SLOTS:
 
         // Deleting a line and cancelling leaves the stored line in place.
         w = openEditor(id);
-        w->gridChronometraz->selectRow(0);
+        w->gridChronometraz->SetCurrentLine(0);
         w->btnUsun->click();
         msgs().answers = {MessageService::Answer::Yes};
         w->reject();
@@ -280,14 +284,15 @@ private Q_SLOTS:
 
         w = openEditor(id);
         QCOMPARE(w->edStanowisko->text(), QStringLiteral("Magazynier"));
-        QVERIFY(w->rbObliczeniowa->isChecked() && w->rbMezczyzna->isChecked());
+        QVERIFY(w->rgOsoba->Button(1)->isChecked() && w->rgPlec->Button(0)->isChecked());
         QCOMPARE(w->edCzasZmiany->text(), QStringLiteral("7,5"));
-        QCOMPARE(column(*w, 1), (QStringList{"Przyjmowanie dostaw", "Przenoszenie kartonów", "Ewidencja"}));
-        QCOMPARE(w->gridChronometraz->currentRow(), 0);
+        QCOMPARE(column(*w, QStringLiteral("CZYNNOSC")),
+                 (QStringList{"Przyjmowanie dostaw", "Przenoszenie kartonów", "Ewidencja"}));
+        QCOMPARE(w->gridChronometraz->CurrentLine(), 0);
         QCOMPARE(w->Results().wGross, shown.wGross);
-        w->gridChronometraz->selectRow(2);
+        w->gridChronometraz->SetCurrentLine(2);
         w->btnGora->click();
-        w->gridChronometraz->selectRow(0);
+        w->gridChronometraz->SetCurrentLine(0);
         w->btnUsun->click();
         typeLine(*w, QStringLiteral("Sprzątanie"), QStringLiteral("130"), QStringLiteral("30"));
         w->btnDodaj->click();
@@ -333,7 +338,7 @@ private Q_SLOTS:
         QFETCH(QString, named);
         auto w = openEditor();
         if (described) {
-            w->rbObliczeniowa->click();
+            w->rgOsoba->Button(1)->click();
             w->edWzrost->setText(QStringLiteral("175"));
             w->edMasa->setText(QStringLiteral("70"));
             w->edWiek->setText(QStringLiteral("30"));
@@ -371,9 +376,9 @@ private Q_SLOTS:
         QCOMPARE(count("WYDATEK_ENERG"), 0);
         QCOMPARE(count("WYDATEK_E_CHRONOMETRAZ"), 0);
         QCOMPARE(w->IndexID(), 0);
-        QCOMPARE(w->gridChronometraz->rowCount(), 2);
+        QCOMPARE(w->gridChronometraz->LineCount(), 2);
 
-        w->gridChronometraz->selectRow(1);
+        w->gridChronometraz->SetCurrentLine(1);
         w->edCzynnosc->setText(QStringLiteral("Pakowanie"));
         w->btnZmien->click();
         w->btnOK->click();
@@ -385,7 +390,7 @@ private Q_SLOTS:
 
         w = openEditor(id);
         w->edCzasZmiany->setText(QStringLiteral("12"));
-        w->gridChronometraz->selectRow(0);
+        w->gridChronometraz->SetCurrentLine(0);
         w->btnUsun->click();
         typeLine(*w, QStringLiteral("awaria"), QStringLiteral("100"), QStringLiteral("60"));
         w->btnDodaj->click();
