@@ -11,6 +11,7 @@
 #include "framework/listcommands.h"
 #include "framework/modulecontext.h"
 #include "tests/company/companytest.h"
+#include "tests/company/drukrun.h"
 #include "tests/support/modalguard.h"
 
 #include <QComboBox>
@@ -25,6 +26,10 @@
 
 using namespace Ochronix;
 using namespace Ochronix::Test;
+
+namespace {
+const QString CardTemplate = QStringLiteral("Wydatek energetyczny - karta oceny.fr3");
+} // namespace
 
 class TestEnergyWindows : public DatabaseTestCase
 {
@@ -446,6 +451,40 @@ private Q_SLOTS:
         list.actDelete->trigger();
         QCOMPARE(count("WYDATEK_ENERG"), 2);
         QCOMPARE(count("WYDATEK_E_CHRONOMETRAZ"), 1);
+    }
+
+    // The printed card: position, chronometry with the posture and muscle groups, results and the
+    // grade; listed in the assessment list's print menu.
+    void printedCard()
+    {
+        if (!QFile::exists(drukRunTool()))
+            QSKIP("druk-run is not built");
+        const int id = insertAssessment(
+            m_position,
+            {{QStringLiteral("Kompletowanie zamówień"), 100, 300}, {QStringLiteral("Ewidencja magazynowa"), 100, 180}});
+        const int empty = insertAssessment(QVariant(), {});
+        const QString text = printedText(db(), database(), CardTemplate, id);
+        for (const QString &expected :
+             {QStringLiteral("KARTA OCENY WYDATKU ENERGETYCZNEGO"), QStringLiteral("Kalmet"),
+              QStringLiteral("Magazynier (S-12)"), QStringLiteral("Magazyn"), QStringLiteral("standardowej – kobieta"),
+              QStringLiteral("8 h"), QStringLiteral("Kompletowanie zamówień"), QStringLiteral("Ewidencja magazynowa"),
+              QStringLiteral("stojąca"), QStringLiteral("Praca ręką: średnia"), QStringLiteral("30 000"),
+              QStringLiteral("Razem (2 czynności)"), QStringLiteral("480"), QStringLiteral("41,00 W/m²"),
+              QStringLiteral("225,6 W"), QStringLiteral("4 608,0 kJ (1 101 kcal)"), QStringLiteral("± 1 064,4 kJ"),
+              QStringLiteral("6 497,3 kJ"), QStringLiteral("CIĘŻKA")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+        const QString none = printedText(db(), database(), CardTemplate, empty);
+        QVERIFY2(none.contains(QStringLiteral("nie wskazano"))
+                     && none.contains(QStringLiteral("Do oceny nie wpisano "
+                                                     "czynności.")),
+                 qPrintable(none));
+        QVERIFY(printedText(db(), database(), CardTemplate, id + 100)
+                    .contains(QStringLiteral("Nie znaleziono oceny wydatku energetycznego")));
+        int code = 0;
+        const QString listed =
+            runDrukRun(db(), database(), {QStringLiteral("--list"), QStringLiteral("frmWydatekEnerg")}, &code);
+        QCOMPARE(code, 0);
+        QVERIFY2(listed.contains(CardTemplate), qPrintable(listed));
     }
 };
 
