@@ -1,5 +1,6 @@
 #include "company/companymodule.h"
 #include "company/employees/employeemodules.h"
+#include "company/energy/energymodules.h"
 #include "company/entities/entitymodules.h"
 #include "company/examinations/examinationmodules.h"
 
@@ -10,6 +11,7 @@ void registerCompanyModule(ModuleContext &context)
     registerEntityModules(context);
     registerEmployeeModules(context);
     registerExaminationModules(context);
+    registerEnergyModules(context);
 }
 
 } // namespace Ochronix

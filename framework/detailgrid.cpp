@@ -140,6 +140,7 @@ TDetailGrid::TDetailGrid(TfrmBaseWindow *owner, const QString &table, const QStr
         if (!m_filling)
             Q_EMIT Changed();
     });
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] { Q_EMIT CurrentLineChanged(CurrentLine()); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
@@ -179,6 +180,32 @@ void TDetailGrid::SetColumnWidth(const QString &field, int width)
     const int c = ColumnOf(field);
     if (c >= 0)
         m_table->setColumnWidth(c, width);
+}
+
+void TDetailGrid::SetLineOrderColumn(const QString &column)
+{
+    checkIdentifier(column);
+    m_lineOrderColumn = column;
+}
+
+void TDetailGrid::SetEditable(bool editable)
+{
+    m_table->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(editable ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(editable ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+int TDetailGrid::CurrentLine() const
+{
+    return m_table->selectionModel()->hasSelection() ? m_table->currentRow() : -1;
+}
+
+void TDetailGrid::SetCurrentLine(int line)
+{
+    if (line < 0 || line >= LineCount())
+        m_table->clearSelection();
+    else
+        m_table->selectRow(line);
 }
 
 void TDetailGrid::SetMinimumLines(int lines)
@@ -299,6 +326,31 @@ void TDetailGrid::DeleteLine(int line)
     }
 }
 
+void TDetailGrid::MoveLine(int line, int to)
+{
+    if (line < 0 || line >= LineCount() || to < 0 || to >= LineCount() || line == to)
+        return;
+    const bool wasFilling = m_filling;
+    m_filling = true;
+    // Neighbours swap places until the line is where it goes; buttons in cells stay where they
+    // are, as they find their line when clicked.
+    for (int at = line, step = to > line ? 1 : -1; at != to; at += step) {
+        for (int c = 0; c < m_columns.size(); ++c) {
+            if (!m_table->item(at, c))
+                continue;
+            QTableWidgetItem *moving = m_table->takeItem(at, c);
+            QTableWidgetItem *other = m_table->takeItem(at + step, c);
+            m_table->setItem(at, c, other);
+            m_table->setItem(at + step, c, moving);
+        }
+        m_keys.swapItemsAt(at, at + step);
+    }
+    renumber();
+    m_filling = wasFilling;
+    SetCurrentLine(to);
+    Q_EMIT Changed();
+}
+
 QVariant TDetailGrid::cellValue(int line, int column) const
 {
     const DetailColumn &c = m_columns[column];
@@ -411,9 +463,11 @@ void TDetailGrid::Load(const QVariant &parentKey)
                 columnOfField << c;
             }
         checkIdentifier(KeyColumn());
+        const QString orderBy = !m_orderBy.isEmpty() ? m_orderBy
+            : !m_lineOrderColumn.isEmpty()           ? m_lineOrderColumn + QStringLiteral(", ") + KeyColumn()
+                                                     : KeyColumn();
         const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :PARENT ORDER BY %4")
-                                .arg(fields.join(QStringLiteral(", ")), m_tableName, m_parentKeyColumn,
-                                     m_orderBy.isEmpty() ? KeyColumn() : m_orderBy);
+                                .arg(fields.join(QStringLiteral(", ")), m_tableName, m_parentKeyColumn, orderBy);
         QSqlQuery q = execSql(m_owner->Database(), sql, {{"PARENT", parentKey}});
         while (q.next()) {
             const int line = LineCount();
@@ -481,6 +535,7 @@ void TDetailGrid::SavePart(const QVariant &parentKey)
             fields << m_columns[c].field;
             columnOfField << c;
         }
+    int saved = 0;
     for (int line = 0; line < LineCount(); ++line) {
         if (IsLineEmpty(line))
             continue;
@@ -489,6 +544,11 @@ void TDetailGrid::SavePart(const QVariant &parentKey)
             params.append({fields[f], info.parameter(fields[f], cellValue(line, columnOfField[f]))});
         QStringList names{m_parentKeyColumn};
         names << fields;
+        ++saved;
+        if (!m_lineOrderColumn.isEmpty()) {
+            params.append({m_lineOrderColumn, saved});
+            names << m_lineOrderColumn;
+        }
         if (m_keys[line].isValid()) {
             QStringList sets;
             for (const QString &n : std::as_const(names))

@@ -26,6 +26,11 @@
 // lines' keys back as they were, so saving again works. A line is empty when every cell that
 // counts (DetailColumn::counts) is empty. A date cell holding something that is no date stops
 // the save with a message naming line and column.
+//
+// Lines in an order of their own (chronometry, lectures): SetLineOrderColumn names the child
+// column that keeps it - written as the saved lines' numbers 1, 2, 3 ..., loaded in its order -
+// and MoveLine moves a line with its key. A grid whose lines the window edits through fields of
+// its own (SetEditable(false)) takes no typing in its cells and selects whole lines, one at a time.
 
 #include "framework/codedchoice.h"
 #include "framework/savepart.h"
@@ -82,6 +87,10 @@ public:
     void SetKeyColumn(const QString &column) { m_keyColumn = column; }
     QString KeyColumn() const;
     void SetOrderBy(const QString &orderBy) { m_orderBy = orderBy; }
+    /// The child column holding the lines' order (see above).
+    void SetLineOrderColumn(const QString &column);
+    /// Cells editable in place (the default), or lines edited by the window only.
+    void SetEditable(bool editable);
     /// "Usuń" takes the line out instead of emptying it.
     void SetDeleteRemovesLine(bool removes) { m_deleteRemoves = removes; }
     /// Lines the grid always has (empty ones added at the end).
@@ -98,6 +107,11 @@ public:
     void DeleteLine(int line);
     /// Empties a line's cells (its key stays).
     void ClearLine(int line);
+    /// Moves a line, with its key, to the place `to`; the lines between shift by one.
+    void MoveLine(int line, int to);
+    /// The selected line (-1 when none is selected).
+    int CurrentLine() const;
+    void SetCurrentLine(int line);
     bool IsLineEmpty(int line) const;
     /// The first line after the last non-empty one, added when needed.
     int NextFreeLine();
@@ -122,6 +136,8 @@ public:
 
 Q_SIGNALS:
     void Changed();
+    /// Another line (or none, -1) was selected.
+    void CurrentLineChanged(int line);
 
 private:
     void fillLine(int line);
@@ -135,6 +151,7 @@ private:
     QString m_parentKeyColumn;
     QString m_keyColumn;
     QString m_orderBy;
+    QString m_lineOrderColumn;
     QString m_caption;
     QList<DetailColumn> m_columns;
     QTableWidget *m_table;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -258,7 +259,16 @@ QWidget *FormBuilder::Add(const FieldRow &row)
     if (row.width > 0)
         control->setMinimumWidth(control->fontMetrics().averageCharWidth() * row.width + 16);
     const bool fullLine = row.kind == FieldKind::Radio || (row.kind == FieldKind::Check && row.caption.size() > 30);
-    place(control, label, row.span, row.captionAbove, fullLine);
+    QWidget *placed = control;
+    if (!row.unit.isEmpty()) {
+        placed = new QWidget(t.widget);
+        auto *line = new QHBoxLayout(placed);
+        line->setContentsMargins(0, 0, 0, 0);
+        control->setParent(placed);
+        line->addWidget(control, 1);
+        line->addWidget(new QLabel(row.unit, placed));
+    }
+    place(placed, label, row.span, row.captionAbove, fullLine);
     if (growsVertically(row.kind)) {
         const int gridRow = row.captionAbove ? t.row + 1 : t.row;
         t.grid->setRowStretch(gridRow, 1);
@@ -276,7 +286,7 @@ QWidget *FormBuilder::Add(const FieldRow &row)
         }
     }
     if (row.hidden) {
-        control->hide();
+        placed->hide();
         if (label)
             label->hide();
     }

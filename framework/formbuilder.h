@@ -81,6 +81,8 @@ struct FieldRow
     bool captionAbove = false;
     /// Radio buttons to a line (0: all in one line).
     int buttonColumns = 0;
+    /// A unit shown after the field ("W/m2", "min").
+    QString unit = {};
 };
 
 struct GroupPlace

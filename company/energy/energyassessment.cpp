@@ -125,9 +125,11 @@ QString numberProblem(const QString &caption, const QString &text, NumberKind ki
         name.chop(1);
     name = name.trimmed();
     if (kind == NumberKind::Whole)
-        return QStringLiteral("W polu „%1” wpisz liczbę całkowitą bez znaku; „%2” nią nie jest.")
+        return QStringLiteral("Pole „%1” nie zawiera liczby całkowitej: „%2”.\nWpisz liczbę bez znaku i bez części "
+                              "dziesiętnej albo wyczyść pole.")
             .arg(name, text.trimmed());
-    return QStringLiteral("W polu „%1” wpisz liczbę, np. 7,5 (z przecinkiem dziesiętnym); „%2” nie jest liczbą.")
+    return QStringLiteral("Pole „%1” nie zawiera liczby: „%2”.\nWpisz liczbę, np. 7,5 (część dziesiętna po przecinku), "
+                          "albo wyczyść pole.")
         .arg(name, text.trimmed());
 }
 

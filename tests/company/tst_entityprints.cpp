@@ -2,12 +2,10 @@
 // by the print library's command-line tool on a real database, and listed for the entity list.
 
 #include "companytest.h"
+#include "drukrun.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Ochronix;
@@ -22,49 +20,14 @@ class TestEntityPrints : public DatabaseTestCase
 {
     Q_OBJECT
 
-    QString tool() const { return qEnvironmentVariable("OCHRONIX_BIN_DIR") + QStringLiteral("/druk-run"); }
-
-    // Runs the tool; the text it printed, or the export file's text.
-    QString run(const QStringList &args, int *exitCode)
-    {
-        if (!TestDatabase::serverMode())
-            db().close(); // an embedded database is opened by one process at a time
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("OCHRONIX_DB_PASSWORD"), database().password());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(tool(), args);
-        p.waitForFinished(60000);
-        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-    }
-
-    QString print(const QString &templateName, int key)
-    {
-        QTemporaryDir dir;
-        const QString out = dir.filePath(QStringLiteral("wydruk.txt"));
-        int code = 0;
-        const QString messages =
-            run({QStringLiteral("--db"), database().databaseName(), QStringLiteral("--user"), database().userName(),
-                 QStringLiteral("--template"),
-                 qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/") + templateName,
-                 QStringLiteral("--key"), QString::number(key), QStringLiteral("--export"), QStringLiteral("txt"),
-                 QStringLiteral("--out"), out},
-                &code);
-        if (code != 0)
-            return QStringLiteral("druk-run failed: ") + messages;
-        QFile file(out);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("no output");
-        return QString::fromUtf8(file.readAll());
-    }
+    QString run(const QStringList &args, int *exitCode) { return runDrukRun(db(), database(), args, exitCode); }
+    QString print(const QString &templateName, int key) { return printedText(db(), database(), templateName, key); }
 
 private Q_SLOTS:
     void init()
     {
         DatabaseTestCase::init();
-        if (!QFile::exists(tool()))
+        if (!QFile::exists(drukRunTool()))
             QSKIP("druk-run is not built");
     }
 
