@@ -565,6 +565,9 @@ int TfrmBaseEditWindow::FindByForeignKey(const QVariant &parentKey)
 {
     if (!parentKey.isValid() || parentKey.isNull() || parentKey.toInt() == 0 || m_foreignKeyName.isEmpty())
         return 0;
+    checkIdentifier(m_tableName);
+    checkIdentifier(PrimaryKey());
+    checkIdentifier(m_foreignKeyName);
     return singleValue(Database(), m_tableName, PrimaryKey(), m_foreignKeyName, parentKey).toInt();
 }
 

@@ -890,10 +890,7 @@ void TfrmBaseGridWindow::actDeleteExecute()
     const QList<QVariant> keys = SelectedKeys();
     if (keys.isEmpty())
         return;
-    const QString question = keys.size() == 1
-        ? DeleteQuestion()
-        : QStringLiteral("Na pewno usunąć wybrane pozycje (%1)?").arg(keys.size());
-    if (!messages().question(this, windowTitle(), question))
+    if (!messages().question(this, windowTitle(), DeleteQuestion()))
         return;
     const QString table = DeleteTableName();
     for (const QString &part : table.split(QLatin1Char('.')))
@@ -925,6 +922,9 @@ void TfrmBaseGridWindow::actDeleteExecute()
 
 QString TfrmBaseGridWindow::DeleteQuestion()
 {
+    const qsizetype selected = SelectedKeys().size();
+    if (selected > 1)
+        return QStringLiteral("Na pewno usunąć wybrane pozycje (%1)?").arg(selected);
     return QStringLiteral("Na pewno usunąć wybraną pozycję?");
 }
 

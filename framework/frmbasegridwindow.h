@@ -219,8 +219,8 @@ public:
     QString ClipboardText(bool selectedOnly) const;
     /// The table the generic delete deletes from: the first name after FROM in the list query.
     virtual QString DeleteTableName() const;
-    /// The question "Usuń" asks about the current row; a list whose rows take others with them
-    /// when deleted names them here.
+    /// The question "Usuń" asks about the selected rows (SelectedKeys); a list whose rows take
+    /// others with them when deleted names them here.
     virtual QString DeleteQuestion();
     /// Whether the generic delete first looks for rows that still refer to the row and, when
     /// there are any, refuses with a message naming them (referencecheck.h) instead of leaving

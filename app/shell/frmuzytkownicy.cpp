@@ -4,6 +4,8 @@
 #include "core/connection.h"
 #include "core/messageservice.h"
 
+#include <algorithm>
+
 #include <QSqlQuery>
 
 namespace Ochronix {
@@ -23,7 +25,8 @@ TfrmUzytkownicy::TfrmUzytkownicy(Connection &database, int userID, TModeType mod
 
 void TfrmUzytkownicy::actDeleteExecute()
 {
-    if (RowCount() > 0 && SelectedKeys().contains(QVariant(UserID()))) {
+    const QList<QVariant> keys = SelectedKeys();
+    if (std::any_of(keys.cbegin(), keys.cend(), [this](const QVariant &key) { return key.toInt() == UserID(); })) {
         messages().warning(this, QStringLiteral("Nie można usunąć konta, na którym pracuje zalogowany użytkownik."));
         return;
     }
@@ -32,13 +35,22 @@ void TfrmUzytkownicy::actDeleteExecute()
 
 QString TfrmUzytkownicy::DeleteQuestion()
 {
-    // The account's calendar entries go with it.
-    QSqlQuery q =
-        execSql(Database(), QStringLiteral("SELECT COUNT(*) FROM KALENDARZ WHERE ID_UZYTKOWNIKA=:ID_UZYTKOWNIKA"),
-                {{"ID_UZYTKOWNIKA", CurrentKey()}});
-    const int entries = q.next() ? q.value(0).toInt() : 0;
+    // The accounts' calendar entries go with them.
+    const QList<QVariant> keys = SelectedKeys();
+    int entries = 0;
+    for (const QVariant &key : keys) {
+        QSqlQuery q =
+            execSql(Database(), QStringLiteral("SELECT COUNT(*) FROM KALENDARZ WHERE ID_UZYTKOWNIKA=:ID_UZYTKOWNIKA"),
+                    {{"ID_UZYTKOWNIKA", key}});
+        entries += q.next() ? q.value(0).toInt() : 0;
+    }
     if (entries == 0)
         return TfrmBaseGridWindow::DeleteQuestion();
+    if (keys.size() > 1)
+        return QStringLiteral("Razem z kontami zostaną usunięte ich wpisy w kalendarzu (%1). Na pewno usunąć wybrane "
+                              "konta (%2)?")
+            .arg(entries)
+            .arg(keys.size());
     return QStringLiteral("Razem z kontem zostaną usunięte jego wpisy w kalendarzu (%1). Na pewno usunąć wybrane "
                           "konto?")
         .arg(entries);

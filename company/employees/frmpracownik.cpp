@@ -35,6 +35,7 @@ TfrmPracownik::TfrmPracownik(Connection &database, int userID, int entityID, TMo
         "left outer join STANOWISKO as s on s.id_stanowisko = p.id_stanowisko_pracy "
         "where p.ID_PRACOWNIK = :ID_PRACOWNIK"));
     SetCheckReferencesOnDelete(true);
+    SetRowCaption({QStringLiteral("IMIE"), QStringLiteral("NAZWISKO")}); // before the windows of an employee
 
     actSearch = CreateAction("actSearch", QStringLiteral("Wyszukaj"), QStringLiteral("Wyszukaj"));
     connect(actSearch, &QAction::triggered, this, [this] { RefreshData(); });

@@ -28,32 +28,14 @@ void addRegister(ModuleContext &context, const char *name)
                        }});
 }
 
-/// Opens a list window of one row of `list` (an employee, a position) modally, its caption led by
-/// the row's name.
-template<class Window>
-void openForCurrentRow(TfrmBaseGridWindow &list, const QString &name)
-{
-    Window window(list.Database(), list.UserID(), list.CurrentKey(), TModeType::mtNormal, &list);
-    window.SetPrevCaption(name);
-    window.exec();
-}
-
-QString employeeName(const TfrmBaseGridWindow &list)
-{
-    return (list.CurrentValue(QStringLiteral("IMIE")).toString() + QLatin1Char(' ')
-            + list.CurrentValue(QStringLiteral("NAZWISKO")).toString())
-        .trimmed();
-}
-
 template<class Window>
 void addEmployeeCommand(ModuleContext &context, const QString &caption, const QString &hint)
 {
-    context.addListCommand(
-        {.window = QStringLiteral("frmPracownik"),
-         .menu = QStringLiteral("Badania lekarskie"),
-         .caption = caption,
-         .hint = hint,
-         .run = [](TfrmBaseGridWindow &list) { openForCurrentRow<Window>(list, employeeName(list)); }});
+    context.addListCommand({.window = QStringLiteral("frmPracownik"),
+                            .menu = QStringLiteral("Badania lekarskie"),
+                            .caption = caption,
+                            .hint = hint,
+                            .run = [](TfrmBaseGridWindow &list) { list.OpenForCurrentRow<Window>(); }});
 }
 
 // The deadlines of the examinations and the registers, in their places among the calendar's
@@ -152,14 +134,12 @@ void registerExaminationModules(ModuleContext &context)
     for (const DeadlineCategory &category : deadlineCategories())
         context.addDeadlines(category);
 
-    context.addListCommand({.window = QStringLiteral("frmStanowisko"),
-                            .menu = {},
-                            .caption = QStringLiteral("Badania lekarskie specjalistyczne wymagane na stanowisku"),
-                            .hint = QStringLiteral("Badania specjalistyczne wymagane na stanowisku"),
-                            .run = [](TfrmBaseGridWindow &list) {
-                                openForCurrentRow<TfrmStanowiskoBadanieSpec>(
-                                    list, list.CurrentValue(QStringLiteral("NAZWA")).toString());
-                            }});
+    context.addListCommand(
+        {.window = QStringLiteral("frmStanowisko"),
+         .menu = {},
+         .caption = QStringLiteral("Badania lekarskie specjalistyczne wymagane na stanowisku"),
+         .hint = QStringLiteral("Badania specjalistyczne wymagane na stanowisku"),
+         .run = [](TfrmBaseGridWindow &list) { list.OpenForCurrentRow<TfrmStanowiskoBadanieSpec>(); }});
 }
 
 } // namespace Ochronix

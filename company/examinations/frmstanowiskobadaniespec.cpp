@@ -30,16 +30,15 @@ TfrmStanowiskoBadanieSpecEdit::TfrmStanowiskoBadanieSpecEdit(Connection &databas
     setWindowTitle(QStringLiteral("Badania stanowiskowe specjalistyczne - edycja"));
     SetTableName(QStringLiteral("BADANIA_SPEC_STANOW"));
     FormBuilder form(this);
-    cbBadaniaSpec =
-        form.Add<QComboBox>({.name = "cbBadaniaSpec",
-                             .column = "BADANIA_SPEC",
-                             .caption = QStringLiteral("Rodzaj badań:"),
-                             .kind = FieldKind::List,
-                             .width = 45,
-                             .items = {QStringLiteral("Psychologiczne"), QStringLiteral("Psychologiczne dla kierowców"),
-                                       QStringLiteral("Psychologiczne na broń"),
-                                       QStringLiteral("Psychologiczne wysokościowe"),
-                                        QStringLiteral("Sanitarne (do celów sanitarno-epidemiologicznych)")}});
+    cbBadaniaSpec = form.Add<QComboBox>(
+        {.name = "cbBadaniaSpec",
+         .column = "BADANIA_SPEC",
+         .caption = QStringLiteral("Rodzaj badań:"),
+         .kind = FieldKind::List,
+         .width = 45,
+         .items = {QStringLiteral("Psychologiczne"), QStringLiteral("Psychologiczne dla kierowców"),
+                   QStringLiteral("Psychologiczne na broń"), QStringLiteral("Psychologiczne wysokościowe"),
+                   QStringLiteral("Sanitarne (do celów sanitarno-epidemiologicznych)")}});
     edCzestosc =
         form.Add<QLineEdit>({.name = "edCzestosc", .column = "CZESTOSC", .caption = QStringLiteral("Częstość co:")});
     memUwagi = form.Add<QPlainTextEdit>(

@@ -22,6 +22,7 @@ TfrmStanowisko::TfrmStanowisko(Connection &database, int userID, int entityID, T
     SetEditWindow<TfrmStanowiskoEdit>(QStringLiteral("STANOWISKO"));
     SetEditForeignKey(QStringLiteral("ID_PODMIOT_GOSPODARCZY"), entityID);
     SetCheckReferencesOnDelete(true);
+    SetRowCaption({QStringLiteral("NAZWA")}); // before the windows of a position
 }
 
 PickerSpec TfrmStanowisko::Picker(std::function<int()> entity)

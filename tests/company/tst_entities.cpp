@@ -15,7 +15,6 @@
 #include "framework/fields.h"
 #include "framework/modulecontext.h"
 #include "framework/picker.h"
-#include "framework/moduleregistry.h"
 #include "framework/recordlistmodel.h"
 
 #include <QCheckBox>

@@ -559,6 +559,13 @@ private Q_SLOTS:
         QApplication::processEvents();
         QVERIFY(!opened);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM BADANIA_PROFILAKTYCZNE")).toInt(), 5);
+
+        // Its first column is the examination's key: the list keeps its row when searched again.
+        QCOMPARE(window.Model()->fieldName(0), QStringLiteral("ID_BADANIA_PROFILAKTYCZNE"));
+        window.SetCurrentRow(2);
+        const QString marked = window.CurrentValue(QStringLiteral("UWAGI")).toString();
+        window.actSearch->trigger();
+        QCOMPARE(window.CurrentValue(QStringLiteral("UWAGI")).toString(), marked);
     }
 
     void registersKeepTheirPlacementAndGridLayout()

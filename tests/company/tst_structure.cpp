@@ -2,6 +2,7 @@
 // with their coded and free-text fields, and deleting rows that others still refer to.
 
 #include "companytest.h"
+#include "framework/columnbinding.h"
 
 #include "company/structure/frmstanowisko.h"
 #include "company/structure/frmstanowiskoedit.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 using namespace Ochronix;
@@ -210,6 +213,30 @@ private Q_SLOTS:
                  QStringLiteral("Składowanie wyrobów"));
         QCOMPARE(scalar(QStringLiteral("SELECT ID_PODMIOT_GOSPODARCZY FROM WYDZIAL")).toInt(), entity);
         QVERIFY(!missed);
+    }
+
+    // The department's name is required, and it stops at the column's 150 characters, saying so.
+    void departmentNameRequiredAndLimited()
+    {
+        TfrmWydzialEdit edit(db(), 1);
+        edit.SetForeignKeyName(QStringLiteral("ID_PODMIOT_GOSPODARCZY"));
+        edit.SetForeignKeyValue(entity);
+        edit.show();
+        QVERIFY(!edit.btnOK->isEnabled());
+        QVERIFY(Binding::labelFor(edit.edNazwa)->font().bold());
+        edit.edNazwaSkrocona->setText(QStringLiteral("MAG"));
+        QVERIFY(!edit.btnOK->isEnabled()); // the short name is not enough
+        QApplication::clipboard()->setText(QString(200, QLatin1Char('x')));
+        edit.edNazwa->paste();
+        QCOMPARE(edit.edNazwa->text().size(), 150);
+        QVERIFY(edit.edNazwa->property("balloonHint").toString().contains(QStringLiteral("150")));
+        QVERIFY(edit.btnOK->isEnabled());
+        edit.edNazwa->clear();
+        QVERIFY(!edit.btnOK->isEnabled());
+        edit.edNazwa->setText(QStringLiteral("Magazyn"));
+        edit.btnOK->click();
+        QCOMPARE(edit.result(), int(QDialog::Accepted));
+        QCOMPARE(scalar(QStringLiteral("SELECT NAZWA FROM WYDZIAL")).toString(), QStringLiteral("Magazyn"));
     }
 
     // A position saved with its fields typed and the instructions left alone: counts as typed

@@ -25,7 +25,7 @@ std::u16string number(int value)
     return std::u16string(s.begin(), s.end());
 }
 
-void record(const char16_t *function, const DrukDatabase *db, const char16_t *templateName, const std::u16string &what,
+[[maybe_unused]] void record(const char16_t *function, const DrukDatabase *db, const char16_t *templateName, const std::u16string &what,
             int mode)
 {
     const std::u16string call = std::u16string(function) + u"|" + templateName + u"|" + what + u"|" + number(mode)
