@@ -353,6 +353,7 @@ private:
         m_variableUsesTotal.insert(upper, false); // a variable that reads itself fails when printed
         bool uses = false;
         try {
+            const Nesting nesting(*this, upper); // a chain too deep is reported where it is printed
             uses = usesTotalPages(parsedVariable(upper, m_owner.m_variables[*it].expression));
         } catch (const ReportError &) {
             uses = false; // the faulty expression is reported where it is printed

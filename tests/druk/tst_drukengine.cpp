@@ -620,8 +620,9 @@ private Q_SLOTS:
         QTest::newRow("text line taller than the page")
             << "bigtext"
             << "Obiekt tekst „Ogromny” (x = 0 mm, y = 0 mm) w paśmie „Wiersze” nie mieści się na stronie";
-        QTest::newRow("variables reading each other") << "variables"
-                                                      << "Zmienna „Numer” odwołuje się sama do siebie.";
+        QTest::newRow("variables reading each other")
+            << "variables"
+            << "Błąd obiektu bez nazwy w paśmie „Wiersze”: Zmienna „Numer” odwołuje się sama do siebie.";
         QTest::newRow("page header and footer fill the page")
             << "header"
             << "Na stronie „Arkusz” nie zostaje miejsca na treść: nagłówek strony, stopka strony zajmują "
