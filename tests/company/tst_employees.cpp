@@ -958,6 +958,30 @@ private Q_SLOTS:
         TfrmWydzial chooser(db(), 1, m_entity, TModeType::mtSelected);
         QVERIFY(!chooser.actImport->isVisible());
     }
+
+    // On a 1024-pixel screen every search field keeps room for a name, alone and inside the
+    // structure window.
+    void searchFieldsKeepAUsableWidth()
+    {
+        auto check = [](QWidget &window, QWidget *lists) {
+            window.resize(1024, 700);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QList<QLineEdit *> fields = lists->findChild<QWidget *>(QStringLiteral("pnlFilter"))
+                                                  ->findChildren<QLineEdit *>();
+            QVERIFY(!fields.isEmpty());
+            for (QLineEdit *field : fields)
+                if (field->isVisible())
+                    QVERIFY2(field->width() >= field->fontMetrics().averageCharWidth() * 12,
+                             qPrintable(field->objectName() + QLatin1Char(' ') + QString::number(field->width())));
+            QVERIFY(window.width() <= 1024);
+        };
+        TfrmPracownik list(db(), 1, m_entity);
+        check(list, &list);
+        TfrmStrukturaZakladu structure(db(), 1, m_entity);
+        structure.pcMain->setCurrentIndex(TfrmStrukturaZakladu::TabPracownicy);
+        check(structure, structure.frmPracownik);
+    }
 };
 
 QTEST_MAIN(TestEmployees)
