@@ -301,6 +301,7 @@ void PreviewWindow::buildUi()
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_view = new PageView(*this, m_scroll);
     m_scroll->setWidget(m_view);
+    m_scroll->viewport()->installEventFilter(this);
     layout->addWidget(m_scroll, 1);
 }
 
@@ -357,11 +358,14 @@ void PreviewWindow::applyZoomChoice()
         m_view->setZoom(data);
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent *event)
+bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::resizeEvent(event);
-    if (m_zoomBox && m_zoomBox->currentData().toDouble() < 0)
+    // A fitted zoom follows the room the page has, which is known only once the scroll area's
+    // viewport has its size (after the window is shown and laid out), and after every resize.
+    if (event->type() == QEvent::Resize && m_scroll && watched == m_scroll->viewport() && m_zoomBox
+        && m_zoomBox->currentData().toDouble() < 0)
         applyZoomChoice();
+    return QDialog::eventFilter(watched, event);
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent *event)

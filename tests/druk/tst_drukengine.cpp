@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace Ochronix::Druk;
@@ -1172,6 +1173,22 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, resolved);
         QCOMPARE(TKomponentyWydrukowForm::resolveDatabaseName(name, QStringLiteral("/opt/ochronix")), resolved);
+    }
+
+    // The preview opens with the page's width filling the window, whatever size it opens at.
+    void previewOpensAtPageWidth()
+    {
+        PreviewWindow preview(renderRegister(), false);
+        preview.resize(1000, 800);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        const auto *scroll = preview.findChild<QScrollArea *>();
+        QVERIFY(scroll && scroll->widget());
+        const int room = scroll->viewport()->width();
+        QVERIFY2(scroll->widget()->width() > room * 8 / 10 && scroll->widget()->width() <= room,
+                 qPrintable(QStringLiteral("%1 of %2").arg(scroll->widget()->width()).arg(room)));
+        preview.resize(1400, 800);
+        QTRY_VERIFY(scroll->widget()->width() > 1000);
     }
 
     void previewNavigationAndSearch()
