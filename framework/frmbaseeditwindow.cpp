@@ -1,6 +1,6 @@
 #include "frmbaseeditwindow.h"
 #include "columnbinding.h"
-#include "desktopservices.h"
+#include "druk/ui/desktopservices.h"
 #include "fields.h"
 #include "picker.h"
 

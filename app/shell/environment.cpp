@@ -1,6 +1,6 @@
 #include "environment.h"
 
-#include "framework/desktopservices.h"
+#include "druk/ui/desktopservices.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "frmmain.h"
 #include "frmnowabaza.h"
 
-#include "framework/desktopservices.h"
+#include "druk/ui/desktopservices.h"
 #include "framework/entityevents.h"
 #include "desktoparea.h"
 #include "desktopcalendar.h"

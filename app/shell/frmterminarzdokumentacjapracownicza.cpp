@@ -7,7 +7,7 @@
 #include "core/settingsstore.h"
 #include "core/sqlliteral.h"
 #include "app/shell/environment.h"
-#include "framework/desktopservices.h"
+#include "druk/ui/desktopservices.h"
 #include "framework/formats.h"
 #include "framework/recordlistmodel.h"
 

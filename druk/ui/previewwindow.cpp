@@ -1,6 +1,7 @@
 #include "previewwindow.h"
 #include "pagesetupdialog.h"
 #include "printing.h"
+#include "druk/ui/desktopservices.h"
 #include "druk/engine/pagepainter.h"
 #include "druk/engine/reporterror.h"
 #include "druk/engine/reportjob.h"
@@ -456,7 +457,8 @@ void PreviewWindow::btnExportClick(const Exporter *exporter)
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + exporter->extension();
-    exportTo(*exporter, path);
+    if (exportTo(*exporter, path))
+        Desktop::fileWritten(this, path);
 }
 
 void PreviewWindow::btnPrintClick()

@@ -1,4 +1,4 @@
-#include "desktopservices.h"
+#include "druk/ui/desktopservices.h"
 
 #include "core/messageservice.h"
 
