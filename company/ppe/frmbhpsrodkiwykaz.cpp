@@ -65,8 +65,10 @@ TfrmBHPSrodkiWykaz::TfrmBHPSrodkiWykaz(Connection &database, int userID, TModeTy
     connect(actAddGrupa, &QAction::triggered, this, [this] { RunGuarded([this] { AddCategory(); }); });
     connect(actEditGrupa, &QAction::triggered, this, [this] { RunGuarded([this] { EditCategory(); }); });
     connect(actDeleteGrupa, &QAction::triggered, this, [this] { RunGuarded([this] { DeleteCategory(); }); });
-    connect(actAddRodzaj, &QAction::triggered, actAdd, &QAction::trigger);
-    connect(actEditRodzaj, &QAction::triggered, actEdit, &QAction::trigger);
+    // Run directly: without a category the grid is empty and "Popraw" disabled, yet the
+    // entries say what to choose first.
+    connect(actAddRodzaj, &QAction::triggered, this, [this] { RunGuarded([this] { actAddExecute(); }); });
+    connect(actEditRodzaj, &QAction::triggered, this, [this] { RunGuarded([this] { actEditExecute(); }); });
     connect(actDeleteRodzaj, &QAction::triggered, actDelete, &QAction::trigger);
     addDropDown(*this, actAdd, {actAddGrupa, actAddRodzaj});
     addDropDown(*this, actEdit, {actEditGrupa, actEditRodzaj});

@@ -116,7 +116,7 @@ private Q_SLOTS:
 
         // Without a category: messages, nothing opens.
         catalogue.actAdd->trigger();
-        catalogue.actEdit->trigger();
+        catalogue.actEditRodzaj->trigger();
         catalogue.actEditGrupa->trigger();
         catalogue.actDeleteGrupa->trigger();
         QCOMPARE(msgs().texts(),
