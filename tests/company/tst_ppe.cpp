@@ -423,7 +423,7 @@ private Q_SLOTS:
         sql(QStringLiteral("UPDATE BHP_WYDANE_SRODKI SET PRINT = 0 WHERE ID_BHP_RODZAJ = :I"), {{"I", m_boots}});
         const int document = TfrmPracownikBHPWydaneSrodkiPrint::EmployeeDocument(db(), m_employee);
         const QString text = printedText(db(), database(), QStringLiteral("Wydane środki BHP.fr3"), document);
-        for (const char *expected : {"KARTA EWIDENCYJNA", "Jan Kowalski", "Spawacz", "Zakład A", "Kurtka testowa",
+        for (const char *expected : {"KARTA EWIDENCYJNA", "Kowalski Jan", "Spawacz", "Zakład A", "Kurtka testowa",
                                      "05.01.2026", "szt.", "12 miesięcy"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + "\n" + text));
         QVERIFY2(!text.contains(QStringLiteral("Buty testowe")), qPrintable(text)); // not selected
