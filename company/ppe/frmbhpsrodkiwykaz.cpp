@@ -157,8 +157,7 @@ void TfrmBHPSrodkiWykaz::DeleteCategory()
     if (itemCount > 0) {
         messages().information(this,
                                QStringLiteral("Rodzaju „%1” nie można usunąć: należy do niego odzież lub "
-                                              "środki BHP (%2). Najpierw usuń je albo przenieś do innego "
-                                              "rodzaju.")
+                                              "środki BHP (%2). Najpierw usuń je z wykazu.")
                                    .arg(CurrentCategoryName())
                                    .arg(itemCount));
         return;
