@@ -3,6 +3,7 @@
 #include "company/energy/energymodules.h"
 #include "company/entities/entitymodules.h"
 #include "company/examinations/examinationmodules.h"
+#include "company/ppe/ppemodules.h"
 
 namespace Ochronix {
 
@@ -12,6 +13,7 @@ void registerCompanyModule(ModuleContext &context)
     registerEmployeeModules(context);
     registerExaminationModules(context);
     registerEnergyModules(context);
+    registerPpeModules(context);
 }
 
 } // namespace Ochronix

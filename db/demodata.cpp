@@ -9,6 +9,7 @@
 #include <QTime>
 #include <QVariant>
 
+#include <map>
 #include <random>
 #include <vector>
 
@@ -272,6 +273,7 @@ private:
     };
     std::vector<Employee> m_employees;
     std::vector<int> m_rodzajIds; // protective-equipment items
+    std::map<int, std::vector<int>> m_positionPpe; // the items each position requires
     std::vector<int> m_personIds; // lecturers and examiners
 };
 
@@ -413,8 +415,10 @@ void Generator::structure()
             doc.insert({id, day(-m_random.between(30, 900))});
             if (!p.office) {
                 exam.insert({id, QStringLiteral("Psychologiczne"), QStringLiteral("5 lat")});
+                const int second = m_rodzajIds[std::size_t(1 + m_random.below(int(m_rodzajIds.size()) - 1))];
                 ppe.insert({id, m_rodzajIds[0]});
-                ppe.insert({id, m_rodzajIds[std::size_t(1 + m_random.below(int(m_rodzajIds.size()) - 1))]});
+                ppe.insert({id, second});
+                m_positionPpe[id] = {m_rodzajIds[0], second};
             }
             program.insert({id, QStringLiteral("Program instruktażu stanowiskowego: ") + text(p.name)});
             positions.push_back(id);
@@ -490,6 +494,8 @@ void Generator::employees()
     Inserter vacc(m_db, QStringLiteral("REJESTR_SZCZEPIEN"),
                   {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("DATA_SZCZEPIENIA"), QStringLiteral("DATA_WAZNOSCI"),
                    QStringLiteral("RODZAJ_SZCZEPIEN")});
+    Inserter due(m_db, QStringLiteral("BHP_NALEZNE_SRODKI"),
+                 {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("ID_BHP_RODZAJ")});
     Inserter issued(m_db, QStringLiteral("BHP_WYDANE_SRODKI"),
                     {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("ID_BHP_RODZAJ"), QStringLiteral("DATA_WYDANIA"),
                      QStringLiteral("PRINT")});
@@ -642,6 +648,9 @@ void Generator::employees()
             const QDate valid = day(m_random.between(-30, 1800));
             vacc.insert({id, valid.addYears(-5), valid, text(m_random.pick(kVaccines))});
         }
+        // The items of the position are due to everyone on it.
+        for (int item : m_positionPpe[m_positionIds[std::size_t(e)][std::size_t(posIndex)]])
+            due.insert({id, item});
         if (!p.office && m_random.chance(60))
             issued.insert({id, m_rodzajIds[std::size_t(m_random.below(int(m_rodzajIds.size())))],
                            day(-m_random.between(0, 700)), 1});
@@ -659,6 +668,7 @@ void Generator::employees()
     count(prof);
     count(spec);
     count(vacc);
+    count(due);
     count(issued);
     count(doc);
     count(trained);

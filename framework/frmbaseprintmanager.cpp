@@ -173,9 +173,19 @@ void TfrmBasePrintManager::PrintItemNow(int index)
     PrintTemplate(m_items[index].templateFile, m_items[index].key);
 }
 
+void TfrmBasePrintManager::SetSelectionPrintout(const QString &templateFile, int key)
+{
+    m_selectionTemplate = templateFile;
+    m_selectionKey = key;
+}
+
 void TfrmBasePrintManager::PrintChecked()
 {
     BeforePrintChecked();
+    if (!m_selectionTemplate.isEmpty()) {
+        PrintTemplate(m_selectionTemplate, m_selectionKey);
+        return;
+    }
     for (int i = 0; i < m_items.size(); ++i)
         if (m_items[i].enabled && m_boxes[i]->isChecked())
             PrintTemplate(m_items[i].templateFile, m_items[i].key);

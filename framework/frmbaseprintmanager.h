@@ -76,6 +76,8 @@ public:
     /// Prints the ticked enabled items in their order.
     void PrintChecked();
     bool Preview() const;
+    /// The one printout "Drukuj zaznaczone" prints, the ticks selecting its rows.
+    void SetSelectionPrintout(const QString &templateFile, int key);
 
     QCheckBox *cbPodglad = nullptr;
     QPushButton *btnZaznaczWszystkie = nullptr;
@@ -97,6 +99,8 @@ private:
     QList<QPushButton *> m_printButtons;
     QWidget *m_itemsPanel = nullptr;
     QVBoxLayout *m_itemsLayout = nullptr;
+    QString m_selectionTemplate;
+    int m_selectionKey = 0;
 };
 
 } // namespace Ochronix

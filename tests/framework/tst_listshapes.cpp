@@ -194,6 +194,17 @@ private Q_SLOTS:
         QVERIFY(manager.IsChecked(2));
     }
 
+    void selectionPrintoutPrintsTheRecordOnce()
+    {
+        SettingsStore::setBoolean(Settings::PrintPreview, true);
+        TfrmTestDruk manager(db(), 7);
+        manager.SetSelectionPrintout(QStringLiteral("Lista.fr3"), 42);
+        manager.ItemBox(3)->setChecked(false);
+        manager.btnDrukujZaznaczone->click();
+        QVERIFY(manager.before); // the ticks are written back first
+        QCOMPARE(manager.printed, (QStringList{"Lista.fr3|42|1"}));
+    }
+
     void categoriesAboveTheirItems()
     {
         TfrmTestKatalog window(db(), 1, TModeType::mtNormal, nullptr);
