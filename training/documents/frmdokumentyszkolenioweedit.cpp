@@ -172,8 +172,10 @@ TfrmDokumentySzkolenioweEdit::TfrmDokumentySzkolenioweEdit(Connection &database,
         AddSavePart(member);
 
     connect(cbRodzajSzkolenia, &QComboBox::currentTextChanged, this, [this] {
-        if (!IsLoading())
-            ApplyKind();
+        if (IsLoading())
+            return;
+        ApplyKind();
+        rebuildForms({});
     });
     connect(dtNastSzkolenie, &QLineEdit::textChanged, this, [this] {
         if (!IsLoading())
@@ -183,7 +185,7 @@ TfrmDokumentySzkolenioweEdit::TfrmDokumentySzkolenioweEdit(Connection &database,
     connect(btnDodajUczestnikow, &QPushButton::clicked, this,
             &TfrmDokumentySzkolenioweEdit::AddParticipantsFromEmployees);
     connect(btnGenerujNumeracje, &QPushButton::clicked, this, &TfrmDokumentySzkolenioweEdit::GenerateNumbering);
-    rebuildForms(false);
+    rebuildForms({});
 }
 
 QVariant TfrmDokumentySzkolenioweEdit::GetExtraFieldValue(const QString &column)
@@ -205,6 +207,7 @@ void TfrmDokumentySzkolenioweEdit::LoadData()
 {
     m_idProwadzacy = QVariant();
     TfrmBaseEditWindow::LoadData();
+    const QString forma = cbFormaSzkolenia->currentText();
     const QVariant key = IndexID() > 0 ? QVariant(IndexID()) : QVariant();
     pnlWyklady->Load(IndexID());
     gridUczestnicy->Load(key);
@@ -221,20 +224,19 @@ void TfrmDokumentySzkolenioweEdit::LoadData()
     for (int i = 0; i < 3; ++i)
         frmEgzaminator[i]->Bind(key, members.value(i));
     ApplyKind();
-    rebuildForms(true);
+    rebuildForms(forma); // the stored form, whether the kind offers it or not
     if (PageControl())
         PageControl()->setCurrentIndex(0);
 }
 
-void TfrmDokumentySzkolenioweEdit::rebuildForms(bool keepText)
+void TfrmDokumentySzkolenioweEdit::rebuildForms(const std::optional<QString> &text)
 {
-    const QString text = cbFormaSzkolenia->currentText();
     const int index = cbFormaSzkolenia->currentIndex();
     const QSignalBlocker block(cbFormaSzkolenia);
     cbFormaSzkolenia->clear();
     cbFormaSzkolenia->addItems(Training::trainingForms(cbRodzajSzkolenia->currentText()));
-    if (keepText)
-        cbFormaSzkolenia->setCurrentText(text);
+    if (text)
+        cbFormaSzkolenia->setCurrentText(*text);
     else if (index >= 0 && index < cbFormaSzkolenia->count())
         cbFormaSzkolenia->setCurrentIndex(index);
     else
@@ -250,8 +252,6 @@ void TfrmDokumentySzkolenioweEdit::ApplyKind()
     gridUczestnicy->SetColumnHidden(nrSwiadectwa, initial);
     gridUczestnicy->SetColumnHidden(dataNastSzkolenia, initial);
     gridUczestnicy->SetColumnHidden(komorka, !initial);
-    if (!IsLoading())
-        rebuildForms(false);
 }
 
 void TfrmDokumentySzkolenioweEdit::nextTrainingChanged()

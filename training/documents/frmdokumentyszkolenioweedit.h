@@ -14,6 +14,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -50,7 +52,7 @@ public:
     void AddParticipantsFromEmployees();
     /// Writes the employees' data into the rows after the last non-empty one.
     void AddParticipants(const QList<QVariant> &employees);
-    /// Lays the window out for the kind typed or chosen.
+    /// Lays the window out for the kind typed or chosen (the forms are rebuilt by the caller).
     void ApplyKind();
 
     void LoadData() override;
@@ -80,7 +82,8 @@ public:
 
 private:
     void nextTrainingChanged();
-    void rebuildForms(bool keepText);
+    /// Fills "Forma szkolenia:" for the kind, showing the text given or keeping the position.
+    void rebuildForms(const std::optional<QString> &text);
 
     QVariant m_idProwadzacy;
 };
