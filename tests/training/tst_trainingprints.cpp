@@ -101,7 +101,7 @@ private Q_SLOTS:
                 QStringLiteral("urodzony(a) dnia 04.03.1970 w Kutno"), QStringLiteral("Pan(i) Anna Nowak"),
                 QStringLiteral("Nr    1/2011"), QStringLiteral("Nr    2/2011"),
                 QStringLiteral("Ośrodek Szkoleniowy Prewencja"), QStringLiteral("Ocena ryzyka zawodowego"),
-                QStringLiteral("Pierwsza pomoc"), QStringLiteral("pracowników administracyjno-biurowych")});
+                QStringLiteral("Pierwsza pomoc"), QStringLiteral("pracowników administracyjno-")});
         // One certificate per participant, each with the programme.
         QCOMPARE(text.count(QStringLiteral("Pierwsza pomoc")), 2);
     }

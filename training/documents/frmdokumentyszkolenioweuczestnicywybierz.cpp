@@ -15,7 +15,7 @@ TfrmDokumentySzkolenioweUczestnicyWybierz::TfrmDokumentySzkolenioweUczestnicyWyb
     setWindowTitle(QStringLiteral("Szkolenia BHP - wyszukiwanie pracowników"));
     // The latest periodic training of each employee, beside the count of them.
     SetListQuery(QStringLiteral(
-        "select * from (select p.ID_PRACOWNIK, p.ID_PODMIOT_GOSPODARCZY, "
+        "select * from (select p.ID_PRACOWNIK, p.ID_PODMIOT_GOSPODARCZY, p.NAZWISKO, p.IMIE, "
         "coalesce(p.IMIE, '') || ' ' || coalesce(p.NAZWISKO, '') as DANE_PRACOWNIKA, s.NAZWA as NAZWA_STANOWISKA, "
         "(select count(*) from SZKOLENIA_BHP sb where sb.ID_PRACOWNIK = p.ID_PRACOWNIK and sb.RODZAJ = 'Okresowe') "
         "as OKRESOWE, "
@@ -24,7 +24,7 @@ TfrmDokumentySzkolenioweUczestnicyWybierz::TfrmDokumentySzkolenioweUczestnicyWyb
         "from PRACOWNIK p left join STANOWISKO s on s.ID_STANOWISKO = p.ID_STANOWISKO_PRACY) c "
         "where c.ID_PODMIOT_GOSPODARCZY = :ID_PODMIOT_GOSPODARCZY "));
     SetListParam(QStringLiteral("ID_PODMIOT_GOSPODARCZY"), entityID);
-    SetListOrder(QStringLiteral("order by c.DANE_PRACOWNIKA"));
+    SetListOrder(QStringLiteral("order by c.NAZWISKO, c.IMIE"));
     AddColumn(QStringLiteral("DANE_PRACOWNIKA"), QStringLiteral("Dane pracownika"));
     AddColumn(QStringLiteral("NAZWA_STANOWISKA"), QStringLiteral("Nazwa stanowiska"));
     SetChosenCaption(QStringLiteral("Lista uczestników szkolenia:"));
