@@ -737,13 +737,14 @@ void Generator::trainings()
     };
     std::vector<std::vector<Topic>> topics(std::size_t(itemCount(kTrainingKinds)));
     for (int k = 0; k < itemCount(kTrainingKinds); ++k) {
-        QSqlQuery q = execSql(m_connection,
-                              QStringLiteral("SELECT t.ID_BHP_SZKOLENIA_TEMATYKA, t.TEMAT_NAUCZANIA, "
-                                             "t.GODZINY_TEORETYCZNE, t.GODZINY_PRAKTYCZNE FROM BHP_SZKOLENIA_TEMATYKA t "
-                                             "JOIN BHP_SZKOLENIA_RODZAJ r ON r.ID_BHP_SZKOLENIA_RODZAJ = "
-                                             "t.ID_BHP_SZKOLENIA_RODZAJ WHERE r.NAZWA = :NAZWA "
-                                             "ORDER BY t.ID_BHP_SZKOLENIA_TEMATYKA"),
-                              {{"NAZWA", text(kTrainingKinds[k])}});
+        QSqlQuery q =
+            execSql(m_connection,
+                    QStringLiteral("SELECT t.ID_BHP_SZKOLENIA_TEMATYKA, t.TEMAT_NAUCZANIA, "
+                                   "t.GODZINY_TEORETYCZNE, t.GODZINY_PRAKTYCZNE FROM BHP_SZKOLENIA_TEMATYKA t "
+                                   "JOIN BHP_SZKOLENIA_RODZAJ r ON r.ID_BHP_SZKOLENIA_RODZAJ = "
+                                   "t.ID_BHP_SZKOLENIA_RODZAJ WHERE r.NAZWA = :NAZWA "
+                                   "ORDER BY t.ID_BHP_SZKOLENIA_TEMATYKA"),
+                    {{"NAZWA", text(kTrainingKinds[k])}});
         while (q.next())
             topics[std::size_t(k)].push_back({q.value(0), q.value(1), q.value(2).toInt(), q.value(3).toInt()});
     }
@@ -763,8 +764,8 @@ void Generator::trainings()
             const bool initial = kind == 0;
             const QDate from = initial ? day(-30) : day(-m_random.between(5, 3 * 365));
             const QVariant next = initial ? QVariant() : QVariant(from.addYears(kind == 2 ? 6 : kind == 3 ? 5 : 3));
-            const int leader = initial ? m_personIds[0]
-                                       : m_personIds[std::size_t(m_random.below(int(m_personIds.size())))];
+            const int leader =
+                initial ? m_personIds[0] : m_personIds[std::size_t(m_random.below(int(m_personIds.size())))];
             training.insert({tid, m_entityIds[std::size_t(e)], text(kTrainingKinds[kind]),
                              kind <= 1 ? QStringLiteral("instruktaż") : QStringLiteral("kurs"),
                              QStringLiteral("Dział BHP"), from, from.addDays(1), from.addDays(1), next,
@@ -780,12 +781,12 @@ void Generator::trainings()
             for (int m = 0; m < 3; ++m)
                 member.insert({tid, m_personIds[std::size_t(m)], personFirst[m], personLast[m]});
             for (int k = 0; k < 10 && !staff.empty(); ++k) {
-                const Employee &emp = *staff[initial ? std::size_t(k) % staff.size()
-                                                     : std::size_t(m_random.below(int(staff.size())))];
+                const Employee &emp =
+                    *staff[initial ? std::size_t(k) % staff.size() : std::size_t(m_random.below(int(staff.size())))];
                 // Certificate numbers as the training window numbers them ("   7/2011").
-                const QVariant number =
-                    initial ? QVariant()
-                            : QVariant(QStringLiteral("%1/%2").arg(t * 10 + k + 1, 4).arg(from.addDays(1).year(), 4));
+                const QVariant number = initial
+                    ? QVariant()
+                    : QVariant(QStringLiteral("%1/%2").arg(t * 10 + k + 1, 4).arg(from.addDays(1).year(), 4));
                 participant.insert({tid, number, emp.first, emp.last, emp.birth, emp.birthPlace,
                                     text(kPositions[emp.position].name), text(kPositions[emp.position].unit),
                                     QStringLiteral("Zaliczono"), next});
