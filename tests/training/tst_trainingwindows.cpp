@@ -233,6 +233,57 @@ private Q_SLOTS:
         QCOMPARE(count("BHP_SZKOLENIA"), 0);
     }
 
+    // The lecture takes topic and hours from the topic dictionary and the lecturer from the
+    // persons; the committee member takes a person too.
+    void choosersCopyTheChosenRows()
+    {
+        const int person = db().nextKey(QStringLiteral("BHP_OSOBY"));
+        sql("INSERT INTO BHP_OSOBY (ID_BHP_OSOBY, IMIE, NAZWISKO, STANOWISKO) VALUES (:ID, 'Ewa', 'Wykładowska', "
+            "'Specjalista do spraw bhp')",
+            {{"ID", person}});
+        QSqlQuery topic = sql("SELECT FIRST 1 ID_BHP_SZKOLENIA_TEMATYKA, TEMAT_NAUCZANIA, GODZINY_TEORETYCZNE "
+                              "FROM BHP_SZKOLENIA_TEMATYKA ORDER BY ID_BHP_SZKOLENIA_TEMATYKA");
+        QVERIFY(topic.next());
+        auto w = training();
+        TfrmDokumentySzkolenioweWykladyEdit *lecture = w->pnlWyklady->AddLecture();
+        lecture->edGodzinyPraktyczne->setText(QStringLiteral("9"));
+        bool missed = false;
+        onModal<TfrmDokumentySzkolenioweTematyka>(
+            [](TfrmDokumentySzkolenioweTematyka *list) {
+                list->SetCurrentRow(0);
+                list->actSelect->trigger();
+            },
+            &missed);
+        lecture->ChooseTopic();
+        QVERIFY(!missed);
+        QCOMPARE(lecture->edIdTematyka->text(), topic.value(0).toString());
+        QCOMPARE(lecture->memTematNauczania->toPlainText(), topic.value(1).toString());
+        QCOMPARE(lecture->edGodzinyTeoretyczne->text(), topic.value(2).toString());
+        onModal<TfrmDokumentySzkolenioweOsoby>(
+            [](TfrmDokumentySzkolenioweOsoby *list) {
+                QCOMPARE(list->windowTitle(), QStringLiteral("Wykładowcy"));
+                list->actSelect->trigger();
+            },
+            &missed);
+        lecture->ChooseLecturer();
+        QVERIFY(!missed);
+        QCOMPARE(lecture->edProwadzacyNazwisko->text(), QStringLiteral("Wykładowska"));
+        QCOMPARE(lecture->edProwadzacyStanowisko->text(), QStringLiteral("Specjalista do spraw bhp"));
+        onModal<TfrmDokumentySzkolenioweOsoby>(
+            [](TfrmDokumentySzkolenioweOsoby *list) {
+                QCOMPARE(list->windowTitle(), QStringLiteral("Egzaminatorzy"));
+                list->actSelect->trigger();
+            },
+            &missed);
+        w->frmEgzaminator[0]->ChooseExaminer();
+        QVERIFY(!missed);
+        QVERIFY(w->ForceSaveData());
+        QCOMPARE(scalar("SELECT ID_BHP_OSOBY FROM BHP_SZKOLENIA_WYKLAD").toInt(), person);
+        QCOMPARE(scalar("SELECT FIRST 1 NAZWISKO FROM BHP_SZKOLENIA_EGZAMINAT ORDER BY ID_BHP_SZKOLENIA_EGZAMINAT")
+                     .toString(),
+                 QStringLiteral("Wykładowska"));
+    }
+
     void numberingInTheGrid()
     {
         auto w = training();
