@@ -120,6 +120,7 @@ TfrmDokumentySzkolenioweEdit::TfrmDokumentySzkolenioweEdit(Connection &database,
               .column = "INSTR_STANOWISKOWY",
               .caption = QStringLiteral("Imię i nazwisko przeprowadzającego instruktaż stanowiskowy"),
               .width = 40});
+    form.EndGroup();
     form.Stretch();
 
     QWidget *wyklady = form.Page("tsWyklady", QStringLiteral("Wykłady"));
@@ -157,9 +158,8 @@ TfrmDokumentySzkolenioweEdit::TfrmDokumentySzkolenioweEdit(Connection &database,
         frmEgzaminator[i]->EmbedIn(box);
         frmEgzaminator[i]->SetPartCaption(roles.at(i) == roles.first() ? QStringLiteral("Przewodniczący komisji")
                                                                        : QStringLiteral("Członek komisji %1").arg(i));
-        members->addWidget(box);
+        members->addWidget(box, 1);
     }
-    members->addStretch();
     auto *membersPanel = new QWidget(komisja);
     membersPanel->setLayout(members);
     form.AddWidget(membersPanel);

@@ -3,6 +3,7 @@
 #include "framework/formbuilder.h"
 #include "training/dictionaries/frmdokumentyszkolenioweosoby.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,16 +18,26 @@ TfrmDokumentySzkolenioweEgzaminatorzyEdit::TfrmDokumentySzkolenioweEgzaminatorzy
     SetTableName(QStringLiteral("BHP_SZKOLENIA_EGZAMINAT"));
     SetForeignKeyName(QStringLiteral("ID_BHP_SZKOLENIA"));
     FormBuilder form(this);
-    form.Group("gbEgzaminator", {}, 4);
-    form.Add(edIdOsoby, {.name = "edIdOsoby", .column = "ID_BHP_OSOBY", .hidden = true});
+    form.Group("gbEgzaminator", {}, 2);
     form.Add(edImie, {.name = "edImie", .column = "IMIE", .caption = QStringLiteral("Imię:"), .width = 20});
     form.Add(edNazwisko,
              {.name = "edNazwisko", .column = "NAZWISKO", .caption = QStringLiteral("Nazwisko:"), .width = 25});
-    form.Add(btnWybierzEgzaminatora,
-             {.name = "btnWybierzEgzaminatora",
-              .caption = QStringLiteral("Wybierz egzaminatora z listy"),
-              .kind = FieldKind::Button});
-    form.Add(btnWyczysc, {.name = "btnWyczysc", .caption = QStringLiteral("Wyczyść"), .kind = FieldKind::Button});
+    auto *buttons = new QWidget;
+    auto *line = new QHBoxLayout(buttons);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(btnWybierzEgzaminatora =
+                        form.Make<QPushButton>({.name = "btnWybierzEgzaminatora",
+                                                .caption = QStringLiteral("Wybierz egzaminatora z listy"),
+                                                .kind = FieldKind::Button},
+                                               buttons));
+    line->addWidget(
+        btnWyczysc = form.Make<QPushButton>(
+            {.name = "btnWyczysc", .caption = QStringLiteral("Wyczyść"), .kind = FieldKind::Button}, buttons));
+    line->addStretch();
+    form.AddWidget(buttons, {}, 2);
+    form.Add(edIdOsoby, {.name = "edIdOsoby", .column = "ID_BHP_OSOBY", .hidden = true});
+    form.EndGroup();
+    form.Stretch();
     connect(btnWybierzEgzaminatora, &QPushButton::clicked, this,
             &TfrmDokumentySzkolenioweEgzaminatorzyEdit::ChooseExaminer);
     connect(btnWyczysc, &QPushButton::clicked, this, &TfrmDokumentySzkolenioweEgzaminatorzyEdit::ClearExaminer);

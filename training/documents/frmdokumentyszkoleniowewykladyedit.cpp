@@ -84,7 +84,6 @@ TfrmDokumentySzkolenioweWykladyEdit::TfrmDokumentySzkolenioweWykladyEdit(Connect
               .caption = QStringLiteral("Godziny praktyczne:"),
               .filter = KeyFilter::NumericInteger,
               .width = 6});
-    form.Add(edIdTematyka, {.name = "edIdTematyka", .column = "ID_BHP_SZKOLENIA_TEMATYKA", .hidden = true});
     form.AddWidget(buttons({{&btnWybierzWyklad,
                              {.name = "btnWybierzWyklad",
                               .caption = QStringLiteral("Wybierz wykład z listy"),
@@ -96,7 +95,6 @@ TfrmDokumentySzkolenioweWykladyEdit::TfrmDokumentySzkolenioweWykladyEdit(Connect
                    {}, 2);
 
     form.Group("gbProwadzacy", QStringLiteral("Prowadzący"), 2);
-    form.Add(edIdOsoby, {.name = "edIdOsoby", .column = "ID_BHP_OSOBY", .hidden = true});
     form.Add(
         edProwadzacyImie,
         {.name = "edProwadzacyImie", .column = "PROWADZACY_IMIE", .caption = QStringLiteral("Imię prowadzącego:")});
@@ -118,6 +116,10 @@ TfrmDokumentySzkolenioweWykladyEdit::TfrmDokumentySzkolenioweWykladyEdit(Connect
                               .caption = QStringLiteral("Wyczyść dane wykładowcy"),
                               .kind = FieldKind::Button}}}),
                    {}, 2);
+    // The keys of the chosen topic and lecturer, saved with the texts copied from them.
+    form.Add(edIdTematyka, {.name = "edIdTematyka", .column = "ID_BHP_SZKOLENIA_TEMATYKA", .hidden = true});
+    form.Add(edIdOsoby, {.name = "edIdOsoby", .column = "ID_BHP_OSOBY", .hidden = true});
+    form.EndGroup();
     form.Stretch();
 
     connect(btnWybierzWyklad, &QPushButton::clicked, this, &TfrmDokumentySzkolenioweWykladyEdit::ChooseTopic);
