@@ -8,6 +8,7 @@
 #include "training/documents/frmdokumentyszkolenioweegzaminatorzyedit.h"
 #include "training/documents/frmdokumentyszkolenioweuczestnicywybierz.h"
 #include "training/documents/frmdokumentyszkoleniowewykladyedit.h"
+#include "training/documents/frmgeneratorzaswiadczen.h"
 #include "training/documents/frmszkolenia.h"
 #include "training/documents/trainingkinds.h"
 #include "training/documents/wykladytabs.h"
@@ -18,6 +19,7 @@
 #include "framework/modulecontext.h"
 #include "tests/company/companytest.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -317,6 +319,24 @@ private Q_SLOTS:
         const int year = QDate::currentDate().year();
         QCOMPARE(grid->Text(0, "NR_SWIADECTWA"), QStringLiteral("   1/%1").arg(year));
         QCOMPARE(grid->Text(3, "NR_SWIADECTWA"), QStringLiteral("   4/%1").arg(year));
+
+        // Through the dialog: it starts at the training's next-training date.
+        w->dtNastSzkolenie->setText(QStringLiteral("01.09.2031"));
+        bool missed = false;
+        onModal<TfrmGeneratorZaswiadczen>(
+            [](TfrmGeneratorZaswiadczen *dialog) {
+                QCOMPARE(dialog->dtDataNastSzkolenia->date(), QDate(2031, 9, 1));
+                QCOMPARE(dialog->cbOcena->currentText(), QStringLiteral("Zaliczono"));
+                dialog->cbOcena->setCurrentText(QStringLiteral("Nie zaliczono"));
+                dialog->cbKontynuuj->setChecked(false);
+                dialog->accept();
+            },
+            &missed);
+        w->GenerateNumbering();
+        QVERIFY(!missed);
+        QCOMPARE(grid->Text(0, "OCENA"), QStringLiteral("Nie zaliczono"));
+        QCOMPARE(grid->Text(3, "NR_SWIADECTWA"), QStringLiteral("   4/%1").arg(year));
+        QCOMPARE(grid->Value(3, "DATA_NAST_SZKOLENIA").toDate(), QDate(2031, 9, 1));
     }
 
     void initialTrainingLayoutAndNoNextDates()
