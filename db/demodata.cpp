@@ -723,7 +723,8 @@ void Generator::trainings()
                      {QStringLiteral("ID_BHP_SZKOLENIA"), QStringLiteral("DATA"), QStringLiteral("ILOSC_GODZIN"),
                       QStringLiteral("GODZINY_TEORETYCZNE"), QStringLiteral("GODZINY_PRAKTYCZNE"),
                       QStringLiteral("ID_BHP_OSOBY"), QStringLiteral("PROWADZACY_IMIE"),
-                      QStringLiteral("PROWADZACY_NAZWISKO")});
+                      QStringLiteral("PROWADZACY_NAZWISKO"), QStringLiteral("ID_BHP_SZKOLENIA_TEMATYKA"),
+                      QStringLiteral("TEMAT_NAUCZANIA")});
     Inserter member(m_db, QStringLiteral("BHP_SZKOLENIA_EGZAMINAT"),
                     {QStringLiteral("ID_BHP_SZKOLENIA"), QStringLiteral("ID_BHP_OSOBY"), QStringLiteral("IMIE"),
                      QStringLiteral("NAZWISKO")});
@@ -738,7 +739,28 @@ void Generator::trainings()
     while (names.next())
         personFirst << names.value(0).toString(), personLast << names.value(1).toString();
 
-    // One training per ten employees and entity (at least one, at most 200), ten participants each.
+    // The lectures of a training are the topics of its kind's framework programme (seed data).
+    struct Topic
+    {
+        QVariant id, text;
+        int theory, practice;
+    };
+    std::vector<std::vector<Topic>> topics(std::size_t(itemCount(kTrainingKinds)));
+    for (int k = 0; k < itemCount(kTrainingKinds); ++k) {
+        QSqlQuery q =
+            execSql(m_connection,
+                    QStringLiteral("SELECT t.ID_BHP_SZKOLENIA_TEMATYKA, t.TEMAT_NAUCZANIA, "
+                                   "t.GODZINY_TEORETYCZNE, t.GODZINY_PRAKTYCZNE FROM BHP_SZKOLENIA_TEMATYKA t "
+                                   "JOIN BHP_SZKOLENIA_RODZAJ r ON r.ID_BHP_SZKOLENIA_RODZAJ = "
+                                   "t.ID_BHP_SZKOLENIA_RODZAJ WHERE r.NAZWA = :NAZWA "
+                                   "ORDER BY t.ID_BHP_SZKOLENIA_TEMATYKA"),
+                    {{"NAZWA", text(kTrainingKinds[k])}});
+        while (q.next())
+            topics[std::size_t(k)].push_back({q.value(0), q.value(1), q.value(2).toInt(), q.value(3).toInt()});
+    }
+
+    // One periodic training per ten employees and entity (at least one, at most 200), ten
+    // participants each, and one initial training of the newest employees' instruction.
     const int ne = int(m_entityIds.size());
     for (int e = 0; e < ne; ++e) {
         std::vector<const Employee *> staff;
@@ -746,27 +768,38 @@ void Generator::trainings()
             if (emp.entity == e)
                 staff.push_back(&emp);
         const int trainings = std::clamp(int(staff.size()) / 10, 1, 200);
-        int tid = reserveKeys(QStringLiteral("BHP_SZKOLENIA"), trainings);
-        for (int t = 0; t < trainings; ++t, ++tid) {
-            const int kind = 1 + m_random.below(itemCount(kTrainingKinds) - 1);
-            const QDate from = day(-m_random.between(5, 3 * 365));
-            const QDate next = from.addYears(kind == 2 ? 6 : kind == 3 ? 5 : 3);
-            const int leader = m_personIds[std::size_t(m_random.below(int(m_personIds.size())))];
-            training.insert({tid, m_entityIds[std::size_t(e)], text(kTrainingKinds[kind]), QStringLiteral("instruktaż"),
+        int tid = reserveKeys(QStringLiteral("BHP_SZKOLENIA"), trainings + 1);
+        for (int t = 0; t <= trainings; ++t, ++tid) {
+            const int kind = t == trainings ? 0 : 1 + m_random.below(itemCount(kTrainingKinds) - 1);
+            const bool initial = kind == 0;
+            const QDate from = initial ? day(-30) : day(-m_random.between(5, 3 * 365));
+            const QVariant next = initial ? QVariant() : QVariant(from.addYears(kind == 2 ? 6 : kind == 3 ? 5 : 3));
+            const int leader =
+                initial ? m_personIds[0] : m_personIds[std::size_t(m_random.below(int(m_personIds.size())))];
+            training.insert({tid, m_entityIds[std::size_t(e)], text(kTrainingKinds[kind]),
+                             kind <= 1 ? QStringLiteral("instruktaż") : QStringLiteral("kurs"),
                              QStringLiteral("Dział BHP"), from, from.addDays(1), from.addDays(1), next,
                              text(kTowns[e].name), from.addDays(1), leader, from});
-            for (int l = 0; l < 2; ++l) {
-                const int k = (t + l) % int(m_personIds.size());
-                lecture.insert(
-                    {tid, from.addDays(l), 4, 3, 1, m_personIds[std::size_t(k)], personFirst[k], personLast[k]});
+            const std::vector<Topic> &programme = topics[std::size_t(kind)];
+            for (std::size_t l = 0; l < programme.size(); ++l) {
+                const int k = (t + int(l)) % int(m_personIds.size());
+                const Topic &topic = programme[l];
+                lecture.insert({tid, from.addDays(int(l) / 4), topic.theory + topic.practice, topic.theory,
+                                topic.practice, m_personIds[std::size_t(k)], personFirst[k], personLast[k], topic.id,
+                                topic.text});
             }
             for (int m = 0; m < 3; ++m)
                 member.insert({tid, m_personIds[std::size_t(m)], personFirst[m], personLast[m]});
             for (int k = 0; k < 10 && !staff.empty(); ++k) {
-                const Employee &emp = *staff[std::size_t(m_random.below(int(staff.size())))];
-                participant.insert({tid, QStringLiteral("%1/%2").arg(t * 10 + k + 1).arg(from.addDays(1).year()),
-                                    emp.first, emp.last, emp.birth, emp.birthPlace, text(kPositions[emp.position].name),
-                                    text(kPositions[emp.position].unit), QStringLiteral("Zaliczono"), next});
+                const Employee &emp =
+                    *staff[initial ? std::size_t(k) % staff.size() : std::size_t(m_random.below(int(staff.size())))];
+                // Certificate numbers as the training window numbers them ("   7/2011").
+                const QVariant number = initial
+                    ? QVariant()
+                    : QVariant(QStringLiteral("%1/%2").arg(t * 10 + k + 1, 4).arg(from.addDays(1).year(), 4));
+                participant.insert({tid, number, emp.first, emp.last, emp.birth, emp.birthPlace,
+                                    text(kPositions[emp.position].name), text(kPositions[emp.position].unit),
+                                    QStringLiteral("Zaliczono"), next});
             }
         }
     }

@@ -1,11 +1,19 @@
 #include "training/trainingmodule.h"
 
 #include "framework/modulecontext.h"
+#include "training/documents/frmszkolenia.h"
 
 namespace Ochronix {
 
 void registerTrainingModule(ModuleContext &context)
 {
+    context.addWindow({.name = QStringLiteral("frmSzkolenia"),
+                       .kind = ModuleEntry::Kind::MdiChild,
+                       .needsEntity = true,
+                       .reloads = ModuleEntry::Reloads::Calendar,
+                       .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
+                           return new TfrmSzkolenia(db, userID, entityID, parent);
+                       }});
     // The next BHP training of each participant of the entity's trainings, and the validity of
     // qualification training, in their places among the calendar's categories.
     context.addDeadlines(

@@ -5,7 +5,7 @@ namespace Ochronix {
 
 struct ModuleContext;
 
-/// Registers the training deadlines (participants' next BHP training, qualification training).
+/// Registers the training module window "frmSzkolenia" and the training deadlines (participants' next BHP training, qualification training).
 void registerTrainingModule(ModuleContext &context);
 
 } // namespace Ochronix
