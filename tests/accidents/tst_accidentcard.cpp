@@ -9,6 +9,7 @@
 #include "framework/choosers.h"
 #include "framework/formbuilder.h"
 #include "tests/company/companytest.h"
+#include "tests/company/drukrun.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace Ochronix;
 using namespace Ochronix::Test;
@@ -502,6 +505,59 @@ private Q_SLOTS:
         window->btnUsunOsobe1->click();
         QCOMPARE(window->edDaneSwiadka1->text(), QString());
         QCOMPARE(window->edTelefon1->text(), QString());
+    }
+
+    // The card prints on the GUS form with every code in its boxes (the text export shows the
+    // values, the XML export the boxed fields with their box counts).
+    void printedCard()
+    {
+        if (!QFile::exists(drukRunTool()))
+            QSKIP("druk-run is not built");
+        const int key = storedCard(QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("3.5"));
+        const int person = column(key, "ID_WYPADKI_PP_POSZKOD").toInt();
+        sql("UPDATE WYPADKI_PP_KARTA_STAT SET KOD_MIEJSCE_WYPADKU = '050', OPIS_MIEJSCE_WYPADKU = 'Placówki ochrony "
+            "zdrowia', KOD_CZYNN_URAZ = '1402', KOD_PRZYCZYNA_WYP2 = '103', OPIS_PRZYCZYNA_WYP2 = 'Brak nadzoru', "
+            "SKUTKI_WYPADKU = 3, KOD_OBYWATELSTWO = '1' WHERE ID_WYPADKI_PP_KARTA_STAT = :K",
+            {{"K", key}});
+        sql("UPDATE PODMIOT_GOSPODARCZY SET NIP = '5261040828' WHERE ID_PODMIOT_GOSPODARCZY = :E", {{"E", m_entity}});
+        sql("UPDATE WYPADKI_PRZY_PRACY SET DATA_ZAJSCIA = '2026-03-05' WHERE ID_WYPADKI_PRZY_PRACY = :C",
+            {{"C", m_case}});
+
+        const QString text = printedText(db(), database(), QStringLiteral("Statystyczna karta wypadku.fr3"), person);
+        QVERIFY2(text.contains(QStringLiteral("STATYSTYCZNA KARTA WYPADKU")), qPrintable(text.left(400)));
+        for (const QString &expected : {QStringLiteral("Placówki ochrony zdrowia"), QStringLiteral("Brak nadzoru"),
+                                        QStringLiteral("526-104-08-28"), QStringLiteral("05 03 2026")})
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("karta.xml"));
+        int code = 0;
+        const QString messages = runDrukRun(
+            db(), database(),
+            {QStringLiteral("--db"), database().databaseName(), QStringLiteral("--user"), database().userName(),
+             QStringLiteral("--template"),
+             qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/Statystyczna karta wypadku.fr3"),
+             QStringLiteral("--key"), QString::number(person), QStringLiteral("--export"), QStringLiteral("xml"),
+             QStringLiteral("--out"), out},
+            &code);
+        QVERIFY2(code == 0, qPrintable(messages));
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(file.readAll());
+        // Each code in a boxed field of the code's width.
+        const struct
+        {
+            const char *value;
+            int boxes;
+        } boxed[] = {{"050", 3}, {"1402", 4}, {"103", 3}, {"1", 1}, {"12", 4}, {"14", 3}, {"3", 5}, {"5", 1}};
+        for (const auto &b : boxed) {
+            const QRegularExpression field(QStringLiteral("<text [^>]*boxes=\"%1\"[^>]*>%2</text>")
+                                               .arg(b.boxes)
+                                               .arg(QRegularExpression::escape(QLatin1String(b.value))));
+            QVERIFY2(xml.contains(field), b.value);
+        }
+        // The chosen effect is ticked.
+        QVERIFY(xml.contains(QStringLiteral("checked=\"true\"")));
     }
 
     // Embedded in its injured person's window: saved with it; a card that fails its number
