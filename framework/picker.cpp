@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -26,6 +27,9 @@ namespace {
 QPushButton *pickerButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint)
 {
     auto *button = new QPushButton(caption, parent);
+    // A button without a caption shows the clearing picture instead (the hint says what it does).
+    if (caption.isEmpty())
+        button->setIcon(parent->style()->standardIcon(QStyle::SP_LineEditClearButton));
     button->setObjectName(name);
     button->setToolTip(hint);
     button->setAutoDefault(false);
