@@ -1,6 +1,7 @@
 #include "app/modules.h"
 #include "app/shell/shellmodule.h"
 
+#include "accidents/accidentsmodule.h"
 #include "company/companymodule.h"
 #include "risk/riskmodule.h"
 #include "training/trainingmodule.h"
@@ -13,6 +14,7 @@ void registerAllModules(ModuleContext &context)
     registerCompanyModule(context);
     registerRiskModule(context);
     registerTrainingModule(context);
+    registerAccidentsModule(context);
 }
 
 } // namespace Ochronix

@@ -399,6 +399,11 @@ QStringList TfrmBaseEditWindow::savedColumns() const
     return columns;
 }
 
+void TfrmBaseEditWindow::BringForward(QWidget *control)
+{
+    bringForward(control);
+}
+
 bool TfrmBaseEditWindow::ValidateForSave()
 {
     for (QWidget *control : Binding::boundControls(this)) {

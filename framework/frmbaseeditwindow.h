@@ -94,6 +94,9 @@ public:
     void ForceSetBaseInfo() { SetBaseInfo(); }
     void InitHelpLinks();
 
+    /// Shows the page that holds a control and gives it the focus (a field a message names).
+    static void BringForward(QWidget *control);
+
     /// True while LoadData fills the controls (change handlers may ignore such changes).
     bool IsLoading() const { return m_isLoading; }
 

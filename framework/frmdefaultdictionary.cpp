@@ -10,13 +10,22 @@
 namespace Ochronix {
 
 namespace {
-void addLines(QTreeWidgetItem *parent, QTreeWidget *tree, const QList<DictionaryLine> &lines)
+// Adds the lines below parent (the tree's top when null); true when any line has a note.
+bool addLines(QTreeWidgetItem *parent, QTreeWidget *tree, const QList<DictionaryLine> &lines)
 {
+    bool notes = false;
     for (const DictionaryLine &line : lines) {
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
         item->setText(0, line.text);
-        addLines(item, tree, line.children);
+        if (!line.note.isEmpty()) {
+            item->setText(1, line.note);
+            item->setToolTip(0, line.note);
+            item->setToolTip(1, line.note);
+            notes = true;
+        }
+        notes = addLines(item, tree, line.children) || notes;
     }
+    return notes;
 }
 } // namespace
 
@@ -61,7 +70,13 @@ void TfrmDefaultDictionary::SetDictionary(const QString &name, const QString &ca
     m_codeLength = codeLength;
     m_descriptionStart = descriptionStart;
     tvLines->clear();
-    addLines(nullptr, tvLines, lines);
+    const bool notes = addLines(nullptr, tvLines, lines);
+    tvLines->setColumnCount(notes ? 2 : 1);
+    if (notes) {
+        tvLines->header()->setStretchLastSection(false);
+        tvLines->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        tvLines->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    }
     tvLines->expandAll();
     lineSelected();
 }

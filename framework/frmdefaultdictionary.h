@@ -15,7 +15,9 @@
 // code's line when the tree has it. Group headings are the lines that have members
 // (children): they cannot be chosen - selecting one leaves "Kod:" and "Wartość:" as they are.
 // "OK" is enabled while "Kod:" holds a code. A double-click on a code line chooses it.
-// A dictionary that shows other texts for some codes overrides ValueOf().
+// A dictionary that shows other texts for some codes overrides ValueOf(). A line with a note
+// (a text not confirmed by the classification's source) shows the note in a second column and
+// as its tool tip; the note is never part of the chosen text.
 
 #include "framework/frmbaseeditwindow.h"
 
@@ -29,6 +31,8 @@ struct DictionaryLine
 {
     QString text;
     QList<DictionaryLine> children;
+    /// Shown beside the line ("niepotwierdzony"); empty for most lines.
+    QString note = {};
 };
 
 class TfrmDefaultDictionary : public TfrmBaseEditWindow

@@ -8,6 +8,7 @@
 // which the program calls once at start, before the main window builds its menus. The shell
 // knows no module: its menus name windows, and a name nobody registered stays disabled.
 
+#include "framework/choosers.h"
 #include "framework/deadlines.h"
 #include "framework/listcommands.h"
 #include "framework/moduleregistry.h"
@@ -22,6 +23,12 @@ struct ModuleContext
     void addWindow(const ModuleEntry &entry) { windows.add(entry); }
     void addListCommand(const ListCommand &command) { ListCommands::add(command); }
     void addDeadlines(const DeadlineCategory &category) { deadlines.add(category); }
+    /// A list or dictionary other modules' windows may choose from (choosers.h).
+    void addListChooser(const QString &name, Choosers::ListFactory factory) { Choosers::addList(name, factory); }
+    void addDictionaryChooser(const QString &name, Choosers::DictionaryFactory factory)
+    {
+        Choosers::addDictionary(name, factory);
+    }
 
     /// The program's registries.
     static ModuleContext program() { return {ModuleRegistry::instance(), DeadlineRegistry::instance()}; }

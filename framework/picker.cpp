@@ -1,10 +1,12 @@
 #include "picker.h"
+#include "choosers.h"
 #include "columnbinding.h"
 #include "formats.h"
 #include "frmbasewindow.h"
 #include "frmdefaultdictionary.h"
 
 #include "core/connection.h"
+#include "core/messageservice.h"
 #include "framework/application.h"
 
 #include <QGridLayout>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -24,6 +27,9 @@ namespace {
 QPushButton *pickerButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint)
 {
     auto *button = new QPushButton(caption, parent);
+    // A button without a caption shows the clearing picture instead (the hint says what it does).
+    if (caption.isEmpty())
+        button->setIcon(parent->style()->standardIcon(QStyle::SP_LineEditClearButton));
     button->setObjectName(name);
     button->setToolTip(hint);
     button->setAutoDefault(false);
@@ -54,12 +60,21 @@ TPicker::TPicker(const PickerSpec &spec, const QString &name, const QString &col
     const bool textValue = spec.valueIsText || bool(spec.dictionary);
     if (!textValue)
         m_value->hide();
+    if (spec.typed)
+        m_value->setReadOnly(false);
     for (int i = 0; i < spec.shown.size(); ++i) {
         auto *field = new QLineEdit(this);
         field->setObjectName(spec.shown[i].name.isEmpty() ? QStringLiteral("ed%1%2").arg(name).arg(i + 1)
                                                           : spec.shown[i].name);
-        field->setReadOnly(true);
+        field->setReadOnly(!spec.typed);
+        if (!spec.shownColumns.value(i).isEmpty())
+            Binding::bind(field, spec.shownColumns.value(i));
         m_shown << field;
+    }
+    if (spec.typed) {
+        connect(m_value, &QLineEdit::textEdited, this, &TPicker::Changed);
+        for (QLineEdit *field : std::as_const(m_shown))
+            connect(field, &QLineEdit::textEdited, this, &TPicker::Changed);
     }
     m_choose = pickerButton(this, QStringLiteral("btnWybierz") + name, spec.chooseCaption, spec.chooseHint);
     if (spec.clearButton)
@@ -146,7 +161,14 @@ void TPicker::fill(const QList<QVariant> &values)
 
 void TPicker::Refresh()
 {
+    // Shown fields bound to columns hold what was stored beside the value.
+    if (!m_spec.shownColumns.isEmpty())
+        return;
     const QVariant key = Value();
+    if (m_spec.dictionary && m_spec.dictionaryText) {
+        fill({m_spec.dictionaryText(m_value->text())});
+        return;
+    }
     if (!key.isValid() || m_spec.lookup.isEmpty() || m_spec.valueIsText || m_spec.dictionary) {
         if (!m_spec.dictionary || !key.isValid())
             fill({});
@@ -212,6 +234,16 @@ bool TPicker::Choose()
         fill(fromRow);
     Q_EMIT Changed();
     return true;
+}
+
+PickerSpec::DictionaryChooser PickerSpec::RegisteredDictionary(const QString &name)
+{
+    return [name](TfrmBaseWindow &owner) -> TfrmDefaultDictionary * {
+        TfrmDefaultDictionary *dictionary = Choosers::createDictionary(name, owner.Database(), owner.UserID(), &owner);
+        if (!dictionary)
+            messages().warning(&owner, QStringLiteral("Ten słownik nie jest dostępny."));
+        return dictionary;
+    };
 }
 
 namespace {

@@ -71,6 +71,14 @@ struct PickerSpec
     /// Instead of a list: a code-tree dictionary, opened on the current code; its chosen code
     /// is the value (a text) and its description fills the first shown field, if any.
     DictionaryChooser dictionary = {};
+    /// Columns the shown fields are bound to, one per shown field (empty: not bound). A bound
+    /// shown field is loaded and saved with the row and never refilled by a refresh (a code
+    /// and its text stored side by side).
+    QStringList shownColumns = {};
+    /// For a dictionary whose shown field is not bound: the text of a code, shown after a load.
+    std::function<QString(const QString &code)> dictionaryText = {};
+    /// Value and shown fields may also be typed in (the code field stops at its column's width).
+    bool typed = false;
     QString chooseCaption = QStringLiteral("Wybierz");
     QString chooseHint = {};
     QString clearCaption = QStringLiteral("Wyczyść");
@@ -96,6 +104,9 @@ struct PickerSpec
             return new Dictionary(owner.Database(), owner.UserID(), &owner);
         };
     }
+    /// A code-tree dictionary another module registered under a name (choosers.h); without
+    /// one, choosing says that the dictionary is not available.
+    static DictionaryChooser RegisteredDictionary(const QString &name);
 };
 
 class TPicker : public QWidget

@@ -1,5 +1,6 @@
 // The declarative edit forms: the builder, coded choices and the one picker shape.
 
+#include "framework/choosers.h"
 #include "framework/codedchoice.h"
 #include "framework/columnbinding.h"
 #include "framework/fields.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Ochronix;
 using namespace Ochronix::Test;
@@ -385,6 +387,82 @@ private Q_SLOTS:
         QCOMPARE(startedWith, QStringLiteral("9"));
         QCOMPARE(picker->Value(), QVariant(QStringLiteral("1")));
         QCOMPARE(picker->Shown(0)->text(), QStringLiteral("osoba prawna"));
+    }
+
+    // A code and its text stored side by side: both typeable, both bound, the text never
+    // refilled by a load; a dictionary registered by name; unconfirmed lines carry their note.
+    void pickerStoringCodeAndText()
+    {
+        sql(QStringLiteral("CREATE TABLE TEST_KARTA (ID_TEST_KARTA INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(2), "
+                           "OPIS VARCHAR(60))"));
+        sql(QStringLiteral("CREATE SEQUENCE GEN_ID_TEST_KARTA"));
+        Choosers::addDictionary(
+            QStringLiteral("frmSlownikTestowy"), [](Connection &database, int userID, QWidget *parent) {
+                auto *d = new TfrmDefaultDictionary(database, userID, parent);
+                d->SetDictionary(QStringLiteral("frmSlownikTestowy"), QStringLiteral("Słownik"), 2, 6,
+                                 {{QStringLiteral("Grupa"),
+                                   {{QStringLiteral("11 - pierwszy"), {}},
+                                    {QStringLiteral("12 - drugi"), {}, QStringLiteral("niepotwierdzony")}}}});
+                return d;
+            });
+        const PickerSpec spec{.lookup = {},
+                              .chooser = {},
+                              .shown = {{QStringLiteral("Opis:")}},
+                              .dictionary = PickerSpec::RegisteredDictionary(QStringLiteral("frmSlownikTestowy")),
+                              .shownColumns = {QStringLiteral("OPIS")},
+                              .typed = true};
+        const PickerSpec missing{
+            .lookup = {}, .chooser = {}, .dictionary = PickerSpec::RegisteredDictionary(QStringLiteral("frmNieMa"))};
+        TfrmBaseEditWindow window(db(), 1);
+        window.SetTableName(QStringLiteral("TEST_KARTA"));
+        FormBuilder form(&window);
+        auto *picker = form.Add<TPicker>({.name = "edKod",
+                                          .column = "KOD",
+                                          .caption = QStringLiteral("Kod:"),
+                                          .kind = FieldKind::Picker,
+                                          .picker = &spec});
+        auto *other = form.Add<TPicker>(
+            {.name = "edInny", .caption = QStringLiteral("Inny:"), .kind = FieldKind::Picker, .picker = &missing});
+        window.show();
+        QVERIFY(!picker->ValueField()->isReadOnly());
+        QVERIFY(!picker->Shown(0)->isReadOnly());
+        QCOMPARE(picker->ValueField()->maxLength(), 2);
+
+        bool marked = false;
+        whenModal<TfrmDefaultDictionary>([&](TfrmDefaultDictionary *d) {
+            marked = d->tvLines->columnCount() == 2
+                && d->tvLines->topLevelItem(0)->child(1)->text(1) == QLatin1String("niepotwierdzony");
+            d->tvLines->setCurrentItem(d->tvLines->topLevelItem(0)); // a heading: nothing changes
+            d->SetCode(QStringLiteral("12"));
+            d->btnOK->click();
+        });
+        QVERIFY(picker->Choose());
+        QVERIFY(marked);
+        QCOMPARE(picker->Shown(0)->text(), QStringLiteral("drugi"));
+        picker->Shown(0)->setText(QStringLiteral("drugi, poprawiony"));
+        window.btnOK->click();
+        const int key = window.IndexID();
+        QCOMPARE(
+            scalar(QStringLiteral("SELECT OPIS FROM TEST_KARTA WHERE ID_TEST_KARTA = :K"), {{"K", key}}).toString(),
+            QStringLiteral("drugi, poprawiony"));
+
+        TfrmBaseEditWindow again(db(), 1);
+        again.SetTableName(QStringLiteral("TEST_KARTA"));
+        FormBuilder againForm(&again);
+        auto *loaded = againForm.Add<TPicker>({.name = "edKod",
+                                               .column = "KOD",
+                                               .caption = QStringLiteral("Kod:"),
+                                               .kind = FieldKind::Picker,
+                                               .picker = &spec});
+        again.SetIndexID(key);
+        again.show();
+        QCOMPARE(loaded->ValueField()->text(), QStringLiteral("12"));
+        QCOMPARE(loaded->Shown(0)->text(), QStringLiteral("drugi, poprawiony"));
+
+        // A dictionary nobody registered: a message, nothing chosen.
+        QVERIFY(!other->Choose());
+        QCOMPARE(msgs().lastText(), QStringLiteral("Ten słownik nie jest dostępny."));
+        Choosers::clear();
     }
 };
 
