@@ -1,5 +1,6 @@
 #include "company/entities/entitymodules.h"
 #include "company/structure/frmstrukturazakladu.h"
+#include "company/entities/frmslownikiformy.h"
 #include "company/entities/frmzaklady.h"
 
 #include "framework/modulecontext.h"
@@ -21,6 +22,11 @@ void registerEntityModules(ModuleContext &context)
                        .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
                            return new TfrmZaklady(db, userID, entityID, parent);
                        }});
+    // The ownership forms, chosen also outside the entity windows (the accident card).
+    context.addDictionaryChooser(QStringLiteral("frmSlownikFormaWlasnosci"),
+                                 [](Connection &db, int userID, QWidget *parent) -> TfrmDefaultDictionary * {
+                                     return new TfrmSlownikFormaWlasnosci(db, userID, parent);
+                                 });
 }
 
 } // namespace Ochronix
