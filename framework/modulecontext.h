@@ -10,6 +10,7 @@
 
 #include "framework/deadlines.h"
 #include "framework/listcommands.h"
+#include "framework/listwindows.h"
 #include "framework/moduleregistry.h"
 
 namespace Ochronix {
@@ -21,6 +22,11 @@ struct ModuleContext
 
     void addWindow(const ModuleEntry &entry) { windows.add(entry); }
     void addListCommand(const ListCommand &command) { ListCommands::add(command); }
+    /// Offers a list window to other modules for choosing or embedding (listwindows.h).
+    void addListWindow(const QString &name, ListWindows::Factory factory)
+    {
+        ListWindows::add(name, std::move(factory));
+    }
     void addDeadlines(const DeadlineCategory &category) { deadlines.add(category); }
 
     /// The program's registries.

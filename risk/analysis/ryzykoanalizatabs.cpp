@@ -148,6 +148,7 @@ QStringList TRyzykoAnalizaTabs::HazardNames() const
 void TRyzykoAnalizaTabs::Save(int assessment)
 {
     m_assessment = assessment;
+    m_saved.clear();
     for (const Tab &tab : std::as_const(m_tabs)) {
         if (tab.removed) {
             if (tab.window->IndexID() > 0)
@@ -157,10 +158,65 @@ void TRyzykoAnalizaTabs::Save(int assessment)
                     {{"ID_ZAW_RYZYKO_ANALIZA", tab.window->IndexID()}});
             continue;
         }
-        tab.window->SetForeignKeyValue(assessment);
-        if (!tab.window->ForceSaveData())
-            throw DatabaseError(QStringLiteral("Nie zapisano zagrożenia „%1”.").arg(tab.window->edCzynnik->text()));
+        m_saved << tab.window;
+        tab.window->SavePart(assessment);
     }
+}
+
+QString TRyzykoAnalizaTabs::PartCaption() const
+{
+    return QStringLiteral("Analiza ryzyka zawodowego");
+}
+
+void TRyzykoAnalizaTabs::SavePart(const QVariant &parentKey)
+{
+    Save(parentKey.toInt());
+}
+
+void TRyzykoAnalizaTabs::SaveRolledBack()
+{
+    for (TfrmRyzykoAnalizaEdit *window : std::as_const(m_saved))
+        window->SaveRolledBack();
+    m_saved.clear();
+}
+
+void TRyzykoAnalizaTabs::SaveCommitted()
+{
+    m_saved.clear();
+    for (const Tab &tab : std::as_const(m_tabs))
+        if (tab.removed)
+            tab.window->SetIndexID(0); // its row is gone
+}
+
+void TRyzykoAnalizaTabs::RemoveMadeFrom(const QList<int> &factorKeys)
+{
+    for (const int factor : factorKeys) {
+        QSqlQuery q = execSql(m_owner->Database(),
+                              QStringLiteral("SELECT ID_ZAW_RYZYKO_ANALIZA FROM ZAW_RYZYKO_ANALIZA "
+                                             "WHERE ID_ZAW_RYZYKO_POMIAR = :ID_ZAW_RYZYKO_POMIAR"),
+                              {{"ID_ZAW_RYZYKO_POMIAR", factor}});
+        while (q.next())
+            for (int i = 0; i < m_tabs.size(); ++i)
+                if (!m_tabs[i].removed && m_tabs[i].window->IndexID() == q.value(0).toInt()) {
+                    m_tabs[i].removed = true;
+                    pcZagrozenia->setTabVisible(i, false);
+                }
+    }
+    updateButtons();
+}
+
+void TRyzykoAnalizaTabs::ForgetKeys()
+{
+    for (const Tab &tab : std::as_const(m_tabs))
+        tab.window->SetIndexID(0);
+}
+
+QList<TfrmRyzykoAnalizaEdit *> TRyzykoAnalizaTabs::AllHazards() const
+{
+    QList<TfrmRyzykoAnalizaEdit *> windows;
+    for (const Tab &tab : m_tabs)
+        windows << tab.window;
+    return windows;
 }
 
 Risk::SyncReport TRyzykoAnalizaTabs::Synchronise(int assessment, Risk::AnalysisMatch match)

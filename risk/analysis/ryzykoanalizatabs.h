@@ -13,6 +13,8 @@
 
 #include "risk/methods/measurementsync.h"
 
+#include "framework/savepart.h"
+
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -25,7 +27,9 @@ namespace Ochronix {
 class TfrmBaseWindow;
 class TfrmRyzykoAnalizaEdit;
 
-class TRyzykoAnalizaTabs : public QWidget
+class TRyzykoAnalizaTabs
+    : public QWidget
+    , public TSavePart
 {
     Q_OBJECT
 public:
@@ -42,6 +46,12 @@ public:
     TfrmRyzykoAnalizaEdit *AddHazard();
     /// "Usuń wybrane zagrożenie": hides the selected tab; its row goes at the next save.
     void RemoveSelected();
+    /// Hides the tabs of the analyses made from these measured factors (removed with them).
+    void RemoveMadeFrom(const QList<int> &factorKeys);
+    /// Makes every hazard a new row (a copy of the assessment).
+    void ForgetKeys();
+    /// Every hazard window, removed ones included, in tab order.
+    QList<TfrmRyzykoAnalizaEdit *> AllHazards() const;
 
     /// The hazard windows of the tabs not removed, in tab order.
     QList<TfrmRyzykoAnalizaEdit *> Hazards() const;
@@ -51,6 +61,12 @@ public:
     /// Saves every hazard under the assessment and deletes the rows of removed tabs, inside the
     /// caller's transaction; throws DatabaseError.
     void Save(int assessment);
+
+    // The hazards as a part of the assessment's save.
+    QString PartCaption() const override;
+    void SavePart(const QVariant &parentKey) override;
+    void SaveRolledBack() override;
+    void SaveCommitted() override;
 
     /// Makes the assessment's measured factors hazards and rebuilds the tabs from the database.
     /// Throws DatabaseError, having written nothing.
@@ -75,6 +91,7 @@ private:
     int m_method = 0;
     int m_assessment = 0;
     QList<Tab> m_tabs;
+    QList<TfrmRyzykoAnalizaEdit *> m_saved; // windows written by the running save
 };
 
 } // namespace Ochronix
