@@ -631,7 +631,7 @@ void TfrmRyzykoZawodoweOcenaEdit::RefreshPosition()
         QStringList text;
         for (const auto &[caption, column] : lines)
             text << QString::fromUtf8(caption) + valueText(value(column));
-        memOpisWarunkow->setPlainText(text.join(QStringLiteral("\r\n")));
+        memOpisWarunkow->setPlainText(text.join(QLatin1Char('\n')));
     }
 }
 

@@ -16,8 +16,11 @@
 
 #include "framework/fields.h"
 #include "tests/company/companytest.h"
+#include "tests/company/drukrun.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -148,13 +151,13 @@ private Q_SLOTS:
         QCOMPARE(blobText(scalar("SELECT LOKALIZACJA FROM ZAW_RYZYKO WHERE ID_ZAW_RYZYKO = :R", {{"R", r}})),
                  QStringLiteral("Hala B, stanowisko 4"));
         QVERIFY(blobText(scalar("SELECT OPIS_WARUNKOW FROM ZAW_RYZYKO WHERE ID_ZAW_RYZYKO = :R", {{"R", r}}))
-                    .startsWith(QStringLiteral("Zadania: Obróbka drewna\r\nOpis procesu produkcji: ")));
+                    .startsWith(QStringLiteral("Zadania: Obróbka drewna\nOpis procesu produkcji: ")));
 
         auto w = open(r);
         QCOMPARE(tabTexts(w->tabsZespol->pcTabs),
                  (QStringList{"Przewodniczący", "1 - Jan Kowalski", "2 - Piotr Zając"}));
         QCOMPARE(tabTexts(w->tabsPracownicy->pcTabs), (QStringList{"1-Nowak Marek", "2-Lis "}));
-        QCOMPARE(tabTexts(w->tabsCzynniki->pcTabs), (QStringList{"1 - Hałas", "2 - Pyły drewna "}));
+        QCOMPARE(tabTexts(w->tabsCzynniki->pcTabs), (QStringList{"1 - Hałas", "2 - Pyły drewna twardego"}));
         QCOMPARE(w->tabsCzynniki->Tabs().at(1).windows.size(), 2);
         QCOMPARE(static_cast<TfrmRyzykoPomiarEdit *>(w->tabsCzynniki->Tabs().at(1).windows.at(1))->Result(),
                  QStringLiteral("0,5"));
@@ -239,13 +242,14 @@ private Q_SLOTS:
         }
     }
 
-    // A copy that fails half-way (here when the hazards are linked) leaves nothing; the window
+    // A copy that fails half-way (here when the factors become hazards) leaves nothing; the window
     // keeps its assessment and the copy can be tried again.
     void copyFailureLeavesNothing()
     {
         const int r = completeAssessment();
         sql("CREATE EXCEPTION E_TEST_KOPIA 'kopia przerwana'");
-        sql("CREATE TRIGGER T_TEST_KOPIA FOR ZAW_RYZYKO_ANALIZA BEFORE UPDATE AS BEGIN EXCEPTION E_TEST_KOPIA; END");
+        sql("CREATE TRIGGER T_TEST_KOPIA FOR ZAW_RYZYKO_ANALIZA BEFORE INSERT OR UPDATE AS BEGIN "
+            "IF (NEW.ID_ZAW_RYZYKO_POMIAR IS NOT NULL) THEN EXCEPTION E_TEST_KOPIA; END");
         QMap<QString, int> before;
         for (const QString &table : subTables + QStringList{"ZAW_RYZYKO"})
             before.insert(table, total(table));
@@ -369,7 +373,7 @@ private Q_SLOTS:
             sql("INSERT INTO ZAW_RYZYKO_ANALIZA (ID_ZAW_RYZYKO, CZYNNIK) VALUES (:R, :N)",
                 {{"R", r}, {"N", QString::fromUtf8(hazard)}});
         auto w = open(r);
-        QCOMPARE(tabTexts(w->tabsCzynniki->pcTabs), (QStringList{"1 - Pyłowy czynnik ", "2 - Dichlorodifluorometan"}));
+        QCOMPARE(tabTexts(w->tabsCzynniki->pcTabs), (QStringList{"1 - Pyłowy czynnik ", "2 - Dichlorodifluorometa"}));
         QCOMPARE(w->tabsCzynniki->AddFactor(FactorType::Vibration).size(), 1);
         QCOMPARE(w->tabsCzynniki->pcTabs->tabText(2), QStringLiteral("3 - czynnik fizyczny - drgania"));
 
@@ -379,6 +383,30 @@ private Q_SLOTS:
         QVERIFY(w->btnUsunDzialanie->isEnabled());
         w->btnUsunDzialanie->click();
         QCOMPARE(w->OfferedHazards(), (QStringList{"Hałas", "Upadek z wysokości"}));
+    }
+
+    // The card printed through the print library holds the assessment, its team, workers, the
+    // texts, the measured factors, the hazards with their risk and the action plan.
+    void printedCard()
+    {
+        if (!QFile::exists(drukRunTool()))
+            QSKIP("druk-run is not built");
+        const int r = completeAssessment();
+        {
+            auto w = open(r);
+            w->PageControl()->setCurrentWidget(w->tsAnaliza);
+        }
+        const QString text = printedText(db(), database(), TfrmRyzykoZawodoweOcenaEdit::TemplateName, r);
+        for (const QString &expected :
+             {QStringLiteral("KARTA OCENY RYZYKA ZAWODOWEGO"), QStringLiteral("Nr karty: 7/2026"),
+              QStringLiteral("Stolarz 2026"), QStringLiteral("Tartak"), QStringLiteral("PN-N-18002"),
+              QStringLiteral("Anna Wiśniewska"), QStringLiteral("1. Jan Kowalski"), QStringLiteral("Nowak Marek"),
+              QStringLiteral("Cel opracowania:"), QStringLiteral("Hałas"), QStringLiteral("pył respirabilny"),
+              QStringLiteral("Upadek z wysokości"), QStringLiteral("Barierki"), QStringLiteral("duże"),
+              QStringLiteral("Stolarz"), QStringLiteral("Hala B, stanowisko 4"), QStringLiteral("Strona 1 z ")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+        QVERIFY(printedText(db(), database(), TfrmRyzykoZawodoweOcenaEdit::TemplateName, r + 100)
+                    .contains(QStringLiteral("Nie znaleziono oceny ryzyka zawodowego")));
     }
 
     // The module window embeds the assessment list, which lists the entity's assessments only.
