@@ -14,6 +14,7 @@
 #include "risk/measurements/frmryzykopomiaredit.h"
 #include "risk/methods/measuredlevel.h"
 
+#include "db/demodata.h"
 #include "framework/fields.h"
 #include "tests/company/companytest.h"
 #include "tests/company/drukrun.h"
@@ -407,6 +408,28 @@ private Q_SLOTS:
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
         QVERIFY(printedText(db(), database(), TfrmRyzykoZawodoweOcenaEdit::TemplateName, r + 100)
                     .contains(QStringLiteral("Nie znaleziono oceny ryzyka zawodowego")));
+    }
+
+    // The demonstration assessments open with their rows on tabs (the dust pair on one), and
+    // the one under PN-N-18002 makes its measured factors hazards.
+    void demonstrationData()
+    {
+        Db::DemoOptions options;
+        options.employees = 20;
+        Db::fillDemoData(db(), options);
+        QSqlQuery q = sql("SELECT ID_ZAW_RYZYKO, ID_PODMIOT_GOSPODARCZY FROM ZAW_RYZYKO WHERE METODA = 1 "
+                          "ORDER BY ID_ZAW_RYZYKO");
+        QVERIFY(q.next());
+        const int r = q.value(0).toInt();
+        m_entity = q.value(1).toInt();
+        auto w = open(r);
+        QCOMPARE(w->tabsCzynniki->Tabs().size(), 5);
+        QCOMPARE(w->tabsCzynniki->Tabs().at(4).windows.size(), 2);
+        QCOMPARE(w->tabsZespol->Tabs().size(), 2);
+        QVERIFY(!w->reWstep[5]->toPlainText().isEmpty());
+        const int before = w->tabsAnaliza->Hazards().size();
+        w->PageControl()->setCurrentWidget(w->tsAnaliza);
+        QCOMPARE(w->tabsAnaliza->Hazards().size(), before + 6);
     }
 
     // The module window embeds the assessment list, which lists the entity's assessments only.
