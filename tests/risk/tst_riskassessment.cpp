@@ -16,6 +16,7 @@
 
 #include "db/demodata.h"
 #include "framework/fields.h"
+#include "framework/listwindows.h"
 #include "tests/company/companytest.h"
 #include "tests/company/drukrun.h"
 
@@ -430,6 +431,54 @@ private Q_SLOTS:
         const int before = w->tabsAnaliza->Hazards().size();
         w->PageControl()->setCurrentWidget(w->tsAnaliza);
         QCOMPARE(w->tabsAnaliza->Hazards().size(), before + 6);
+    }
+
+    // The position and the worker are chosen from the lists another module offers by name, for
+    // the assessment's entity; without such a list the choose buttons are disabled.
+    void choosingFromOfferedLists()
+    {
+        const int p = position();
+        insertNamed(db(), QStringLiteral("STANOWISKO"), insertEntity(db(), QStringLiteral("Obcy")),
+                    QStringLiteral("Obce"));
+        const int employee = insertEmployee(db(), m_entity, QStringLiteral("Wójcik"));
+        sql("UPDATE PRACOWNIK SET IMIE = 'Ewa' WHERE ID_PRACOWNIK = :K", {{"K", employee}});
+        {
+            auto w = open();
+            QVERIFY(!w->pickStanowisko->ChooseButton()->isEnabled());
+            QVERIFY(!w->AddWorker()->btnWybierz->isEnabled());
+        }
+        auto offer = [](const QString &name, const QString &query) {
+            ListWindows::add(name,
+                             [query](Connection &database, int userID, int entityID, TModeType mode,
+                                     QWidget *parent) -> TfrmBaseGridWindow * {
+                                 auto *list = new TfrmBaseGridWindow(database, userID, mode, parent);
+                                 list->SetListQuery(query);
+                                 list->SetListParam(QStringLiteral("E"), entityID);
+                                 return list;
+                             });
+        };
+        offer(QStringLiteral("frmStanowisko"),
+              QStringLiteral("SELECT ID_STANOWISKO, NAZWA FROM STANOWISKO WHERE ID_PODMIOT_GOSPODARCZY = :E"));
+        offer(QStringLiteral("frmPracownik"),
+              QStringLiteral("SELECT ID_PRACOWNIK, IMIE, NAZWISKO FROM PRACOWNIK WHERE ID_PODMIOT_GOSPODARCZY = :E"));
+        auto w = open();
+        int rows = 0;
+        onModal<TfrmBaseGridWindow>([&rows](TfrmBaseGridWindow *list) {
+            rows = list->RowCount();
+            QVERIFY(list->Locate(QStringLiteral("NAZWA"), QStringLiteral("Stolarz")));
+            list->actSelect->trigger();
+        });
+        QVERIFY(w->pickStanowisko->Choose());
+        QCOMPARE(rows, 1);
+        QCOMPARE(w->pickStanowisko->Value().toInt(), p);
+        QCOMPARE(w->memLokalizacja->toPlainText(), QStringLiteral("Hala B, stanowisko 4"));
+        TfrmRyzykoPracownikEdit *worker = w->AddWorker();
+        worker->edImie->setText(QStringLiteral("X"));
+        onModal<TfrmBaseGridWindow>([](TfrmBaseGridWindow *list) { list->actSelect->trigger(); });
+        worker->btnWybierz->click();
+        QCOMPARE(worker->edImie->text(), QStringLiteral("Ewa"));
+        QCOMPARE(worker->edNazwisko->text(), QStringLiteral("Wójcik"));
+        ListWindows::clear();
     }
 
     // The module window embeds the assessment list, which lists the entity's assessments only.
