@@ -5,6 +5,7 @@
 #include "company/employees/frmpracownik.h"
 #include "company/energy/frmwydatekenerg.h"
 #include "company/structure/frmstanowisko.h"
+#include "framework/modulecontext.h"
 #include "risk/riskmodule.h"
 #include "training/trainingmodule.h"
 
