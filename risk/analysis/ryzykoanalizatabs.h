@@ -5,7 +5,8 @@
 //
 // Tabs are made when the page is loaded, in the order the database returns the rows, captioned
 // with their number and the hazard's name ("2 - Hałas"; a new one "Nowe zagrożenie"); captions
-// are not updated afterwards. Removing a tab only hides it: its row is deleted at the next save,
+// are not updated afterwards. A stored hazard's window is made when its tab is first shown (or
+// the window is asked for): a tab never shown keeps its row as it is stored. Removing a tab only hides it: its row is deleted at the next save,
 // and Cancel keeps it. The method of the assessment applies to every tab (SetMethod).
 //
 // Synchronise makes the measured factors of the assessment hazards (measurementsync.h) and
@@ -51,10 +52,10 @@ public:
     /// Makes every hazard a new row (a copy of the assessment).
     void ForgetKeys();
     /// Every hazard window, removed ones included, in tab order.
-    QList<TfrmRyzykoAnalizaEdit *> AllHazards() const;
+    QList<TfrmRyzykoAnalizaEdit *> AllHazards();
 
     /// The hazard windows of the tabs not removed, in tab order.
-    QList<TfrmRyzykoAnalizaEdit *> Hazards() const;
+    QList<TfrmRyzykoAnalizaEdit *> Hazards();
     /// The hazards typed on the tabs not removed, in tab order.
     QStringList HazardNames() const;
 
@@ -77,15 +78,21 @@ public:
     QPushButton *btnUsunZagrozenie = nullptr;
 
 private:
-    TfrmRyzykoAnalizaEdit *addTab(int assessment, int key, const QString &namePart);
-    void clear();
-    void updateButtons();
-
     struct Tab
     {
-        TfrmRyzykoAnalizaEdit *window;
+        QWidget *page = nullptr;
+        TfrmRyzykoAnalizaEdit *window = nullptr; // made on first need
+        int key = 0; // the stored row (0: new)
+        QString name; // the stored hazard
         bool removed = false;
     };
+
+    Tab &addTab(int assessment, int key, const QString &name, const QString &namePart);
+    /// The tab's window, made and loaded when it is first needed.
+    TfrmRyzykoAnalizaEdit *windowOf(Tab &tab);
+    int keyOf(const Tab &tab) const;
+    void clear();
+    void updateButtons();
 
     TfrmBaseWindow *m_owner;
     int m_method = 0;
