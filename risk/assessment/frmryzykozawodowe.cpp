@@ -2,6 +2,7 @@
 
 #include "risk/assessment/frmryzykozawodoweocena.h"
 
+#include "framework/frmbasegridwindow.h"
 #include "framework/listwindows.h"
 
 #include <QLabel>
@@ -42,6 +43,13 @@ TfrmRyzykoZawodowe::TfrmRyzykoZawodowe(Connection &database, int userID, int ent
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pcMain);
+    // A page shown again shows what other windows changed meanwhile.
+    connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 0)
+            frmOcena->RefreshData();
+        else if (frmWydatekEnerg)
+            frmWydatekEnerg->RefreshData();
+    });
 }
 
 } // namespace Ochronix

@@ -492,7 +492,6 @@ private Q_SLOTS:
         module.show();
         QCOMPARE(module.pcMain->tabText(0), QStringLiteral("Ocena ryzyka zawodowego"));
         QCOMPARE(module.pcMain->tabText(1), QStringLiteral("Wydatek energetyczny"));
-        module.frmOcena->RefreshData();
         QCOMPARE(shownValues(*module.frmOcena, QStringLiteral("NAZWA_OCENY")), QStringList{"Stolarz 2026"});
     }
 };
