@@ -17,6 +17,7 @@
 #include "db/demodata.h"
 #include "framework/fields.h"
 #include "framework/listwindows.h"
+#include "framework/printlibrary.h"
 #include "tests/company/companytest.h"
 #include "tests/company/drukrun.h"
 
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -181,6 +183,11 @@ private Q_SLOTS:
         again->btnUsunPracownika->click();
         again.reset(); // closed without saving
         QCOMPARE(count("ZAW_RYZYKO_WORKER", r), 2);
+        auto third = open(r); // a member added and removed before saving writes nothing
+        third->AddMember()->edCzlonek->setText(QStringLiteral("Nikt"));
+        third->btnUsunCzlonka->click();
+        third->btnOK->click();
+        QCOMPARE(count("ZAW_RYZYKO_ZESPOL", r), 1);
     }
 
     // The copy: a new assessment with new rows, the source untouched (a tab removed before the
@@ -479,6 +486,21 @@ private Q_SLOTS:
         QCOMPARE(worker->edImie->text(), QStringLiteral("Ewa"));
         QCOMPARE(worker->edNazwisko->text(), QStringLiteral("Wójcik"));
         ListWindows::clear();
+    }
+
+    // Printing saves first; a print library that cannot be loaded is reported, not passed over.
+    void printWithoutLibrary()
+    {
+        QTemporaryDir empty;
+        PrintLibrary::setFolder(empty.path());
+        auto w = open();
+        w->edNazwaOceny->setText(QStringLiteral("Do druku"));
+        w->btnDrukuj->click();
+        QVERIFY(w->IndexID() > 0);
+        QCOMPARE(
+            scalar("SELECT NAZWA_OCENY FROM ZAW_RYZYKO WHERE ID_ZAW_RYZYKO = :R", {{"R", w->IndexID()}}).toString(),
+            QStringLiteral("Do druku"));
+        QVERIFY(msgs().lastText().contains(QStringLiteral("biblioteka wydruków nie jest dostępna")));
     }
 
     // The module window embeds the assessment list, which lists the entity's assessments only.
