@@ -910,14 +910,33 @@ void Generator::risk()
                 hazard.insert({id, text(hazards[(k + h) % itemCount(hazards)]), chosen.s, chosen.e, chosen.p,
                                chosen.risk, chosen.risk > 0 ? chosen.risk - 1 : 0});
             }
-            if (method == 1)
+            if (method == 1) {
                 for (const auto &factor : factors)
                     measured.insert(
                         {id, text(factor[0]), QString::fromLatin1(factor[1]), text(factor[2]), text(factor[3])});
+                // A dust pair: total and respirable dust with one pairing stamp (the time it was made).
+                const QString stamp = when.toString(QStringLiteral("yyyyMMdd"))
+                    + QStringLiteral("100000%1").arg(e, 3, 10, QLatin1Char('0'));
+                measured.insert({id, QStringLiteral("Pyły drewna twardego"),
+                                 QStringLiteral("TYP_PYL_CALKOWITY") + stamp, QStringLiteral("0,4"),
+                                 QStringLiteral("0,8")});
+                measured.insert({id, QStringLiteral("Pyły drewna twardego"),
+                                 QStringLiteral("TYP_PYL_RESPRABILNY") + stamp, QStringLiteral("0,2"),
+                                 QStringLiteral("0,4")});
+            }
             action.insert({id, text(hazards[k % itemCount(hazards)]), day(m_random.between(10, 180)),
                            QStringLiteral("Kierownik produkcji")});
         }
     }
+    // The texts an assessment starts with, and the description of its method.
+    execSql(m_connection,
+            QStringLiteral("UPDATE ZAW_RYZYKO r SET WSTEP_1 = (SELECT RYZYKO_WSTEP1 FROM CONSTANTY WHERE ID = 1), "
+                           "WSTEP_2 = (SELECT RYZYKO_WSTEP2 FROM CONSTANTY WHERE ID = 1), "
+                           "WSTEP_3 = (SELECT RYZYKO_WSTEP3 FROM CONSTANTY WHERE ID = 1), "
+                           "WSTEP_4 = (SELECT RYZYKO_WSTEP4 FROM CONSTANTY WHERE ID = 1), "
+                           "WSTEP_5 = (SELECT RYZYKO_WSTEP5 FROM CONSTANTY WHERE ID = 1), "
+                           "WSTEP_6 = (SELECT CASE r.METODA WHEN 1 THEN RYZYKO_WSTEP6PNN WHEN 2 THEN RYZYKO_WSTEP6PHA "
+                           "ELSE RYZYKO_WSTEP6RISK END FROM CONSTANTY WHERE ID = 1)"));
     count(assessment);
     count(team);
     count(worker);

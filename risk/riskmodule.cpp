@@ -1,16 +1,21 @@
 #include "risk/riskmodule.h"
 
+#include "risk/assessment/frmryzykozawodowe.h"
+
 #include "framework/modulecontext.h"
 
 namespace Ochronix {
 
 void registerRiskModule(ModuleContext &context)
 {
-    // The risk windows built so far open from other risk windows only: the hazard dictionary
-    // from a hazard analysis, the list of factors with exposure limits from a measured factor.
-    // The module window "frmRyzykoZawodowe" (menu "Moduły", Ctrl+R), which holds the assessments,
-    // registers here with the assessment windows.
-    Q_UNUSED(context);
+    // "Ryzyko zawodowe" (menu "Moduły", Ctrl+R): the assessments of the current entity. The
+    // hazard dictionary and the list of factors with exposure limits open from the assessment.
+    context.addWindow({.name = QStringLiteral("frmRyzykoZawodowe"),
+                       .kind = ModuleEntry::Kind::MdiChild,
+                       .needsEntity = true,
+                       .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
+                           return new TfrmRyzykoZawodowe(db, userID, entityID, parent);
+                       }});
 }
 
 } // namespace Ochronix

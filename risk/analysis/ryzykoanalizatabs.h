@@ -5,13 +5,16 @@
 //
 // Tabs are made when the page is loaded, in the order the database returns the rows, captioned
 // with their number and the hazard's name ("2 - Hałas"; a new one "Nowe zagrożenie"); captions
-// are not updated afterwards. Removing a tab only hides it: its row is deleted at the next save,
+// are not updated afterwards. A stored hazard's window is made when its tab is first shown (or
+// the window is asked for): a tab never shown keeps its row as it is stored. Removing a tab only hides it: its row is deleted at the next save,
 // and Cancel keeps it. The method of the assessment applies to every tab (SetMethod).
 //
 // Synchronise makes the measured factors of the assessment hazards (measurementsync.h) and
 // rebuilds the tabs from the database, so that they show the factors' levels and texts.
 
 #include "risk/methods/measurementsync.h"
+
+#include "framework/savepart.h"
 
 #include <QList>
 #include <QStringList>
@@ -25,7 +28,9 @@ namespace Ochronix {
 class TfrmBaseWindow;
 class TfrmRyzykoAnalizaEdit;
 
-class TRyzykoAnalizaTabs : public QWidget
+class TRyzykoAnalizaTabs
+    : public QWidget
+    , public TSavePart
 {
     Q_OBJECT
 public:
@@ -42,15 +47,27 @@ public:
     TfrmRyzykoAnalizaEdit *AddHazard();
     /// "Usuń wybrane zagrożenie": hides the selected tab; its row goes at the next save.
     void RemoveSelected();
+    /// Hides the tabs of the analyses made from these measured factors (removed with them).
+    void RemoveMadeFrom(const QList<int> &factorKeys);
+    /// Makes every hazard a new row (a copy of the assessment).
+    void ForgetKeys();
+    /// Every hazard window, removed ones included, in tab order.
+    QList<TfrmRyzykoAnalizaEdit *> AllHazards();
 
     /// The hazard windows of the tabs not removed, in tab order.
-    QList<TfrmRyzykoAnalizaEdit *> Hazards() const;
+    QList<TfrmRyzykoAnalizaEdit *> Hazards();
     /// The hazards typed on the tabs not removed, in tab order.
     QStringList HazardNames() const;
 
     /// Saves every hazard under the assessment and deletes the rows of removed tabs, inside the
     /// caller's transaction; throws DatabaseError.
     void Save(int assessment);
+
+    // The hazards as a part of the assessment's save.
+    QString PartCaption() const override;
+    void SavePart(const QVariant &parentKey) override;
+    void SaveRolledBack() override;
+    void SaveCommitted() override;
 
     /// Makes the assessment's measured factors hazards and rebuilds the tabs from the database.
     /// Throws DatabaseError, having written nothing.
@@ -61,20 +78,27 @@ public:
     QPushButton *btnUsunZagrozenie = nullptr;
 
 private:
-    TfrmRyzykoAnalizaEdit *addTab(int assessment, int key, const QString &namePart);
-    void clear();
-    void updateButtons();
-
     struct Tab
     {
-        TfrmRyzykoAnalizaEdit *window;
+        QWidget *page = nullptr;
+        TfrmRyzykoAnalizaEdit *window = nullptr; // made on first need
+        int key = 0; // the stored row (0: new)
+        QString name; // the stored hazard
         bool removed = false;
     };
+
+    Tab &addTab(int assessment, int key, const QString &name, const QString &namePart);
+    /// The tab's window, made and loaded when it is first needed.
+    TfrmRyzykoAnalizaEdit *windowOf(Tab &tab);
+    int keyOf(const Tab &tab) const;
+    void clear();
+    void updateButtons();
 
     TfrmBaseWindow *m_owner;
     int m_method = 0;
     int m_assessment = 0;
     QList<Tab> m_tabs;
+    QList<TfrmRyzykoAnalizaEdit *> m_saved; // windows written by the running save
 };
 
 } // namespace Ochronix

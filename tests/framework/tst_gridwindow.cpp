@@ -5,6 +5,7 @@
 #include "framework/frmbaseeditwindow.h"
 #include "framework/frmbasegridwindow.h"
 #include "framework/listcommands.h"
+#include "framework/listwindows.h"
 #include "framework/columnbinding.h"
 #include "framework/recordlistmodel.h"
 #include "tests/support/testsupport.h"
@@ -842,6 +843,29 @@ private Q_SLOTS:
         choosing.show();
         QVERIFY(!entry(choosing, QStringLiteral("Karta")));
         ListCommands::clear();
+    }
+
+    // Lists one module offers others by name: made for the entity and mode asked; nothing for a
+    // name nobody offered.
+    void listsOfferedByName()
+    {
+        ListWindows::clear();
+        QVERIFY(!ListWindows::has(QStringLiteral("frmTestList")));
+        QVERIFY(!ListWindows::create(QStringLiteral("frmTestList"), db(), 1, 7, TModeType::mtSelected, nullptr));
+        int entityAsked = 0;
+        ListWindows::add(QStringLiteral("frmTestList"),
+                         [&entityAsked](Connection &database, int, int entityID, TModeType mode,
+                                        QWidget *parent) -> TfrmBaseGridWindow * {
+                             entityAsked = entityID;
+                             return new TfrmTestList(database, mode, parent);
+                         });
+        QVERIFY(ListWindows::has(QStringLiteral("frmTestList")));
+        std::unique_ptr<TfrmBaseGridWindow> list(
+            ListWindows::create(QStringLiteral("frmTestList"), db(), 1, 7, TModeType::mtSelected, nullptr));
+        QVERIFY(list);
+        QCOMPARE(entityAsked, 7);
+        QCOMPARE(list->ModeType(), TModeType::mtSelected);
+        ListWindows::clear();
     }
 
     void missingLibraryOrFunctionIsSilent()

@@ -243,7 +243,7 @@ private Q_SLOTS:
 
         const int r = scalar("SELECT MIN(ID_ZAW_RYZYKO) FROM ZAW_RYZYKO WHERE METODA = 1").toInt();
         const SyncReport report = synchroniseMeasurements(db(), r);
-        QCOMPARE(report.inserted, 4);
+        QCOMPARE(report.inserted, 6); // four factors and a dust pair
         QVERIFY(report.inError.isEmpty());
         QSqlQuery levels = sql("SELECT a.RYZYKO FROM ZAW_RYZYKO_ANALIZA a WHERE a.ID_ZAW_RYZYKO = :R "
                                "AND a.ID_ZAW_RYZYKO_POMIAR IS NOT NULL ORDER BY a.ID_ZAW_RYZYKO_POMIAR",
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QList<int> found;
         while (levels.next())
             found << levels.value(0).toInt();
-        QCOMPARE(found, (QList<int>{2, 1, 2, 1}));
+        QCOMPARE(found, (QList<int>{2, 1, 2, 1, 1, 1}));
     }
 };
 

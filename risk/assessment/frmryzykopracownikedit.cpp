@@ -1,0 +1,56 @@
+#include "risk/assessment/frmryzykopracownikedit.h"
+
+#include "framework/formbuilder.h"
+#include "framework/listwindows.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace Ochronix {
+
+TfrmRyzykoPracownikEdit::TfrmRyzykoPracownikEdit(Connection &database, int userID, int entityID, QWidget *parent)
+    : TfrmBaseEditWindow(database, userID, parent)
+    , m_entityID(entityID)
+{
+    setObjectName(QStringLiteral("frmRyzykoPracownikEdit"));
+    setWindowTitle(QStringLiteral("Pracownik na stanowisku"));
+    SetTableName(QStringLiteral("ZAW_RYZYKO_WORKER"));
+    FormBuilder form(this);
+    form.Add(btnWybierz,
+             {.name = "btnWybierzPracownika",
+              .caption = QStringLiteral("Wybierz pracownika z listy"),
+              .kind = FieldKind::Button});
+    form.Add(btnWyczysc, {.name = "btnWyczysc", .caption = QStringLiteral("Wyczyść"), .kind = FieldKind::Button});
+    form.Add(edImie, {.name = "edImie", .column = "IMIE", .caption = QStringLiteral("Imię pracownika:"), .width = 30});
+    form.Add(
+        edNazwisko,
+        {.name = "edNazwisko", .column = "NAZWISKO", .caption = QStringLiteral("Nazwisko pracownika:"), .width = 40});
+    form.Stretch();
+    btnWybierz->setEnabled(ListWindows::has(QStringLiteral("frmPracownik")));
+    connect(btnWybierz, &QPushButton::clicked, this, [this] { RunGuarded([this] { ChooseEmployee(); }); });
+    connect(btnWyczysc, &QPushButton::clicked, this, &TfrmRyzykoPracownikEdit::ClearNames);
+}
+
+void TfrmRyzykoPracownikEdit::ChooseEmployee()
+{
+    std::unique_ptr<TfrmBaseGridWindow> list(ListWindows::create(QStringLiteral("frmPracownik"), Database(), UserID(),
+                                                                 m_entityID, TModeType::mtSelected, this));
+    if (!list)
+        return;
+    list->exec();
+    if (!list->IsSelection() || list->RowCount() == 0)
+        return;
+    ClearNames();
+    edImie->setText(list->CurrentValue(QStringLiteral("IMIE")).toString());
+    edNazwisko->setText(list->CurrentValue(QStringLiteral("NAZWISKO")).toString());
+}
+
+void TfrmRyzykoPracownikEdit::ClearNames()
+{
+    edImie->clear();
+    edNazwisko->clear();
+}
+
+} // namespace Ochronix

@@ -1,0 +1,55 @@
+#include "risk/assessment/frmryzykozawodowe.h"
+
+#include "risk/assessment/frmryzykozawodoweocena.h"
+
+#include "framework/frmbasegridwindow.h"
+#include "framework/listwindows.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace Ochronix {
+
+TfrmRyzykoZawodowe::TfrmRyzykoZawodowe(Connection &database, int userID, int entityID, QWidget *parent)
+    : TfrmBaseMDIWindow(database, userID, entityID, parent)
+{
+    setObjectName(QStringLiteral("frmRyzykoZawodowe"));
+    setWindowTitle(QStringLiteral("Ryzyko zawodowe"));
+    SetMaximizeOnDefault(true);
+
+    pcMain = new QTabWidget(this);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    auto page = [this](const char *name, const QString &caption) {
+        auto *w = new QWidget(pcMain);
+        w->setObjectName(QLatin1String(name));
+        pcMain->addTab(w, caption);
+        return w;
+    };
+    QWidget *assessments = page("tsOcena", QStringLiteral("Ocena ryzyka zawodowego"));
+    QWidget *energy = page("tsWydatek", QStringLiteral("Wydatek energetyczny"));
+    frmOcena = new TfrmRyzykoZawodoweOcena(database, userID, entityID, TModeType::mtFrame, assessments);
+    frmWydatekEnerg =
+        ListWindows::create(QStringLiteral("frmWydatekEnerg"), database, userID, entityID, TModeType::mtFrame, energy);
+    if (!frmWydatekEnerg) {
+        auto *layout = new QVBoxLayout(energy);
+        lblBrakWydatku =
+            new QLabel(QStringLiteral("Wydatek energetyczny nie jest dostępny w tej wersji programu."), energy);
+        lblBrakWydatku->setObjectName(QStringLiteral("lblBrakWydatku"));
+        lblBrakWydatku->setAlignment(Qt::AlignCenter);
+        layout->addWidget(lblBrakWydatku);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pcMain);
+    // A page shown again shows what other windows changed meanwhile.
+    connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 0)
+            frmOcena->RefreshData();
+        else if (frmWydatekEnerg)
+            frmWydatekEnerg->RefreshData();
+    });
+}
+
+} // namespace Ochronix
