@@ -4,8 +4,28 @@
 #include "company/entities/entitymodules.h"
 #include "company/examinations/examinationmodules.h"
 #include "company/ppe/ppemodules.h"
+#include "company/employees/frmpracownik.h"
+#include "company/energy/frmwydatekenerg.h"
+#include "company/structure/frmstanowisko.h"
+
+#include "framework/modulecontext.h"
 
 namespace Ochronix {
+
+namespace {
+
+// The company lists other modules choose rows from or embed (framework/choosers.h).
+template<class List>
+void offerList(ModuleContext &context, const char *name)
+{
+    context.addListChooser(
+        QLatin1String(name),
+        [](Connection &db, int userID, int entityID, TModeType mode, QWidget *parent) -> TfrmBaseGridWindow * {
+            return new List(db, userID, entityID, mode, parent);
+        });
+}
+
+} // namespace
 
 void registerCompanyModule(ModuleContext &context)
 {
@@ -14,6 +34,9 @@ void registerCompanyModule(ModuleContext &context)
     registerExaminationModules(context);
     registerEnergyModules(context);
     registerPpeModules(context);
+    offerList<TfrmStanowisko>(context, "frmStanowisko");
+    offerList<TfrmPracownik>(context, "frmPracownik");
+    offerList<TfrmWydatekEnerg>(context, "frmWydatekEnerg");
 }
 
 } // namespace Ochronix

@@ -27,10 +27,16 @@ void addDictionary(const QString &name, DictionaryFactory factory)
     dictionaries().insert(name, std::move(factory));
 }
 
-TfrmBaseGridWindow *createList(const QString &name, Connection &database, int userID, int entityID, QWidget *parent)
+bool hasList(const QString &name)
+{
+    return bool(lists().value(name));
+}
+
+TfrmBaseGridWindow *createList(const QString &name, Connection &database, int userID, int entityID, QWidget *parent,
+                               TModeType mode)
 {
     const ListFactory factory = lists().value(name);
-    return factory ? factory(database, userID, entityID, parent) : nullptr;
+    return factory ? factory(database, userID, entityID, mode, parent) : nullptr;
 }
 
 TfrmDefaultDictionary *createDictionary(const QString &name, Connection &database, int userID, QWidget *parent)

@@ -1,15 +1,21 @@
 #pragma once
-// Lists and code-tree dictionaries that one module offers for choosing to the windows of other
-// modules, by name, so that neither knows the other's code: the employee module offers its
-// employee list, the accident card chooses the person filling it in from it.
+// Lists and code-tree dictionaries that one module offers to the windows of other modules, by
+// name, so that neither knows the other's code: the company module offers its employee and
+// position lists, the accident card chooses the person filling it in from one, the risk
+// assessment chooses the position and embeds the energy expenditure list.
 //
-//     Choosers::addList("frmPracownik", [](Connection &db, int userID, int entityID, QWidget *parent) {
-//         return new TfrmPracownik(db, userID, entityID, TModeType::mtSelected, parent);
+//     Choosers::addList("frmPracownik", [](Connection &db, int userID, int entityID, TModeType mode,
+//                                          QWidget *parent) -> TfrmBaseGridWindow * {
+//         return new TfrmPracownik(db, userID, entityID, mode, parent);
 //     });
 //     std::unique_ptr<TfrmBaseGridWindow> list(Choosers::createList("frmPracownik", db, user, entity, this));
 //
-// A list factory returns the list in choosing mode (mtSelected); the caller owns what it gets.
-// Modules register their choosers once at start (ModuleContext), beside their windows.
+// createList opens the list in choosing mode (mtSelected) unless told otherwise (mtFrame to embed
+// it); the caller owns what it gets. It returns nullptr for a name nobody offered: callers then
+// leave the command out or say it is not available. Modules register their offers once at start
+// (ModuleContext), beside their windows.
+
+#include "framework/frmbasegridwindow.h"
 
 #include <QString>
 
@@ -20,21 +26,23 @@ class QWidget;
 namespace Ochronix {
 
 class Connection;
-class TfrmBaseGridWindow;
 class TfrmDefaultDictionary;
 
 namespace Choosers {
 
-using ListFactory =
-    std::function<TfrmBaseGridWindow *(Connection &database, int userID, int entityID, QWidget *parent)>;
+using ListFactory = std::function<TfrmBaseGridWindow *(Connection &database, int userID, int entityID, TModeType mode,
+                                                       QWidget *parent)>;
 using DictionaryFactory = std::function<TfrmDefaultDictionary *(Connection &database, int userID, QWidget *parent)>;
 
-/// Registers a list for choosing; a later one under the same name replaces it.
+/// Offers a list window under its object name; a later offer under the same name replaces it.
 void addList(const QString &name, ListFactory factory);
 /// Registers a code-tree dictionary; a later one under the same name replaces it.
 void addDictionary(const QString &name, DictionaryFactory factory);
-/// The list registered under the name, in choosing mode; nullptr when there is none.
-TfrmBaseGridWindow *createList(const QString &name, Connection &database, int userID, int entityID, QWidget *parent);
+/// Whether a list of that name is offered.
+bool hasList(const QString &name);
+/// A new list window of that name in the given mode; nullptr when there is none.
+TfrmBaseGridWindow *createList(const QString &name, Connection &database, int userID, int entityID, QWidget *parent,
+                               TModeType mode = TModeType::mtSelected);
 /// The dictionary registered under the name; nullptr when there is none.
 TfrmDefaultDictionary *createDictionary(const QString &name, Connection &database, int userID, QWidget *parent);
 void clear();

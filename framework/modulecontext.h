@@ -11,7 +11,6 @@
 #include "framework/choosers.h"
 #include "framework/deadlines.h"
 #include "framework/listcommands.h"
-#include "framework/listwindows.h"
 #include "framework/moduleregistry.h"
 
 namespace Ochronix {
@@ -23,14 +22,13 @@ struct ModuleContext
 
     void addWindow(const ModuleEntry &entry) { windows.add(entry); }
     void addListCommand(const ListCommand &command) { ListCommands::add(command); }
-    /// Offers a list window to other modules for choosing or embedding (listwindows.h).
-    void addListWindow(const QString &name, ListWindows::Factory factory)
-    {
-        ListWindows::add(name, std::move(factory));
-    }
     void addDeadlines(const DeadlineCategory &category) { deadlines.add(category); }
-    /// A list or dictionary other modules' windows may choose from (choosers.h).
-    void addListChooser(const QString &name, Choosers::ListFactory factory) { Choosers::addList(name, factory); }
+    /// A list other modules' windows may choose from or embed, or a dictionary they may choose
+    /// from (choosers.h).
+    void addListChooser(const QString &name, Choosers::ListFactory factory)
+    {
+        Choosers::addList(name, std::move(factory));
+    }
     void addDictionaryChooser(const QString &name, Choosers::DictionaryFactory factory)
     {
         Choosers::addDictionary(name, factory);

@@ -16,20 +16,6 @@ void registerEmployeeModules(ModuleContext &context)
                        .create = [](Connection &connection, int userID, int entityID, QWidget *parent) -> QWidget * {
                            return new TfrmPracownik(connection, userID, entityID, TModeType::mtNormal, parent);
                        }});
-    // Other modules choose an employee from this list (the accident card's person filling it in).
-    context.addListChooser(
-        QStringLiteral("frmPracownik"),
-        [](Connection &connection, int userID, int entityID, QWidget *parent) -> TfrmBaseGridWindow * {
-            return new TfrmPracownik(connection, userID, entityID, TModeType::mtSelected, parent);
-        });
-    TfrmStrukturaZakladu::SetEmployeeListFactory(
-        [](Connection &connection, int userID, int entityID, QWidget *page) -> TfrmBaseGridWindow * {
-            return new TfrmPracownik(connection, userID, entityID, TModeType::mtFrame, page);
-        });
-    TfrmWydzial::SetImportHandler([](Connection &connection, int userID, int entityID, QWidget *parent) {
-        TfrmExcelImport import(connection, userID, entityID, parent);
-        return import.exec() == QDialog::Accepted;
-    });
 }
 
 } // namespace Ochronix

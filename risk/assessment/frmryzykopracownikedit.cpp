@@ -1,7 +1,7 @@
 #include "risk/assessment/frmryzykopracownikedit.h"
 
 #include "framework/formbuilder.h"
-#include "framework/listwindows.h"
+#include "framework/choosers.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,15 +28,15 @@ TfrmRyzykoPracownikEdit::TfrmRyzykoPracownikEdit(Connection &database, int userI
         edNazwisko,
         {.name = "edNazwisko", .column = "NAZWISKO", .caption = QStringLiteral("Nazwisko pracownika:"), .width = 40});
     form.Stretch();
-    btnWybierz->setEnabled(ListWindows::has(QStringLiteral("frmPracownik")));
+    btnWybierz->setEnabled(Choosers::hasList(QStringLiteral("frmPracownik")));
     connect(btnWybierz, &QPushButton::clicked, this, [this] { RunGuarded([this] { ChooseEmployee(); }); });
     connect(btnWyczysc, &QPushButton::clicked, this, &TfrmRyzykoPracownikEdit::ClearNames);
 }
 
 void TfrmRyzykoPracownikEdit::ChooseEmployee()
 {
-    std::unique_ptr<TfrmBaseGridWindow> list(ListWindows::create(QStringLiteral("frmPracownik"), Database(), UserID(),
-                                                                 m_entityID, TModeType::mtSelected, this));
+    std::unique_ptr<TfrmBaseGridWindow> list(Choosers::createList(QStringLiteral("frmPracownik"), Database(), UserID(),
+                                                                  m_entityID, this, TModeType::mtSelected));
     if (!list)
         return;
     list->exec();

@@ -3,7 +3,7 @@
 #include "risk/assessment/frmryzykozawodoweocena.h"
 
 #include "framework/frmbasegridwindow.h"
-#include "framework/listwindows.h"
+#include "framework/choosers.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -30,7 +30,7 @@ TfrmRyzykoZawodowe::TfrmRyzykoZawodowe(Connection &database, int userID, int ent
     QWidget *energy = page("tsWydatek", QStringLiteral("Wydatek energetyczny"));
     frmOcena = new TfrmRyzykoZawodoweOcena(database, userID, entityID, TModeType::mtFrame, assessments);
     frmWydatekEnerg =
-        ListWindows::create(QStringLiteral("frmWydatekEnerg"), database, userID, entityID, TModeType::mtFrame, energy);
+        Choosers::createList(QStringLiteral("frmWydatekEnerg"), database, userID, entityID, energy, TModeType::mtFrame);
     if (!frmWydatekEnerg) {
         auto *layout = new QVBoxLayout(energy);
         lblBrakWydatku =

@@ -14,10 +14,10 @@
 #include "core/messageservice.h"
 #include "core/settingsstore.h"
 #include "framework/columnbinding.h"
-#include "framework/desktopservices.h"
+#include "druk/ui/desktopservices.h"
 #include "framework/fields.h"
 #include "framework/formbuilder.h"
-#include "framework/listwindows.h"
+#include "framework/choosers.h"
 #include "framework/printlibrary.h"
 
 #include <QCheckBox>
@@ -226,8 +226,8 @@ TfrmRyzykoZawodoweOcenaEdit::TfrmRyzykoZawodoweOcenaEdit(Connection &database, i
     m_positionPicker = {
         .lookup = QStringLiteral("SELECT NAZWA FROM STANOWISKO WHERE ID_STANOWISKO = :ID_STANOWISKO"),
         .chooser = [this](TfrmBaseWindow &owner) -> TfrmBaseGridWindow * {
-            return ListWindows::create(QStringLiteral("frmStanowisko"), owner.Database(), owner.UserID(), m_entityID,
-                                       TModeType::mtSelected, &owner);
+            return Choosers::createList(QStringLiteral("frmStanowisko"), owner.Database(), owner.UserID(), m_entityID,
+                                        &owner, TModeType::mtSelected);
         },
         .shown = {{QStringLiteral("Stanowisko:"), QStringLiteral("edStanowisko")}},
         .chooseCaption = QStringLiteral("Wybierz stanowisko"),
@@ -235,7 +235,7 @@ TfrmRyzykoZawodoweOcenaEdit::TfrmRyzykoZawodoweOcenaEdit(Connection &database, i
     form.Group("gbStanowisko", {}, 1);
     form.Add(pickStanowisko,
              {.name = "Stanowisko", .column = "ID_STANOWISKO", .kind = FieldKind::Picker, .picker = &m_positionPicker});
-    pickStanowisko->ChooseButton()->setEnabled(ListWindows::has(QStringLiteral("frmStanowisko")));
+    pickStanowisko->ChooseButton()->setEnabled(Choosers::hasList(QStringLiteral("frmStanowisko")));
     form.Add(memLokalizacja,
              {.name = "memLokalizacja",
               .column = "LOKALIZACJA",

@@ -117,8 +117,9 @@ private Q_SLOTS:
     {
         DatabaseTestCase::init();
         Choosers::addList(QStringLiteral("frmPracownik"),
-                          [](Connection &database, int userID, int entityID, QWidget *parent) -> TfrmBaseGridWindow * {
-                              return new TfrmPracownik(database, userID, entityID, TModeType::mtSelected, parent);
+                          [](Connection &database, int userID, int entityID, TModeType mode,
+                             QWidget *parent) -> TfrmBaseGridWindow * {
+                              return new TfrmPracownik(database, userID, entityID, mode, parent);
                           });
         m_entity = insertEntity(db(), QStringLiteral("Zakład"));
         m_case = db().nextKey(QStringLiteral("WYPADKI_PRZY_PRACY"));

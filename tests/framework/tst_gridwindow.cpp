@@ -5,7 +5,7 @@
 #include "framework/frmbaseeditwindow.h"
 #include "framework/frmbasegridwindow.h"
 #include "framework/listcommands.h"
-#include "framework/listwindows.h"
+#include "framework/choosers.h"
 #include "framework/columnbinding.h"
 #include "framework/recordlistmodel.h"
 #include "tests/support/testsupport.h"
@@ -849,23 +849,23 @@ private Q_SLOTS:
     // name nobody offered.
     void listsOfferedByName()
     {
-        ListWindows::clear();
-        QVERIFY(!ListWindows::has(QStringLiteral("frmTestList")));
-        QVERIFY(!ListWindows::create(QStringLiteral("frmTestList"), db(), 1, 7, TModeType::mtSelected, nullptr));
+        Choosers::clear();
+        QVERIFY(!Choosers::hasList(QStringLiteral("frmTestList")));
+        QVERIFY(!Choosers::createList(QStringLiteral("frmTestList"), db(), 1, 7, nullptr, TModeType::mtSelected));
         int entityAsked = 0;
-        ListWindows::add(QStringLiteral("frmTestList"),
-                         [&entityAsked](Connection &database, int, int entityID, TModeType mode,
-                                        QWidget *parent) -> TfrmBaseGridWindow * {
-                             entityAsked = entityID;
-                             return new TfrmTestList(database, mode, parent);
-                         });
-        QVERIFY(ListWindows::has(QStringLiteral("frmTestList")));
+        Choosers::addList(QStringLiteral("frmTestList"),
+                          [&entityAsked](Connection &database, int, int entityID, TModeType mode,
+                                         QWidget *parent) -> TfrmBaseGridWindow * {
+                              entityAsked = entityID;
+                              return new TfrmTestList(database, mode, parent);
+                          });
+        QVERIFY(Choosers::hasList(QStringLiteral("frmTestList")));
         std::unique_ptr<TfrmBaseGridWindow> list(
-            ListWindows::create(QStringLiteral("frmTestList"), db(), 1, 7, TModeType::mtSelected, nullptr));
+            Choosers::createList(QStringLiteral("frmTestList"), db(), 1, 7, nullptr, TModeType::mtSelected));
         QVERIFY(list);
         QCOMPARE(entityAsked, 7);
         QCOMPARE(list->ModeType(), TModeType::mtSelected);
-        ListWindows::clear();
+        Choosers::clear();
     }
 
     void missingLibraryOrFunctionIsSilent()

@@ -16,7 +16,7 @@
 
 #include "db/demodata.h"
 #include "framework/fields.h"
-#include "framework/listwindows.h"
+#include "framework/choosers.h"
 #include "framework/printlibrary.h"
 #include "tests/company/companytest.h"
 #include "tests/company/drukrun.h"
@@ -455,14 +455,14 @@ private Q_SLOTS:
             QVERIFY(!w->AddWorker()->btnWybierz->isEnabled());
         }
         auto offer = [](const QString &name, const QString &query) {
-            ListWindows::add(name,
-                             [query](Connection &database, int userID, int entityID, TModeType mode,
-                                     QWidget *parent) -> TfrmBaseGridWindow * {
-                                 auto *list = new TfrmBaseGridWindow(database, userID, mode, parent);
-                                 list->SetListQuery(query);
-                                 list->SetListParam(QStringLiteral("E"), entityID);
-                                 return list;
-                             });
+            Choosers::addList(name,
+                              [query](Connection &database, int userID, int entityID, TModeType mode,
+                                      QWidget *parent) -> TfrmBaseGridWindow * {
+                                  auto *list = new TfrmBaseGridWindow(database, userID, mode, parent);
+                                  list->SetListQuery(query);
+                                  list->SetListParam(QStringLiteral("E"), entityID);
+                                  return list;
+                              });
         };
         offer(QStringLiteral("frmStanowisko"),
               QStringLiteral("SELECT ID_STANOWISKO, NAZWA FROM STANOWISKO WHERE ID_PODMIOT_GOSPODARCZY = :E"));
@@ -485,7 +485,7 @@ private Q_SLOTS:
         worker->btnWybierz->click();
         QCOMPARE(worker->edImie->text(), QStringLiteral("Ewa"));
         QCOMPARE(worker->edNazwisko->text(), QStringLiteral("Wójcik"));
-        ListWindows::clear();
+        Choosers::clear();
     }
 
     // Printing saves first; a print library that cannot be loaded is reported, not passed over.
