@@ -166,11 +166,11 @@ private Q_SLOTS:
         QTest::newRow("BHP: surname in the middle is not found") << false << ""
                                                                  << ""
                                                                  << ""
-                                                                 << "owa" << QStringList{};
+                                                                 << "owsk" << QStringList{};
         QTest::newRow("periodic: surname in the middle is found") << true << ""
                                                                   << ""
                                                                   << ""
-                                                                  << "owa" << QStringList{"Bonowska", "Nowak"};
+                                                                  << "OWSK" << QStringList{"Bonowska"};
         QTest::newRow("BHP: a quote in the surname") << false << ""
                                                      << ""
                                                      << ""
@@ -331,11 +331,12 @@ private Q_SLOTS:
         w.show();
         w.Training()->SetValue(forklift);
         QCOMPARE(w.edRodzajSzkolenia->text(), QStringLiteral("Wózki jezdniowe"));
-        QVERIFY(!w.ForceSaveData());
+        w.btnOK->click();
         QVERIFY(msgs().lastText().contains(QStringLiteral("Wybierz pracownika")));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM REJESTR_SZKOLENIA_KWALIF")).toInt(), 1);
         w.Employee()->SetValue(employee);
-        QVERIFY(w.ForceSaveData());
+        w.dtDataSzkolenia->setText(QStringLiteral("02.05.2026"));
+        w.btnOK->click();
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM REJESTR_SZKOLENIA_KWALIF")).toInt(), 2);
     }
 
