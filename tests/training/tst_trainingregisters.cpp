@@ -490,6 +490,10 @@ private Q_SLOTS:
              {"frmSzkolenia", "frmRejestrSzkolenBHP", "frmRejestrSzkoleniaBHPOkresowe", "frmRejestrSzkolenKwalif"})
             QVERIFY2(windows.find(QLatin1String(name)), name);
         QVERIFY(!windows.find(QStringLiteral("frmRejestrSzkoleniaBHPOkresowe"))->needsEntity);
+        QStringList positionCommands;
+        for (const ListCommand &command : ListCommands::forWindow(QStringLiteral("frmStanowisko")))
+            positionCommands << command.menu + QLatin1Char('/') + command.caption;
+        QCOMPARE(positionCommands, (QStringList{"Szkolenia/Szkolenia specjalistyczne", "Szkolenia/Program szkoleń"}));
         QStringList due;
         for (const DeadlineCategory &category : deadlines.categories()) {
             QSqlQuery q =
