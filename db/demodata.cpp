@@ -807,6 +807,25 @@ void Generator::trainings()
     count(lecture);
     count(member);
     count(participant);
+
+    // The specialist trainings required on the manual positions: the first two of the dictionary.
+    Inserter required(m_db, QStringLiteral("SZKOLENIA_KWALIF_STANOW"),
+                      {QStringLiteral("ID_STANOWISKA"), QStringLiteral("ID_SZKOLENIA_BADAN_SPEC"),
+                       QStringLiteral("CZESTOSC"), QStringLiteral("UWAGI")});
+    std::vector<int> specialist;
+    QSqlQuery q = execSql(m_connection,
+                          QStringLiteral("SELECT FIRST 2 ID_SZKOLENIA_BADAN_SPEC FROM "
+                                         "SZKOLENIA_BADAN_SPEC ORDER BY ID_SZKOLENIA_BADAN_SPEC"));
+    while (q.next())
+        specialist.push_back(q.value(0).toInt());
+    for (const std::vector<int> &positions : m_positionIds)
+        for (std::size_t i = 0; i < positions.size() && i < std::size_t(itemCount(kPositions)); ++i)
+            if (!kPositions[i].office)
+                for (std::size_t k = 0; k < specialist.size(); ++k)
+                    required.insert({positions[i], specialist[k],
+                                     k == 0 ? QStringLiteral("5 lat") : QStringLiteral("3 lata"),
+                                     QStringLiteral("Przed dopuszczeniem do pracy na stanowisku")});
+    count(required);
 }
 
 void Generator::calendar()

@@ -284,7 +284,8 @@ QGridLayout *TfrmBaseGridWindow::FilterPanel()
 
 QPair<DateEdit *, DateEdit *> TfrmBaseGridWindow::AddDateRange(const QString &caption, const QString &column,
                                                                const QString &fromParam, const QString &toParam,
-                                                               const char *fromName, const char *toName)
+                                                               const char *fromName, const char *toName,
+                                                               const QString &toColumn)
 {
     QGridLayout *panel = FilterPanel();
     auto *from = new DateEdit(this);
@@ -315,7 +316,8 @@ QPair<DateEdit *, DateEdit *> TfrmBaseGridWindow::AddDateRange(const QString &ca
         };
     };
     AddCondition(QStringLiteral("and (%1 >= :%2) ").arg(column, fromParam), fromParam, dateOf(from));
-    AddCondition(QStringLiteral("and (%1 <= :%2) ").arg(column, toParam), toParam, dateOf(to));
+    AddCondition(QStringLiteral("and (%1 <= :%2) ").arg(toColumn.isEmpty() ? column : toColumn, toParam), toParam,
+                 dateOf(to));
     return {from, to};
 }
 

@@ -113,9 +113,11 @@ public:
     // --- Filter rows
     enum class NameMatch { Prefix, Contains };
     /// A filter row: caption, "Od:" and "do:" date fields on a column; each date that is
-    /// complete adds "and (COLUMN >= :FROM) " or "and (COLUMN <= :TO) ".
+    /// complete adds "and (COLUMN >= :FROM) " or "and (COLUMN <= :TO) ". With toColumn the
+    /// "do:" date limits that column instead (a period from its start column to its end column).
     QPair<DateEdit *, DateEdit *> AddDateRange(const QString &caption, const QString &column, const QString &fromParam,
-                                               const QString &toParam, const char *fromName, const char *toName);
+                                               const QString &toParam, const char *fromName, const char *toName,
+                                               const QString &toColumn = {});
     /// A name field on a column: "AND (UPPER(COLUMN) like :PARAM || '%') " (Prefix) or
     /// "AND (UPPER(COLUMN) like '%'|| :PARAM || '%') " (Contains), the text in upper case.
     QLineEdit *AddNameFilter(const QString &caption, const QString &column, const QString &param, NameMatch match,

@@ -2,8 +2,24 @@
 
 #include "framework/modulecontext.h"
 #include "training/documents/frmszkolenia.h"
+#include "training/positions/frmstanowiskoszkoleniespec.h"
+#include "training/registers/frmrejestrszkolenbhp.h"
+#include "training/registers/frmrejestrszkolenkwalif.h"
 
 namespace Ochronix {
+
+namespace {
+template<class Register>
+ModuleEntry registerEntry(const char *name, bool needsEntity)
+{
+    return {.name = QLatin1String(name),
+            .kind = ModuleEntry::Kind::ModalRegister,
+            .needsEntity = needsEntity,
+            .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
+                return new Register(db, userID, entityID, TModeType::mtNormal, parent);
+            }};
+}
+} // namespace
 
 void registerTrainingModule(ModuleContext &context)
 {
@@ -14,6 +30,22 @@ void registerTrainingModule(ModuleContext &context)
                        .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
                            return new TfrmSzkolenia(db, userID, entityID, parent);
                        }});
+    context.addWindow(registerEntry<TfrmRejestrSzkolenBHP>("frmRejestrSzkolenBHP", true));
+    context.addWindow(registerEntry<TfrmRejestrSzkoleniaBHPOkresowe>("frmRejestrSzkoleniaBHPOkresowe", false));
+    context.addWindow(registerEntry<TfrmRejestrSzkolenKwalif>("frmRejestrSzkolenKwalif", true));
+    // The trainings of a job position, from the position list.
+    context.addListCommand(
+        {.window = QStringLiteral("frmStanowisko"),
+         .menu = QStringLiteral("Szkolenia"),
+         .caption = QStringLiteral("Szkolenia specjalistyczne"),
+         .hint = QStringLiteral("Szkolenia specjalistyczne wymagane na stanowisku"),
+         .run = [](TfrmBaseGridWindow &list) { list.OpenForCurrentRow<TfrmStanowiskoSzkolenieSpec>(); }});
+    context.addListCommand(
+        {.window = QStringLiteral("frmStanowisko"),
+         .menu = QStringLiteral("Szkolenia"),
+         .caption = QStringLiteral("Program szkoleń"),
+         .hint = QStringLiteral("Programy szkoleń BHP stanowiska"),
+         .run = [](TfrmBaseGridWindow &list) { list.OpenForCurrentRow<TfrmStanowiskoProgramSzkolen>(); }});
     // The next BHP training of each participant of the entity's trainings, and the validity of
     // qualification training, in their places among the calendar's categories.
     context.addDeadlines(

@@ -456,6 +456,24 @@ private Q_SLOTS:
         QVERIFY(window.SearchedConditions().isEmpty());
     }
 
+    void dateRangeOverAPeriod()
+    {
+        // "Od:" limits the start column, "do:" the end column of a period.
+        TfrmTestSearch window(db());
+        const auto range = window.AddDateRange(QStringLiteral("Okres:"), QStringLiteral("DATA_UR"),
+                                               QStringLiteral("OKRES_OD"), QStringLiteral("OKRES_DO"), "dtOkresOd",
+                                               "dtOkresDo", QStringLiteral("DATEADD(1 YEAR TO DATA_UR)"));
+        window.show();
+        range.second->setText(QStringLiteral("01.01.1991"));
+        window.RefreshData();
+        QVERIFY(window.SearchedConditions().contains(QStringLiteral("and (DATEADD(1 YEAR TO DATA_UR) <= :OKRES_DO)")));
+        QCOMPARE(window.RowCount(),
+                 scalar(QStringLiteral("SELECT COUNT(*) FROM TEST_OSOBA WHERE DATEADD(1 YEAR TO DATA_UR) <= "
+                                       "DATE '1991-01-01'"))
+                     .toInt());
+        QVERIFY(window.RowCount() > 0);
+    }
+
     void ownReportActionsStayInTheReportMenu()
     {
         PrintLibrary::setFolder(QStringLiteral(FAKEDRUK_DIR "/fakedruk"));

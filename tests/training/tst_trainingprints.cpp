@@ -5,6 +5,7 @@
 #include "training/documents/frmdokumentyszkoleniowewykladyedit.h"
 #include "training/documents/trainingkinds.h"
 #include "training/documents/wykladytabs.h"
+#include "training/registers/frmrejestrszkolenbhp.h"
 
 #include "framework/detailgrid.h"
 #include "framework/fields.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Ochronix;
@@ -73,6 +75,26 @@ class TestTrainingPrints : public DatabaseTestCase
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
     }
 
+    // The text export of a register template run on a query text, as the register's print menu does.
+    QString printedQuery(const QString &templateName, const QString &query)
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("rejestr.txt"));
+        int code = 0;
+        const QString messages =
+            runDrukRun(db(), database(),
+                       {QStringLiteral("--db"), database().databaseName(), QStringLiteral("--user"),
+                        database().userName(), QStringLiteral("--template"),
+                        qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/") + templateName,
+                        QStringLiteral("--sql"), query, QStringLiteral("--export"), QStringLiteral("txt"),
+                        QStringLiteral("--out"), out},
+                       &code);
+        if (code != 0)
+            return QStringLiteral("druk-run failed: ") + messages;
+        QFile file(out);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("no output");
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -116,6 +138,63 @@ private Q_SLOTS:
                 QStringLiteral("Jan Kowalski"), QStringLiteral("Zaliczono"), QStringLiteral("1/2011"),
                 QStringLiteral("inżynieryjno-technicznych")});
         QVERIFY(text.indexOf(QStringLiteral("Przewodnicki")) < text.indexOf(QStringLiteral("Członkowska")));
+    }
+
+    void journalAndAttendanceList()
+    {
+        const int key = saveTraining(Training::trainingKindNames().at(3));
+        const QString journal = printedText(db(), database(), QStringLiteral("Dziennik szkoleń.fr3"), key);
+        expect(journal,
+               {QStringLiteral("DZIENNIK ZAJĘĆ"), QStringLiteral("stanowiskach robotniczych"), QStringLiteral("kurs"),
+                QStringLiteral("Ośrodek Szkoleniowy Prewencja"), QStringLiteral("10.05.2011 – 11.05.2011"),
+                QStringLiteral("Kowalski Jan"), QStringLiteral("04.03.1970"), QStringLiteral("Nowak Anna"),
+                QStringLiteral("Ocena ryzyka zawodowego"), QStringLiteral("Pierwsza pomoc"),
+                QStringLiteral("Razem godzin zajęć: 7")});
+        const QString attendance = printedText(db(), database(), QStringLiteral("Lista obecności.fr3"), key);
+        expect(attendance,
+               {QStringLiteral("LISTA OBECNOŚCI"), QStringLiteral("stanowiskach robotniczych"),
+                QStringLiteral("Kowalski Jan"), QStringLiteral("Tokarz"), QStringLiteral("Wydział obróbki"),
+                QStringLiteral("Nowak Anna"), QStringLiteral("Liczba uczestników: 2")});
+    }
+
+    void registerPrintoutsFollowTheSearch()
+    {
+        const int key = saveTraining(Training::trainingKindNames().at(3));
+        sql(QStringLiteral("INSERT INTO BHP_SZKOLENIA_UCZESTN (ID_BHP_SZKOLENIA, IMIE, NAZWISKO) "
+                           "VALUES (:T, 'Seán', 'O''Brien')"),
+            {{"T", key}});
+        const int entity =
+            scalar(QStringLiteral("SELECT ID_PODMIOT_GOSPODARCZY FROM BHP_SZKOLENIA WHERE ID_BHP_SZKOLENIA = :T"),
+                   {{"T", key}})
+                .toInt();
+        QString query;
+        {
+            TfrmRejestrSzkoleniaBHPOkresowe w(db(), 1, entity);
+            w.show();
+            w.edNazwisko->setText(QStringLiteral("'B"));
+            w.actSearch->trigger();
+            QCOMPARE(w.RowCount(), 1);
+            w.BuildReportQuery();
+            query = w.SqlQueryWydrukText;
+        }
+        const QString text =
+            printedQuery(QStringLiteral("Rejestr wydanych zaświadczeń ze szkoleń okresowych.fr3"), query);
+        expect(text,
+               {QStringLiteral("REJESTR WYDANYCH ZAŚWIADCZEŃ"), QStringLiteral("O'Brien Seán"),
+                QStringLiteral("Zakłady Mechaniczne Kalmet"),
+                QStringLiteral("Liczba wydanych zaświadczeń w rejestrze: 1")});
+        QVERIFY2(!text.contains(QStringLiteral("Kowalski")), qPrintable(text));
+
+        {
+            TfrmRejestrSzkolenBHP w(db(), 1, entity);
+            w.show();
+            w.BuildReportQuery();
+            query = w.SqlQueryWydrukText;
+        }
+        const QString all = printedQuery(QStringLiteral("Rejestr szkoleń w dziedzinie BHP.fr3"), query);
+        expect(all,
+               {QStringLiteral("REJESTR SZKOLEŃ W DZIEDZINIE BHP"), QStringLiteral("Kowalski Jan"),
+                QStringLiteral("Nowak Anna"), QStringLiteral("O'Brien Seán"), QStringLiteral("   1/2011")});
     }
 };
 

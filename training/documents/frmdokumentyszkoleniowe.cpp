@@ -1,6 +1,9 @@
 #include "training/documents/frmdokumentyszkoleniowe.h"
 
 #include "training/documents/frmdokumentyszkolenioweedit.h"
+#include "training/documents/frmdokumentyszkolenioweprint.h"
+
+#include <QAction>
 
 namespace Ochronix {
 
@@ -26,6 +29,18 @@ TfrmDokumentySzkoleniowe::TfrmDokumentySzkoleniowe(Connection &database, int use
         SetColumnFormat(QLatin1String(field), ColumnFormat::Date);
     SetEditWindow<TfrmDokumentySzkolenioweEdit>(QStringLiteral("BHP_SZKOLENIA"));
     SetEditForeignKey(QStringLiteral("ID_PODMIOT_GOSPODARCZY"), entityID);
+    actMenagerWydrukow = CreateAction("actMenagerWydrukow", QStringLiteral("Menager wydruków ..."),
+                                      QStringLiteral("Dokumenty wybranego szkolenia do wydruku"));
+    AddReportAction(actMenagerWydrukow);
+    connect(actMenagerWydrukow, &QAction::triggered, this, [this] { RunGuarded([this] { OpenPrintManager(); }); });
+}
+
+void TfrmDokumentySzkoleniowe::OpenPrintManager()
+{
+    if (RowCount() == 0 || CurrentKey() <= 0)
+        return;
+    TfrmDokumentySzkoleniowePrint manager(Database(), UserID(), CurrentKey(), this);
+    manager.exec();
 }
 
 QString TfrmDokumentySzkoleniowe::DeleteQuestion()

@@ -1,9 +1,12 @@
 #pragma once
 // "Dokumenty szkoleniowe": the trainings of one business entity. "Dodaj" and "Popraw" open
 // "Szkolenia BHP - edycja"; "Usuń" deletes a training with its lectures, participants and
-// committee (the database deletes them with it).
+// committee (the database deletes them with it). The print menu's "Menager wydruków ..." opens
+// the print manager of the current training.
 
 #include "framework/frmbasegridwindow.h"
+
+class QAction;
 
 namespace Ochronix {
 
@@ -15,6 +18,10 @@ public:
                              QWidget *parent = nullptr);
 
     QString DeleteQuestion() override;
+    /// Opens the print manager for the current training (nothing without a row).
+    void OpenPrintManager();
+
+    QAction *actMenagerWydrukow = nullptr;
 };
 
 } // namespace Ochronix

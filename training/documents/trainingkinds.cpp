@@ -55,6 +55,16 @@ bool isInitialTraining(const QString &kind)
     return false;
 }
 
+QString notInitialTrainingCondition(const QString &column)
+{
+    return QStringLiteral("(%1 is null or %1 not in (:INITIAL_KIND_1, :INITIAL_KIND_2))").arg(column);
+}
+
+NamedParams initialTrainingParams()
+{
+    return {{"INITIAL_KIND_1", trainingKinds().at(0).name}, {"INITIAL_KIND_2", trainingKinds().at(1).name}};
+}
+
 QStringList trainingForms(const QString &kind)
 {
     QStringList forms{QString()};

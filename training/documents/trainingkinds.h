@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/connection.h"
+
 namespace Ochronix::Training {
 
 struct TrainingKind
@@ -21,8 +23,14 @@ struct TrainingKind
 const QList<TrainingKind> &trainingKinds();
 QStringList trainingKindNames();
 
-/// Whether a kind text is one of the two kinds of initial training.
+/// Whether a kind text is one of the two kinds of initial training. This is the one rule of the
+/// program: the training window, the print manager and the registers all ask it (the registers
+/// through notInitialTrainingCondition); a typed kind is never initial training.
 bool isInitialTraining(const QString &kind);
+/// The same rule as an SQL condition on a kind column, true for every row that is not initial
+/// training (an empty kind included), with the parameters it names.
+QString notInitialTrainingCondition(const QString &column);
+NamedParams initialTrainingParams();
 /// The entries of "Forma szkolenia:" for a kind text: an empty first entry, then its forms
 /// (none for an empty kind).
 QStringList trainingForms(const QString &kind);
