@@ -2,6 +2,7 @@
 #include "app/shell/shellmodule.h"
 
 #include "accidents/accidentsmodule.h"
+#include "agents/agentsmodule.h"
 #include "company/companymodule.h"
 #include "risk/riskmodule.h"
 #include "training/trainingmodule.h"
@@ -14,6 +15,7 @@ void registerAllModules(ModuleContext &context)
     registerCompanyModule(context);
     registerRiskModule(context);
     registerTrainingModule(context);
+    registerAgentsModule(context);
     registerAccidentsModule(context);
 }
 
