@@ -24,6 +24,7 @@ namespace {
 const QString kPositionsQuery = QStringLiteral(
     "select case s.RODZAJ when 0 then 'Czynnik na' when 1 then 'Proces na' end as RODZAJ, "
     "s.ID_INFORMACJE_CZYNN_STANOW, s.ID_INFORMACJE_CZYNN_RAKOTW, s.ID_STANOWISKO, st.NAZWA, s.LICZBA_STANOWISK, "
+    "s.RODZAJ as RODZAJ_NR, "
     "s.NARAZON_MEZCZYZN, s.NARAZON_KOBIET, s.NARAZON_KOBIET_45 "
     "from INFORMACJE_CZYNN_STANOW s "
     "left outer join STANOWISKO st on st.ID_STANOWISKO = s.ID_STANOWISKO "
@@ -217,9 +218,9 @@ void TfrmRakotwKatalog::setLevel(QTableView *view)
     } else if (view == gridStanowiska) {
         if (currentRow(gridStanowiska) < 0)
             return;
-        FSelectedType = positionValue(QStringLiteral("RODZAJ")).toString() == QLatin1String("Czynnik na")
-            ? TSelectedType::stCzynnik
-            : TSelectedType::stProces;
+        // A process row is RODZAJ 1; every other kind is edited as a factor row.
+        FSelectedType = positionValue(QStringLiteral("RODZAJ_NR")).toInt() == 1 ? TSelectedType::stProces
+                                                                                : TSelectedType::stCzynnik;
         FKatalogSelectedRowId = positionValue(QStringLiteral("ID_INFORMACJE_CZYNN_RAKOTW")).toInt();
         FCzynnSubstSelectedRowId = positionValue(QStringLiteral("ID_INFORMACJE_CZYNN_STANOW")).toInt();
         actCzynnikiRakotworcze->setEnabled(false);
