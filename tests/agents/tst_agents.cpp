@@ -14,6 +14,7 @@
 #include "framework/picker.h"
 #include "framework/recordlistmodel.h"
 #include "tests/company/companytest.h"
+#include "tests/company/drukrun.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Ochronix;
@@ -52,6 +56,29 @@ class TestAgents : public DatabaseTestCase
             ++column;
         const QRect rect = view->visualRect(view->model()->index(row, column));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // The text export of a register's printout of the query its search handed over.
+    QString printed(const QString &templateName, const QString &query)
+    {
+        if (!QFileInfo::exists(drukRunTool()))
+            return QStringLiteral("druk-run is not built");
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("wydruk.txt"));
+        int code = 0;
+        const QString messages =
+            runDrukRun(db(), database(),
+                       {QStringLiteral("--db"), database().databaseName(), QStringLiteral("--user"),
+                        database().userName(), QStringLiteral("--template"),
+                        qEnvironmentVariable("OCHRONIX_SOURCE_DIR") + QStringLiteral("/reports/") + templateName,
+                        QStringLiteral("--sql"), query, QStringLiteral("--export"), QStringLiteral("txt"),
+                        QStringLiteral("--out"), out},
+                       &code);
+        db().open();
+        QFile file(out);
+        if (code != 0 || !file.open(QIODevice::ReadOnly))
+            return QStringLiteral("druk-run failed: ") + messages;
+        return QString::fromUtf8(file.readAll());
     }
 
 private Q_SLOTS:
@@ -344,6 +371,27 @@ private Q_SLOTS:
         dictionary.edNazwa->setText(QStringLiteral("pył testowy"));
         dictionary.actRefresh->trigger();
         QCOMPARE(dictionary.RowCount(), 0);
+
+        // The printouts list the rows of the search, each with its agent and period.
+        list.edStanowisko->clear();
+        list.edNazwisko->setText(QStringLiteral("now"));
+        list.actSearch->trigger();
+        list.BuildReportQuery();
+        const QString carcinogenQuery = list.SqlQueryWydrukText;
+        biologicalList.BuildReportQuery();
+        const QString biologicalQuery = biologicalList.SqlQueryWydrukText;
+        QString text =
+            printed(QStringLiteral("Rejestr pracowników narażonych na czynniki rakotwórcze.fr3"), carcinogenQuery);
+        for (const QString &expected :
+             {QStringLiteral("REJESTR PRACOWNIKÓW ZATRUDNIONYCH"), QStringLiteral("Nowak Anna"),
+              QStringLiteral("Spawacz"), QStringLiteral("Pył testowy (test)"), QStringLiteral("01.02.2026"),
+              QStringLiteral("Zakład")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+        QVERIFY(!text.contains(QStringLiteral("Kowalski")));
+        text = printed(QStringLiteral("Rejestr pracowników narażonych na czynniki biologiczne.fr3"), biologicalQuery);
+        for (const QString &expected : {QStringLiteral("Kowalski Jan"), QStringLiteral("44051401359"),
+                                        QStringLiteral("Wirus testowy (grupa test)")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
     }
 };
 
