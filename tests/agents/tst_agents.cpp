@@ -259,6 +259,26 @@ private Q_SLOTS:
         QVERIFY(scalar("SELECT SRODKI_OCHRONY FROM RAKOTWORCZE").isNull());
         QCOMPARE(scalar("SELECT ID_INFORMACJE_CZYNN_RAKOTW FROM RAKOTWORCZE").toInt(), catalogue);
         QCOMPARE(scalar("SELECT LICZBA_KOBIET FROM RAKOTW_PROCESY_TECHN").toInt(), 2);
+
+        // The yearly information of the catalogue: employer, positions with their exposures,
+        // the answers and the summary lists.
+        const int positionRow = db().nextKey(QStringLiteral("INFORMACJE_CZYNN_STANOW"));
+        sql("INSERT INTO INFORMACJE_CZYNN_STANOW (ID_INFORMACJE_CZYNN_STANOW, ID_INFORMACJE_CZYNN_RAKOTW, RODZAJ, "
+            "ID_STANOWISKO, NARAZON_MEZCZYZN) VALUES (:K, :C, 1, :S, 7)",
+            {{"K", positionRow}, {"C", catalogue}, {"S", m_position}});
+        sql("INSERT INTO INFORMACJE_CZYNN_SUBST (ID_INFORMACJE_CZYNN_STANOW, ID_CZYNN_RAKOTW_MUTAGEN, POMIAR_STEZEN, "
+            "NAJWYZSZE_STEZENIE) VALUES (:P, (SELECT FIRST 1 ID_CZYNN_RAKOTW_MUTAGEN FROM CZYNN_RAKOTW_MUTAGEN "
+            "WHERE NAZWA STARTING WITH 'Benzen'), 0, '0,5')",
+            {{"P", positionRow}});
+        const QString text =
+            printedText(db(), database(), QStringLiteral("Informacja o czynnikach rakotwórczych.fr3"), catalogue);
+        db().open();
+        for (const QString &expected :
+             {QStringLiteral("za rok 2026"), QStringLiteral("Zakład"), QStringLiteral("Stanowisko: Spawacz"),
+              QStringLiteral("emisja substancji"), QStringLiteral("mężczyzn 7"), QStringLiteral("Benzen (CAS 71-43-2)"),
+              QStringLiteral("Pomiar stężeń: Nie"), QStringLiteral("Produkcja auraminy"), QStringLiteral("Tak"),
+              QStringLiteral("C. Środki profilaktyczne")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
     }
 
     // The dictionary as a chooser: a lower-case search finds the name anywhere, and the
