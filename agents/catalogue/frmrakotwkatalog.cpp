@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QSplitter>
@@ -202,6 +203,15 @@ void TfrmRakotwKatalog::runListQuery()
 
 bool TfrmRakotwKatalog::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter edits the current row of a lower level, as a double-click does.
+    if (event->type() == QEvent::KeyPress && (watched == gridStanowiska || watched == gridNarazenia)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            setLevel(static_cast<QTableView *>(watched));
+            RunGuarded([this] { actEditExecute(); });
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn)
         for (QTableView *view : {grid, gridStanowiska, gridNarazenia})
             if (watched == view && !m_refreshing)

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QFile>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -179,6 +180,19 @@ private Q_SLOTS:
         QCOMPARE(window->RowCount(), 1);
         QCOMPARE(window->Stanowiska()->rowCount(), 1);
         QCOMPARE(window->Narazenia()->rowCount(), 3);
+
+        // The keyboard chooses a level as the mouse does: Enter on an exposure edits it.
+        window->gridNarazenia->setFocus();
+        window->gridNarazenia->setCurrentIndex(window->Narazenia()->index(1, 2));
+        bool edited = false;
+        onModal<TfrmRakotwCzynnikBiologEdit>([&edited](TfrmRakotwCzynnikBiologEdit *edit) {
+            edited = true;
+            edit->done(QDialog::Rejected);
+        });
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(window->gridNarazenia, &enter);
+        QVERIFY(edited);
+        QCOMPARE(window->SelectedType(), TSelectedType::stCzynnBiolog);
 
         // The agent named by an exposure cannot leave the dictionary: refused, nothing changes.
         {
