@@ -2,6 +2,7 @@
 #include "app/shell/shellmodule.h"
 
 #include "accidents/accidentsmodule.h"
+#include "agents/agentsmodule.h"
 #include "company/companymodule.h"
 #include "framework/modulecontext.h"
 #include "risk/riskmodule.h"
@@ -15,6 +16,7 @@ void registerAllModules(ModuleContext &context)
     registerCompanyModule(context);
     registerRiskModule(context);
     registerTrainingModule(context);
+    registerAgentsModule(context);
     registerAccidentsModule(context);
 }
 

@@ -251,6 +251,7 @@ private:
     void risk();
     void energy();
     void accidents();
+    void agents();
 
     QSqlDatabase m_db;
     Connection &m_connection;
@@ -1247,6 +1248,151 @@ void Generator::accidents()
     count(notice);
 }
 
+// Carcinogenic and biological agents: per entity a catalogue of last year's information with
+// the welders' position (a substance, a biological agent and radiation with one source of each
+// kind), its general information with the summary lists, and the welders and warehouse staff in
+// the two exposure registers.
+void Generator::agents()
+{
+    auto agentKey = [this](const char *table, const char *name) {
+        QSqlQuery q = execSql(
+            m_connection,
+            QStringLiteral("SELECT FIRST 1 ID_%1 FROM %1 WHERE NAZWA STARTING WITH :N ORDER BY 1").arg(text(table)),
+            {{"N", text(name)}});
+        return q.next() ? q.value(0) : QVariant();
+    };
+    const QVariant benzene = agentKey("CZYNN_RAKOTW_MUTAGEN", "Benzen");
+    const QVariant chromium = agentKey("CZYNN_RAKOTW_MUTAGEN", "Chromu(VI)");
+    const QVariant hbv = agentKey("CZYNN_RAKOTW_MUTAGEN", "Wirus zapalenia wątroby typu B");
+    const QVariant legionella = agentKey("CZYNN_RAKOTW_MUTAGEN_B", "Legionella");
+    const QVariant hbvB = agentKey("CZYNN_RAKOTW_MUTAGEN_B", "Wirus zapalenia wątroby typu B");
+    const int welder = 9; // "Spawacz" in kPositions
+    const int storekeeper = 12; // "Magazynier"
+    const int n = int(m_entityIds.size());
+    const QString year = QString::number(m_options.today.year() - 1);
+
+    Inserter catalogue(m_db, QStringLiteral("INFORMACJE_CZYNN_RAKOTW"),
+                       {QStringLiteral("ID_INFORMACJE_CZYNN_RAKOTW"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                        QStringLiteral("NAZWA_ZBIORU"), QStringLiteral("DATA_WPROWADZ")});
+    Inserter position(m_db, QStringLiteral("INFORMACJE_CZYNN_STANOW"),
+                      {QStringLiteral("ID_INFORMACJE_CZYNN_STANOW"), QStringLiteral("ID_INFORMACJE_CZYNN_RAKOTW"),
+                       QStringLiteral("RODZAJ"), QStringLiteral("ID_STANOWISKO"), QStringLiteral("LICZBA_STANOWISK"),
+                       QStringLiteral("LOKALIZACJA_STANOWISKA"), QStringLiteral("RODZAJ_PRODUKCJI"),
+                       QStringLiteral("NAZWA_WYROBU"), QStringLiteral("NARAZON_MEZCZYZN"),
+                       QStringLiteral("NARAZON_KOBIET"), QStringLiteral("NARAZON_KOBIET_45")});
+    Inserter substance(m_db, QStringLiteral("INFORMACJE_CZYNN_SUBST"),
+                       {QStringLiteral("ID_INFORMACJE_CZYNN_STANOW"), QStringLiteral("ID_CZYNN_RAKOTW_MUTAGEN"),
+                        QStringLiteral("POLSKA_NORMA"), QStringLiteral("RODZAJ_NARAZ_INHALACYJNE"),
+                        QStringLiteral("RODZAJ_NARAZ_SKORA"), QStringLiteral("SREDNI_CZAS_NARAZ_DZIEN"),
+                        QStringLiteral("SREDNI_CZAS_NARAZ_GODZ"), QStringLiteral("POMIAR_STEZEN"),
+                        QStringLiteral("NAJWYZSZE_STEZENIE"), QStringLiteral("NAJNIZSZE_STEZENIE"),
+                        QStringLiteral("ILOSC_SUBSTANCJI")});
+    Inserter biological(m_db, QStringLiteral("INFORMACJE_CZYNN_BIOLOG"),
+                        {QStringLiteral("ID_INFORMACJE_CZYNN_STANOW"), QStringLiteral("ID_CZYNN_RAKOTW_MUTAGEN"),
+                         QStringLiteral("POMIAR"), QStringLiteral("RODZAJ_SKORA"), QStringLiteral("CZAS_DZIEN"),
+                         QStringLiteral("CZAS_GODZ")});
+    Inserter radiation(m_db, QStringLiteral("INFORMACJE_CZYNN_PROM"),
+                       {QStringLiteral("ID_INFORMACJE_CZYNN_PROM"), QStringLiteral("ID_INFORMACJE_CZYNN_STANOW"),
+                        QStringLiteral("RODZAJ_PROMIEN"), QStringLiteral("DROGA_POKARMOWA"),
+                        QStringLiteral("DROGA_ODDECHOWA"), QStringLiteral("ZEWNETRZNE"),
+                        QStringLiteral("B_LICZBA_OSOB"), QStringLiteral("B_DAWKA_OSOB")});
+    Inserter isotope(m_db, QStringLiteral("PROMIENIOWANIE_IZOTOPOWE"),
+                     {QStringLiteral("ID_INFORMACJE_CZYNN_PROM"), QStringLiteral("NAZWA"), QStringLiteral("AKTYWNOSC"),
+                      QStringLiteral("NA_DZIEN"), QStringLiteral("TYP")});
+    Inserter device(m_db, QStringLiteral("PROMIENIOWANIE_URZADZ"),
+                    {QStringLiteral("ID_INFORMACJE_CZYNN_PROM"), QStringLiteral("NAZWA"),
+                     QStringLiteral("TYP_URZADZENIA"), QStringLiteral("TYP_PROMIENIOWANIA")});
+    Inserter natural(m_db, QStringLiteral("PROMIENIOWANIE_NATUR"),
+                     {QStringLiteral("ID_INFORMACJE_CZYNN_PROM"), QStringLiteral("NAZWA"),
+                      QStringLiteral("STEZENIE_BQ_KG"), QStringLiteral("STEZENIE_BQ_M3")});
+    Inserter general(m_db, QStringLiteral("RAKOTWORCZE"),
+                     {QStringLiteral("ID_RAKOTWORCZE"), QStringLiteral("ID_INFORMACJE_CZYNN_RAKOTW"),
+                      QStringLiteral("ROK"), QStringLiteral("SPORZADZIL"), QStringLiteral("ORGANIZACJA_SYSTEMU"),
+                      QStringLiteral("MONITORING"), QStringLiteral("WIELKOSC_RYZYKA"),
+                      QStringLiteral("LEKARSKIE_BADANIA"), QStringLiteral("WENTYLACJA"),
+                      QStringLiteral("SRODKI_OCHRONY"), QStringLiteral("ZAGROZENIA_USTNE"),
+                      QStringLiteral("ZAGROZENIA_PISEMNE"), QStringLiteral("UZASADNIENIE")});
+    Inserter chemical(m_db, QStringLiteral("RAKOTW_SUBST_CHEMICZNE"),
+                      {QStringLiteral("ID_RAKOTWORCZE"), QStringLiteral("NAZWA_SUBSTANCJI"),
+                       QStringLiteral("LICZBA_KOBIET"), QStringLiteral("LICZBA_MEZCZYZN"), QStringLiteral("RYZYKO")});
+    Inserter ionising(m_db, QStringLiteral("RAKOTW_PROMIEN_JONIZ"),
+                      {QStringLiteral("ID_RAKOTWORCZE"), QStringLiteral("RODZAJ_PROMIENIOWANIA"),
+                       QStringLiteral("LICZBA_KOBIET"), QStringLiteral("LICZBA_MEZCZYZN"), QStringLiteral("RYZYKO")});
+    Inserter biologicalSummary(m_db, QStringLiteral("RAKOTW_SUBST_BIOLOGICZNE"),
+                               {QStringLiteral("ID_RAKOTWORCZE"), QStringLiteral("NAZWA_SUBSTANCJI"),
+                                QStringLiteral("LICZBA_KOBIET"), QStringLiteral("LICZBA_MEZCZYZN"),
+                                QStringLiteral("RYZYKO")});
+    Inserter processes(m_db, QStringLiteral("RAKOTW_PROCESY_TECHN"),
+                       {QStringLiteral("ID_RAKOTWORCZE"), QStringLiteral("RODZAJ_PROCESU"),
+                        QStringLiteral("LICZBA_KOBIET"), QStringLiteral("LICZBA_MEZCZYZN")});
+    Inserter carcinogenRegister(m_db, QStringLiteral("REJESTR_CZYNN_RAKOTW"),
+                                {QStringLiteral("ID_PODMIOT_GOSPODARCZY"), QStringLiteral("ID_PRACOWNIK"),
+                                 QStringLiteral("ID_STANOWISKO"), QStringLiteral("ID_CZYNN_RAKOTW_MUTAGEN"),
+                                 QStringLiteral("NARAZENIE_OD"), QStringLiteral("NARAZENIE_DO"),
+                                 QStringLiteral("UWAGI")});
+    Inserter biologicalRegister(m_db, QStringLiteral("REJESTR_CZYNN_BIOL"),
+                                {QStringLiteral("ID_PODMIOT_GOSPODARCZY"), QStringLiteral("ID_PRACOWNIK"),
+                                 QStringLiteral("ID_STANOWISKO"), QStringLiteral("ID_CZYNN_RAKOTW_MUTAGEN_B"),
+                                 QStringLiteral("NARAZENIE_OD"), QStringLiteral("NARAZENIE_DO"),
+                                 QStringLiteral("UWAGI")});
+
+    const int firstCatalogue = reserveKeys(QStringLiteral("INFORMACJE_CZYNN_RAKOTW"), n);
+    const int firstPosition = reserveKeys(QStringLiteral("INFORMACJE_CZYNN_STANOW"), n);
+    const int firstRadiation = reserveKeys(QStringLiteral("INFORMACJE_CZYNN_PROM"), n);
+    const int firstGeneral = reserveKeys(QStringLiteral("RAKOTWORCZE"), n);
+    for (int e = 0; e < n; ++e) {
+        const int entity = m_entityIds[size_t(e)];
+        const int cat = firstCatalogue + e, pos = firstPosition + e, prom = firstRadiation + e, gen = firstGeneral + e;
+        catalogue.insert({cat, entity, QStringLiteral("Informacja o czynnikach rakotwórczych za rok ") + year,
+                          QDate(m_options.today.year(), 1, 15)});
+        position.insert({pos, cat, 0, m_positionIds[size_t(e)][welder], 3,
+                         text("Hala produkcyjna nr 2, stanowiska spawalnicze"), text("Produkcja konstrukcji stalowych"),
+                         text("Konstrukcje spawane ze stali nierdzewnej"), 6, 1, 1});
+        substance.insert({pos, chromium,
+                          text("PN-Z-04008-7:2002 Ochrona czystości powietrza. Pobieranie próbek. "
+                               "Zasady pobierania próbek powietrza w środowisku pracy i interpretacji "
+                               "wyników"),
+                          -1, 0, QStringLiteral("220"), QStringLiteral("6"), 1, QStringLiteral("0,004"),
+                          QStringLiteral("0,001"), QStringLiteral("12")});
+        substance.insert({pos, benzene, QVariant(), -1, -1, QStringLiteral("40"), QStringLiteral("1"), 0, QVariant(),
+                          QVariant(), QStringLiteral("5")});
+        biological.insert({pos, hbv, QVariant(), -1, QStringLiteral("220"), QStringLiteral("1")});
+        radiation.insert(
+            {prom, pos, text("promieniowanie rentgenowskie"), 0, 0, 0, QStringLiteral("2"), QStringLiteral("0,4")});
+        isotope.insert({prom, text("Ir-192"), QStringLiteral("1,5E12"), QDate(m_options.today.year() - 1, 6, 1),
+                        text("zamknięte")});
+        device.insert(
+            {prom, text("Defektoskop rentgenowski"), text("aparat rentgenowski przenośny"), text("rentgenowskie")});
+        natural.insert({prom, text("Rn-222"), QVariant(), QStringLiteral("120")});
+        general.insert({gen, cat, year, text("Specjalista do spraw BHP"), 1, 0, 1, 1, 1, 1, -1, -1,
+                        text("Chrom(VI) i benzen są składnikami materiałów spawalniczych i rozpuszczalników, których "
+                             "nie można zastąpić w stosowanej technologii.")});
+        chemical.insert({gen, text("Chromu(VI) tritlenek (CAS 1333-82-0)"), 1, 6, text("średnie")});
+        chemical.insert({gen, text("Benzen (CAS 71-43-2)"), 0, 4, text("małe")});
+        ionising.insert({gen, text("promieniowanie rentgenowskie"), 0, 2, text("małe")});
+        biologicalSummary.insert({gen, text("Wirus zapalenia wątroby typu B (HBV)"), 1, 1, text("małe")});
+        processes.insert({gen, text("Prace wiążące się z narażeniem na emisję spalin silników Diesla"), 0, 2});
+    }
+    for (const Employee &employee : m_employees) {
+        const size_t e = size_t(employee.entity); // an index into m_entityIds
+        const int positionKey = m_positionIds[e][size_t(employee.position)];
+        if (employee.position == welder) {
+            const QDate from = day(-m_random.between(60, 2000));
+            carcinogenRegister.insert({m_entityIds[e], employee.id, positionKey, chromium, from, QVariant(),
+                                       text("Spawanie stali nierdzewnej metodą MMA/TIG.")});
+        } else if (employee.position == storekeeper && hbvB.isValid()) {
+            const QDate from = day(-m_random.between(200, 1500));
+            biologicalRegister.insert({m_entityIds[e], employee.id, positionKey, m_random.below(2) ? hbvB : legionella,
+                                       from, m_random.below(3) ? QVariant() : QVariant(from.addDays(180)),
+                                       text("Udzielanie pierwszej pomocy; prace przy instalacji zraszania.")});
+        }
+    }
+    for (const Inserter *ins :
+         {&catalogue, &position, &substance, &biological, &radiation, &isotope, &device, &natural, &general, &chemical,
+          &ionising, &biologicalSummary, &processes, &carcinogenRegister, &biologicalRegister})
+        count(*ins);
+}
+
 DemoCounts Generator::run()
 {
     Transaction transaction(m_connection);
@@ -1260,6 +1406,7 @@ DemoCounts Generator::run()
     risk();
     energy();
     accidents();
+    agents();
     transaction.commit();
     return m_counts;
 }
