@@ -1,4 +1,5 @@
 #include "company/companymodule.h"
+#include "company/documents/documentmodules.h"
 #include "company/employees/employeemodules.h"
 #include "company/energy/energymodules.h"
 #include "company/entities/entitymodules.h"
@@ -14,6 +15,7 @@ void registerCompanyModule(ModuleContext &context)
     registerExaminationModules(context);
     registerEnergyModules(context);
     registerPpeModules(context);
+    registerDocumentModules(context);
 }
 
 } // namespace Ochronix
