@@ -1,6 +1,7 @@
 #include "company/hazardcards/frmstanowiskokarty.h"
-#include "company/hazardcards/frmczynnikiszkodliwe.h"
 
+#include "core/messageservice.h"
+#include "framework/choosers.h"
 #include "framework/fields.h"
 #include "framework/formbuilder.h"
 
@@ -8,6 +9,37 @@
 #include <QPlainTextEdit>
 
 namespace Ochronix {
+
+namespace {
+// The catalogue of harmful factors belongs to the risk module, which offers it for choosing
+// under this name; its property "Rodzaj" narrows it to one kind of factor.
+const char *const catalogueName = "frmCzynnikiSzkodliwe";
+
+PickerSpec factorPicker(const CardKind &card)
+{
+    const QString kind = card.kind;
+    return {.lookup = QStringLiteral(
+                "SELECT NAZWA FROM REJESTR_CZYNN_SZKOD WHERE ID_REJESTR_CZYNN_SZKOD = :ID_REJESTR_CZYNN_SZKOD"),
+            .chooser = [kind](TfrmBaseWindow &owner) -> TfrmBaseGridWindow * {
+                TfrmBaseGridWindow *list =
+                    Choosers::createList(QLatin1String(catalogueName), owner.Database(), owner.UserID(), 0, &owner);
+                if (!list) {
+                    messages().information(
+                        &owner,
+                        QStringLiteral("Katalog czynników szkodliwych nie jest dostępny w tej wersji programu."),
+                        owner.windowTitle());
+                    return nullptr;
+                }
+                list->setProperty("Rodzaj", kind);
+                return list;
+            },
+            .shown = {{card.nameCaption, QStringLiteral("edNazwa")}},
+            .chooseCaption = card.chooseCaption,
+            .chooseHint = card.chooseHint,
+            .clearHint =
+                kind == QLatin1String("F") ? QStringLiteral("Wyczyść czynnik") : QStringLiteral("Wyczyść związek")};
+}
+} // namespace
 
 namespace Cards {
 
@@ -97,7 +129,7 @@ TfrmStanowiskoKarta::TfrmStanowiskoKarta(const CardKind &card, Connection &datab
 TfrmStanowiskoKartaEdit::TfrmStanowiskoKartaEdit(const CardKind &card, Connection &database, int userID,
                                                  QWidget *parent)
     : TfrmBaseEditWindow(database, userID, parent)
-    , m_picker(TfrmCzynnikiSzkodliwe::Picker(card.kind, card.nameCaption, card.chooseCaption, card.chooseHint))
+    , m_picker(factorPicker(card))
 {
     setObjectName(QLatin1String(card.editName));
     setWindowTitle(card.editCaption);

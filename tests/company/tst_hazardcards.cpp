@@ -1,7 +1,8 @@
-#include "company/hazardcards/frmczynnikiszkodliwe.h"
 #include "company/hazardcards/frmstanowiskokarty.h"
 #include "company/hazardcards/frmstanowiskorejestr.h"
+#include "framework/choosers.h"
 #include "framework/columnbands.h"
+#include "risk/dictionaries/frmczynnikiszkodliwe.h"
 #include "framework/fields.h"
 #include "framework/picker.h"
 #include "tests/company/companytest.h"
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QDate>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +54,22 @@ private Q_SLOTS:
         DatabaseTestCase::init();
         m_entity = insertEntity(db(), QStringLiteral("Zakład A"));
         m_position = insertNamed(db(), QStringLiteral("STANOWISKO"), m_entity, QStringLiteral("Szlifierz"));
+        // The program's risk module offers its catalogue of factors for choosing.
+        Choosers::clear();
+        Choosers::addList(QStringLiteral("frmCzynnikiSzkodliwe"),
+                          [](Connection &connection, int userID, int, QWidget *parent) -> TfrmBaseGridWindow * {
+                              return new TfrmCzynnikiSzkodliwe(connection, userID, TModeType::mtSelected, parent);
+                          });
+    }
+
+    void aCardWithoutTheCatalogueSaysSo()
+    {
+        Choosers::clear();
+        TfrmStanowiskoKartaPylowEdit w(db(), 1);
+        w.SetTableName(QStringLiteral("REJESTR_CZYNN_PYLOW"));
+        w.show();
+        QVERIFY(!w.Czynnik->Choose());
+        QVERIFY(msgs().lastText().contains(QStringLiteral("nie jest dostępny")));
     }
 
     // ------------------------------------------------------------------ measurement cards
@@ -96,8 +115,11 @@ private Q_SLOTS:
             // The catalogue offers only the factors of the card's kind.
             std::unique_ptr<TfrmBaseGridWindow> chooser(w->Czynnik->Spec().chooser(*w));
             chooser->OpenList();
-            QCOMPARE(shownValues(*chooser, QStringLiteral("NAZWA")),
-                     QStringList{QStringLiteral("Czynnik testowy ") + kind});
+            const QStringList offered = shownValues(*chooser, QStringLiteral("NAZWA"));
+            QVERIFY(offered.contains(QStringLiteral("Czynnik testowy ") + kind));
+            QVERIFY(!offered.contains(QStringLiteral("Czynnik innego rodzaju")));
+            const QStringList kinds = shownValues(*chooser, QStringLiteral("RODZAJ"));
+            QCOMPARE(QSet<QString>(kinds.begin(), kinds.end()), QSet<QString>{kind});
             chooser.reset();
 
             w->Czynnik->SetValue(factor);
@@ -139,70 +161,6 @@ private Q_SLOTS:
         QVERIFY(scalar(QStringLiteral("SELECT ID_REJESTR_CZYNN_SZKOD FROM %1").arg(table)).isNull());
         QCOMPARE(list->RowCount(), 1);
         QCOMPARE(list->CurrentValue(QStringLiteral("NAZWA")).toString(), QString());
-    }
-
-    // ------------------------------------------------------------------ catalogue
-
-    void catalogueListsMarkedFactorsOfItsKind()
-    {
-        addFactor(QStringLiteral("Pył drewna"), QStringLiteral("P"));
-        addFactor(QStringLiteral("Pył mąki"), QStringLiteral("P"));
-        addFactor(QStringLiteral("Hałas"), QStringLiteral("F"));
-        // A row without the mark (supplied and withdrawn) is never listed.
-        const int hidden = addFactor(QStringLiteral("Pył wycofany"), QStringLiteral("P"));
-        sql(QStringLiteral("UPDATE REJESTR_CZYNN_SZKOD SET ID_REJESTR_CZYNN_SZKOD_U = NULL WHERE "
-                           "ID_REJESTR_CZYNN_SZKOD = :ID"),
-            {{"ID", hidden}});
-
-        TfrmCzynnikiSzkodliwe list(db(), 1, TModeType::mtSelected);
-        list.SetRodzaj(QStringLiteral("P"));
-        list.show();
-        QCOMPARE(list.windowTitle(), QStringLiteral("Czynniki szkodliwe"));
-        QCOMPARE(shownValues(list, QStringLiteral("NAZWA")),
-                 (QStringList{QStringLiteral("Pył drewna"), QStringLiteral("Pył mąki")}));
-
-        // Search by the beginning of the name, any letter case; a refresh keeps it.
-        list.edNazwaCzynnika->setText(QStringLiteral("pył m"));
-        list.actWyszukaj->trigger();
-        QCOMPARE(shownValues(list, QStringLiteral("NAZWA")), QStringList{QStringLiteral("Pył mąki")});
-        list.actRefresh->trigger();
-        QCOMPARE(shownValues(list, QStringLiteral("NAZWA")), QStringList{QStringLiteral("Pył mąki")});
-        list.edNazwaCzynnika->setText(QStringLiteral("mąki"));
-        list.actWyszukaj->trigger();
-        QCOMPARE(list.RowCount(), 0); // only the beginning of the name counts
-        list.edNazwaCzynnika->setText(QStringLiteral("pył w"));
-        list.actWyszukaj->trigger();
-        QCOMPARE(list.RowCount(), 0);
-    }
-
-    void catalogueAddsAFactorOfTheListsKindWithItsLimits()
-    {
-        TfrmCzynnikiSzkodliwe list(db(), 1, TModeType::mtSelected);
-        list.SetRodzaj(QStringLiteral("P"));
-        list.show();
-        whenModal<TfrmCzynnikiSzkodliweEdit>([](TfrmCzynnikiSzkodliweEdit *w) {
-            QCOMPARE(w->windowTitle(), QStringLiteral("Czynniki szkodliwe - edycja"));
-            w->findChild<QLineEdit *>(QStringLiteral("edNazwa"))->setText(QStringLiteral("Pył cementu"));
-            w->findChild<QLineEdit *>(QStringLiteral("edOkreslenie1"))->setText(QStringLiteral("NDS"));
-            w->edNormatyw[0]->setText(QStringLiteral("0,5"));
-            w->findChild<QLineEdit *>(QStringLiteral("edJednostka1"))->setText(QStringLiteral("mg/m3"));
-            w->btnOK->click();
-        });
-        list.actAdd->trigger();
-        // The user's factor is listed at once (the database gives it the mark).
-        QCOMPARE(shownValues(list, QStringLiteral("NAZWA")), QStringList{QStringLiteral("Pył cementu")});
-        QSqlQuery row = sql(QStringLiteral("SELECT * FROM REJESTR_CZYNN_SZKOD WHERE NAZWA = 'Pył cementu'"));
-        QVERIFY(row.next());
-        QCOMPARE(row.value("RODZAJ").toString(), QStringLiteral("P"));
-        QCOMPARE(row.value("NORMATYW_1").toDouble(), 0.5);
-        QVERIFY(!row.value("ID_REJESTR_CZYNN_SZKOD_U").isNull());
-
-        whenModal<TfrmCzynnikiSzkodliweEdit>([](TfrmCzynnikiSzkodliweEdit *w) {
-            QCOMPARE(w->edNormatyw[0]->text(), QStringLiteral("0,50"));
-            QCOMPARE(w->edNormatyw[1]->text(), QString());
-            QVERIFY(w->findChild<QLineEdit *>(QStringLiteral("edKrotnosc1"))->isReadOnly());
-        });
-        list.actEdit->trigger();
     }
 
     // ------------------------------------------------------------------ register
