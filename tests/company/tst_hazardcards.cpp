@@ -6,12 +6,14 @@
 #include "framework/fields.h"
 #include "framework/picker.h"
 #include "tests/company/companytest.h"
+#include "tests/company/drukrun.h"
 #include "tests/support/modalguard.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
 #include <QDate>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -228,6 +230,45 @@ private Q_SLOTS:
         const int women = window.Model()->fieldIndex(QStringLiteral("ILOSC_KOBIETY"));
         header->resizeSection(women, header->sectionSize(women) + 40);
         QCOMPARE(bands->BandRect(1).width(), employment.width() + 40);
+    }
+    // ------------------------------------------------------------------ printout
+
+    void hazardCardPrintsTheRegisterAndTheCards()
+    {
+        if (!QFile::exists(drukRunTool()))
+            QSKIP("druk-run is not built");
+        const int dust = addFactor(QStringLiteral("Pył drewna twardego"), QStringLiteral("P"));
+        const int noise = addFactor(QStringLiteral("Hałas testowy"), QStringLiteral("F"));
+        sql(QStringLiteral("INSERT INTO REJESTR_CZYNNIKOW (ID_STANOWISKA, NR_KARTY, DATA_ZALOZENIA) "
+                           "VALUES (:P, 'K/7', DATE '2024-05-06')"),
+            {{"P", m_position}});
+        sql(QStringLiteral("INSERT INTO REJESTR_CZYNNIKOW_WYNIK (ID_REJESTR_CZYNNIKOW_WYNIK, ID_STANOWISKA, ROK, "
+                           "ILOSC_OGOLEM, ILOSC_KOBIETY, ILOSC_MLODOCIANYCH, ILOSC_NA_NOCNEJ_ZMIANIE, "
+                           "ILOSC_PRZEKRACZAJACYCH) VALUES (:ID, :P, 2025, 14, 5, 1, 3, 2)"),
+            {{"ID", db().nextKey(QStringLiteral("REJESTR_CZYNNIKOW_WYNIK"))}, {"P", m_position}});
+        sql(QStringLiteral("INSERT INTO REJESTR_CZYNN_PYLOW (ID_REJESTR_CZYNN_PYLOW, ID_STANOWISKA, "
+                           "ID_REJESTR_CZYNN_SZKOD, DATA_POMIARU, WYNIK) VALUES (:ID, :P, :F, DATE '2025-03-04', "
+                           "'0,6 NDS')"),
+            {{"ID", db().nextKey(QStringLiteral("REJESTR_CZYNN_PYLOW"))}, {"P", m_position}, {"F", dust}});
+        sql(QStringLiteral("INSERT INTO REJESTR_CZYNN_FIZYCZ (ID_REJESTR_CZYNN_FIZYCZ, ID_STANOWISKA, "
+                           "ID_REJESTR_CZYNN_SZKOD, DATA_POMIARU, WYNIK) VALUES (:ID, :P, :F, DATE '2025-03-05', "
+                           "'87 dB')"),
+            {{"ID", db().nextKey(QStringLiteral("REJESTR_CZYNN_FIZYCZ"))}, {"P", m_position}, {"F", noise}});
+        const int document = db().nextKey(QStringLiteral("STANOWISKO_DOKUMENT"));
+        sql(QStringLiteral("INSERT INTO STANOWISKO_DOKUMENT (ID_STANOWISKO_DOKUMENT, ID_STANOWISKO) VALUES (:ID, :P)"),
+            {{"ID", document}, {"P", m_position}});
+
+        const QString text =
+            printedText(db(), database(), QStringLiteral("Stanowisko - karta czynników szkodliwych.fr3"), document);
+        for (const QString &expected :
+             {QStringLiteral("REJESTR WYNIKÓW BADAŃ I POMIARÓW CZYNNIKÓW SZKODLIWYCH"), QStringLiteral("Szlifierz"),
+              QStringLiteral("K/7"), QStringLiteral("06.05.2024"), QStringLiteral("Pył drewna twardego"),
+              QStringLiteral("04.03.2025"), QStringLiteral("0,6 NDS"), QStringLiteral("Hałas testowy"),
+              QStringLiteral("87 dB")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n") + text));
+        // The yearly row in its columns: year, total, women, juveniles, at night, exceeding.
+        static const QRegularExpression yearRow(QStringLiteral("2025\\s+14\\s+5\\s+1\\s+3\\s+2"));
+        QVERIFY2(text.contains(yearRow), qPrintable(text));
     }
 };
 
