@@ -9,6 +9,7 @@
 #include "framework/modulecontext.h"
 #include "framework/picker.h"
 #include "tests/company/companytest.h"
+#include "tests/company/drukrun.h"
 #include "tests/support/modalguard.h"
 #include "tests/support/testsupport.h"
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -173,6 +175,34 @@ private Q_SLOTS:
         positions.show();
         QCOMPARE(positions.RowCount(), 0);
         QVERIFY(!positions.CommandsMenu()->isEnabled());
+    }
+
+    void employeeCardPrintsTheDocuments()
+    {
+        if (!QFile::exists(drukRunTool()))
+            QSKIP("druk-run is not built");
+        const int document =
+            addDocument(QStringLiteral("PRACOWNIK_DOKUMENT"), QStringLiteral("ID_PRACOWNIK"), m_employee);
+        sql(QStringLiteral(
+                "INSERT INTO OSWIADCZ_O_ZAPOZNANIU (ID_OSWIADCZ_O_ZAPOZNANIU, ID_PRACOWNIK, REGULAMIN_PRACY, "
+                "UKLAD_ZBIOROWY, DATA_OSWIADCZ) VALUES (:ID, :P, -1, 0, DATE '2026-02-10')"),
+            {{"ID", db().nextKey(QStringLiteral("OSWIADCZ_O_ZAPOZNANIU"))}, {"P", m_employee}});
+        sql(QStringLiteral("INSERT INTO ZAKRES_ODPOWIEDZIALNOSCI (ID_ZAKRES_ODPOWIEDZIALNOSCI, ID_PRACOWNIK, "
+                           "ZAKRES_OBOWIAZKOW, MIEJSCOWOSC) VALUES (:ID, :P, 'Spawanie konstrukcji', 'Gniezno')"),
+            {{"ID", db().nextKey(QStringLiteral("ZAKRES_ODPOWIEDZIALNOSCI"))}, {"P", m_employee}});
+        sql(QStringLiteral("INSERT INTO HISTORIA_ZATRUDNIENIA (ID_HISTORIA_ZATRUDNIENIA, ID_PRACOWNIK, NAZWA_ZAKLADU, "
+                           "ZATRUDN_OD) VALUES (:ID, :P, 'Huta Testowa', DATE '2001-09-01')"),
+            {{"ID", db().nextKey(QStringLiteral("HISTORIA_ZATRUDNIENIA"))}, {"P", m_employee}});
+        const QString text =
+            printedText(db(), database(), QStringLiteral("Pracownik - karta dokumentów.fr3"), document);
+        static const QRegularExpression regulations(QStringLiteral("z regulaminem pracy\\s+TAK"));
+        static const QRegularExpression agreement(QStringLiteral("z układem zbiorowym pracy\\s+NIE"));
+        for (const QString &expected :
+             {QStringLiteral("KARTA DOKUMENTÓW PRACOWNIKA"), QStringLiteral("Kowalski Jan"), QStringLiteral("Spawacz"),
+              QStringLiteral("10.02.2026"), QStringLiteral("Spawanie konstrukcji"), QStringLiteral("Gniezno"),
+              QStringLiteral("Huta Testowa"), QStringLiteral("01.09.2001")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n") + text));
+        QVERIFY2(text.contains(regulations) && text.contains(agreement), qPrintable(text));
     }
 
     // ------------------------------------------------------------------ the hub's commands
