@@ -1,4 +1,5 @@
 #include "company/companymodule.h"
+#include "company/documents/documentmodules.h"
 #include "company/employees/employeemodules.h"
 #include "company/energy/energymodules.h"
 #include "company/entities/entitymodules.h"
@@ -37,6 +38,7 @@ void registerCompanyModule(ModuleContext &context)
     offerList<TfrmStanowisko>(context, "frmStanowisko");
     offerList<TfrmPracownik>(context, "frmPracownik");
     offerList<TfrmWydatekEnerg>(context, "frmWydatekEnerg");
+    registerDocumentModules(context);
 }
 
 } // namespace Ochronix

@@ -246,6 +246,7 @@ private:
     void structure();
     void employees();
     void registers();
+    void hazardCards();
     void trainings();
     void calendar();
     void risk();
@@ -1391,6 +1392,95 @@ void Generator::agents()
          {&catalogue, &position, &substance, &biological, &radiation, &isotope, &device, &natural, &general, &chemical,
           &ionising, &biologicalSummary, &processes, &carcinogenRegister, &biologicalRegister})
         count(*ins);
+// The hazard cards and the register of harmful factors of the production positions, and the
+// statement of acquaintance and scope of duties of the first employees of each entity. Chosen
+// by position and order, not drawn, so that the rows before stay as they are.
+void Generator::hazardCards()
+{
+    Inserter dust(m_db, QStringLiteral("REJESTR_CZYNN_PYLOW"),
+                  {QStringLiteral("ID_STANOWISKA"), QStringLiteral("ID_REJESTR_CZYNN_SZKOD"),
+                   QStringLiteral("DATA_POMIARU"), QStringLiteral("WYKONAL"), QStringLiteral("MIEJSCE_POMIARU"),
+                   QStringLiteral("METODA_POMIARU"), QStringLiteral("WYNIK"), QStringLiteral("INTERPRETACJA")});
+    Inserter chemical(m_db, QStringLiteral("REJESTR_CZYNN_CHEMICZ"),
+                      {QStringLiteral("ID_STANOWISKA"), QStringLiteral("ID_REJESTR_CZYNN_SZKOD"),
+                       QStringLiteral("DATA_POMIARU"), QStringLiteral("WYKONAL"), QStringLiteral("MIEJSCE_POMIARU"),
+                       QStringLiteral("METODA_POMIARU"), QStringLiteral("WYNIK"), QStringLiteral("WYNIK1"),
+                       QStringLiteral("INTERPRETACJA")});
+    Inserter physical(m_db, QStringLiteral("REJESTR_CZYNN_FIZYCZ"),
+                      {QStringLiteral("ID_STANOWISKA"), QStringLiteral("ID_REJESTR_CZYNN_SZKOD"),
+                       QStringLiteral("DATA_POMIARU"), QStringLiteral("WYKONAL"), QStringLiteral("MIEJSCE_POMIARU"),
+                       QStringLiteral("METODA_POMIARU"), QStringLiteral("WYNIK"), QStringLiteral("INTERPRETACJA")});
+    Inserter header(m_db, QStringLiteral("REJESTR_CZYNNIKOW"),
+                    {QStringLiteral("ID_STANOWISKA"), QStringLiteral("NR_KARTY"), QStringLiteral("DATA_ZALOZENIA")});
+    Inserter yearly(m_db, QStringLiteral("REJESTR_CZYNNIKOW_WYNIK"),
+                    {QStringLiteral("ID_STANOWISKA"), QStringLiteral("ROK"), QStringLiteral("ILOSC_OGOLEM"),
+                     QStringLiteral("ILOSC_KOBIETY"), QStringLiteral("ILOSC_MLODOCIANYCH"),
+                     QStringLiteral("ILOSC_NA_NOCNEJ_ZMIANIE"), QStringLiteral("ILOSC_PRZEKRACZAJACYCH")});
+    Inserter statement(m_db, QStringLiteral("OSWIADCZ_O_ZAPOZNANIU"),
+                       {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("DATA_OSWIADCZ"),
+                        QStringLiteral("REGULAMIN_PRACY"), QStringLiteral("NORMA_CZASU"),
+                        QStringLiteral("NORMA_CZASU_OPIS"), QStringLiteral("BEZPIECZENSTWO_PRACY"),
+                        QStringLiteral("RYZYKO_ZAWODOWE"), QStringLiteral("PRZEPISY_PPOZ")});
+    Inserter duties(m_db, QStringLiteral("ZAKRES_ODPOWIEDZIALNOSCI"),
+                    {QStringLiteral("ID_PRACOWNIK"), QStringLiteral("ZAKRES_OBOWIAZKOW"),
+                     QStringLiteral("ZAKRES_ODPOWIEDZIALNOSCI"), QStringLiteral("MIEJSCOWOSC"),
+                     QStringLiteral("DATA")});
+
+    auto factor = [this](const QString &kind) {
+        QSqlQuery q = execSql(m_connection,
+                              QStringLiteral("SELECT FIRST 1 ID_REJESTR_CZYNN_SZKOD FROM REJESTR_CZYNN_SZKOD "
+                                             "WHERE RODZAJ = :R AND ID_REJESTR_CZYNN_SZKOD_U IS NOT NULL "
+                                             "ORDER BY ID_REJESTR_CZYNN_SZKOD"),
+                              {{"R", kind}});
+        return q.next() ? q.value(0) : QVariant();
+    };
+    const QVariant dustFactor = factor(QStringLiteral("P"));
+    const QVariant chemicalFactor = factor(QStringLiteral("C"));
+    const QVariant physicalFactor = factor(QStringLiteral("F"));
+    const QString lab = QStringLiteral("Laboratorium Higieny Pracy");
+    const int year = m_options.today.year();
+    for (const std::vector<int> &positions : m_positionIds)
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            if (kPositions[i].office)
+                continue;
+            const int position = positions[i];
+            const QDate measured = day(-60 - int(i) * 7);
+            const QString place = text(kPositions[i].unit);
+            dust.insert({position, dustFactor, measured, lab, place, QStringLiteral("PN-Z-04030-05"),
+                         QStringLiteral("0,4 NDS"), QStringLiteral("Stężenie poniżej wartości dopuszczalnej.")});
+            chemical.insert({position, chemicalFactor, measured, lab, place, QStringLiteral("PN-Z-04008-7"),
+                             QStringLiteral("0,2 NDS"), QStringLiteral("0,3 NDSCh"),
+                             QStringLiteral("Stężenia poniżej wartości dopuszczalnych.")});
+            physical.insert({position, physicalFactor, measured, lab, place, QStringLiteral("PN-N-01307"),
+                             QStringLiteral("82 dB"),
+                             i % 3 == 0 ? QStringLiteral("Przekroczenie wartości dopuszczalnej - ochronniki słuchu.")
+                                        : QStringLiteral("Poziom poniżej wartości dopuszczalnej.")});
+            header.insert({position, QStringLiteral("RCS/%1").arg(position), day(-900)});
+            for (int y = year - 2; y < year; ++y)
+                yearly.insert({position, y, 8 + int(i), 2, 0, 3, i % 3 == 0 ? 2 : 0});
+        }
+    for (int entity : m_entityIds) {
+        QSqlQuery first = execSql(m_connection,
+                                  QStringLiteral("SELECT FIRST 5 ID_PRACOWNIK, DATA_ZATRUDNIENIA FROM PRACOWNIK "
+                                                 "WHERE ID_PODMIOT_GOSPODARCZY = :E ORDER BY ID_PRACOWNIK"),
+                                  {{"E", entity}});
+        while (first.next()) {
+            const QDate hired = first.value(1).toDate();
+            const QVariant signedOn = hired.isValid() ? QVariant(hired) : QVariant(day(-30));
+            statement.insert({first.value(0), signedOn, -1, -1,
+                              QStringLiteral("8 godzin na dobę, 40 godzin w tygodniu"), -1, -1, -1});
+            duties.insert({first.value(0), QStringLiteral("Wykonywanie pracy zgodnie z instrukcjami stanowiskowymi."),
+                           QStringLiteral("Odpowiedzialność za powierzone mienie i stan stanowiska pracy."),
+                           QStringLiteral("Poznań"), signedOn});
+        }
+    }
+    count(dust);
+    count(chemical);
+    count(physical);
+    count(header);
+    count(yearly);
+    count(statement);
+    count(duties);
 }
 
 DemoCounts Generator::run()
@@ -1407,6 +1497,7 @@ DemoCounts Generator::run()
     energy();
     accidents();
     agents();
+    hazardCards();
     transaction.commit();
     return m_counts;
 }

@@ -565,6 +565,16 @@ void TfrmBaseGridWindow::runListQuery()
     m_model->load(query);
 }
 
+void TfrmBaseGridWindow::SetColumnBands(const QList<ColumnBand> &bands)
+{
+    if (!m_bands) {
+        m_bands = new TColumnBands(
+            grid, [this](const QString &field) { return m_model->fieldIndex(field); }, this);
+        Body()->insertWidget(Body()->indexOf(grid), m_bands);
+    }
+    m_bands->SetBands(bands);
+}
+
 void TfrmBaseGridWindow::applyColumns()
 {
     QHeaderView *header = grid->horizontalHeader();

@@ -44,6 +44,7 @@
 //  - filter rows (AddDateRange, AddNameFilter, AddCondition): every run of the list query
 //    appends the conditions whose fields hold something ("and (COLUMN >= :PARAM) ", ...); Enter
 //    in a filter field runs the search action (actRefresh unless SetSearchAction);
+//  - bands over runs of columns (SetColumnBands);
 //  - column formats (SetColumnFormat): -1/0 as "Tak"/"Nie", dates, numbers, coded values;
 //  - report actions of the window's own (AddReportAction), kept when the report menu is built;
 //  - sub-windows of the current row (OpenForCurrentRow, ShowForCurrentRow), captioned with the
@@ -51,6 +52,7 @@
 //  - a one-row child of the current row, found by its foreign key or created (OpenOneRowChild).
 
 #include "framework/frmbasetoolbarwindow.h"
+#include "framework/columnbands.h"
 #include "core/connection.h"
 #include "framework/printlibrary.h"
 
@@ -143,6 +145,10 @@ public:
     void SetColumnFormat(const QString &field, ColumnFormat format, int decimals = -1);
     /// The texts of a coded choice instead of its codes.
     void SetColumnFormat(const QString &field, const CodedChoice &choice);
+
+    // --- Bands above the column headers (columnbands.h), each over the columns of its fields
+    void SetColumnBands(const QList<ColumnBand> &bands);
+    TColumnBands *ColumnBands() const { return m_bands; }
 
     // --- Report actions of the window's own, kept in the report menu after the print library's
     void AddReportAction(QAction *action);
@@ -359,6 +365,7 @@ private:
     QAction *m_searchAction = nullptr;
     QStringList m_rowCaptionColumns;
     bool m_layoutRestored = false;
+    TColumnBands *m_bands = nullptr;
 };
 
 } // namespace Ochronix
