@@ -20,8 +20,6 @@
 namespace Ochronix {
 
 namespace {
-const char *const documentTables[4] = {"WYPADKI_PP_WYJASNIEN", "WYPADKI_PP_PROT_POWYP", "WYPADKI_PP_KARTA_STAT",
-                                       "WYPADKI_PP_ZUS"};
 const char *const documentNames[4] = {"wyjaśnienia", "protokół powypadkowy", "statystyczna karta wypadku",
                                       "pismo do ZUS"};
 QString text(const QVariant &value)
@@ -325,7 +323,7 @@ void TPoszkodowani::RemovePerson(int line, bool ask)
         QStringList stored;
         for (int kind = 0; kind < 4; ++kind)
             if (person.documents[kind]->IndexID() != 0)
-                stored << QLatin1String(documentNames[kind]);
+                stored << QString::fromUtf8(documentNames[kind]);
         const QString name = (cell(line, "IMIE") + QLatin1Char(' ') + cell(line, "NAZWISKO")).trimmed();
         QString question = QStringLiteral("Usunąć poszkodowanego %1 z listy poszkodowanych w wypadku?").arg(name);
         if (!stored.isEmpty())
