@@ -134,13 +134,13 @@ TOgledzinyEdit::TOgledzinyEdit(Connection &database, int userID, QWidget *parent
                .caption = QStringLiteral("Godzina przeprowadzenia:"),
                .filter = KeyFilter::NumericTime}});
     form.Group("gbOpis", {}, 1, {.stretch = 1});
-    auto *memOpis = form.Add<QPlainTextEdit>({.name = "memOpis", .column = "OPIS", .kind = FieldKind::Memo});
+    auto *memOpis = form.Add<QPlainTextEdit>({.name = "memOpisOgledzin", .column = "OPIS", .kind = FieldKind::Memo});
     memOpis->installEventFilter(this);
 }
 
 void TOgledzinyEdit::NewRecord()
 {
-    auto *memOpis = findChild<QPlainTextEdit *>(QStringLiteral("memOpis"));
+    auto *memOpis = findChild<QPlainTextEdit *>(QStringLiteral("memOpisOgledzin"));
     memOpis->setPlainText(CaseRules::InspectionTemplate());
     memOpis->document()->setModified(false);
 }

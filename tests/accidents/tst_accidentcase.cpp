@@ -20,6 +20,7 @@
 #include "tests/company/drukrun.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -109,7 +110,7 @@ class TestAccidentCase : public DatabaseTestCase
         type(s, "edImie", QStringLiteral("Piotr"));
         type(s, "memInformacje", QStringLiteral("Widziałem, jak drabina się przesunęła."));
         type(w.frmOgledziny, "edGodzina", QStringLiteral("10:30"));
-        type(w.frmOgledziny, "memOpis", QStringLiteral("Posadzka mokra, drabina bez stopek."));
+        type(w.frmOgledziny, "memOpisOgledzin", QStringLiteral("Posadzka mokra, drabina bez stopek."));
         w.zdjecia->AddPicture(jpeg(), QStringLiteral("Drabina"));
         auto *protokol = static_cast<TfrmWypadkiPrzyPracyPoszkodProtokolEdit *>(w.poszkodowani->Document(0, 1));
         protokol->edNrProtokolu1->setText(QStringLiteral("12"));
@@ -253,6 +254,49 @@ private Q_SLOTS:
         QCOMPARE(count("PRACOWNIK", "NAZWISKO = 'Zielińska'"), 1);
         QCOMPARE(scalar("SELECT TRAKTOWANIE FROM WYPADKI_PP_PROT_POWYP WHERE NR_PROTOKOL = '12/2026'").toInt() != 0,
                  true);
+    }
+
+    // Every document of the case printed through the print library holds the case's data.
+    void printouts()
+    {
+        if (!QFile::exists(drukRunTool()))
+            QSKIP("druk-run is not built");
+        auto w = open();
+        fillCase(*w, QStringLiteral("Lis"));
+        w->btnOK->click();
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+        const int id = w->IndexID();
+        const int person = w->poszkodowani->PersonKey(0);
+        const int witness = scalar("SELECT ID_WYPADKI_PP_SWIADKOWIE FROM WYPADKI_PP_SWIADKOWIE").toInt();
+        const struct
+        {
+            const char *name;
+            int key;
+            QStringList expected;
+        } printouts[] = {
+            {"Wypadki przy pracy - protokół powypadkowy.fr3",
+             person,
+             {"PROTOKÓŁ nr 12/2026", "Jan Kowalski", "02.03.2026", "na mokrej posadzce", "Wiśniewski",
+              "jest wypadkiem przy pracy"}},
+            {"Wypadki przy pracy - wyjaśnienia poszkodowanego.fr3", person, {"Jan Kowalski", "Drabina się osunęła."}},
+            {"Informacje od świadka.fr3", witness, {"Piotr Lis", "drabina się przesunęła"}},
+            {"Protokół z oględzin miejsca wypadku przy pracy.fr3", id, {"10:30", "drabina bez stopek", "Zielińska"}},
+            {"Fotografia miejsca wypadku.fr3", id, {"Drabina", "02.03.2026"}},
+            {"Polecenie powypadkowe przy pracy .fr3", id, {"stopki antypoślizgowe"}},
+            {"Wypadki przy pracy - Okładka.fr3", id, {"WP/7/2026", "Stocznia Północ", "Zbiorowy"}},
+            {"Wypadki przy pracy - powołanie zespółu powypadkowego.fr3", id, {"Gdańsk", "03.03.2026", "Mazur"}},
+            {"Zgłoszenie wypadku do komórki BHP.fr3", id, {"Mistrz zmiany", "Upadek z drabiny"}},
+            {"Zawiadomienie o wypadku do PIP.fr3", id, {"Okręgowy Inspektorat Pracy", "Zielińska", "Hala produkcyjna"}},
+            {"Zawiadomienie o wypadku do Prokuratury.fr3", id, {"Prokuratura Rejonowa", "Jan Kowalski"}},
+            {"Zgłoszenie wypadku przy pracy do ZUS.fr3", person, {"Przekazujemy dokumentację", "N-9", "80010112345"}},
+        };
+        for (const auto &p : printouts) {
+            const QString text = printedText(db(), database(), QString::fromUtf8(p.name), p.key);
+            for (const QString &expected : p.expected)
+                QVERIFY2(text.contains(expected),
+                         qPrintable(QString::fromUtf8(p.name) + QStringLiteral(": ") + expected + QStringLiteral("\n")
+                                    + text.left(1500)));
+        }
     }
 
     // A sub-row that fails rolls the whole case back; the retry writes everything once.
