@@ -300,6 +300,31 @@ int TPoszkodowani::matchEmployee(int line) const
     return q.next() ? q.value(0).toInt() : 0;
 }
 
+void TPoszkodowani::completeFromEmployee(int line)
+{
+    // The typed cells name exactly one employee of the entity: the empty ones are filled from it.
+    QString sql = QStringLiteral("SELECT p.ID_PRACOWNIK, p.IMIE, p.NAZWISKO, p.PESEL FROM PRACOWNIK p WHERE "
+                                 "p.ID_PODMIOT_GOSPODARCZY=:ID_PODMIOT_GOSPODARCZY ");
+    NamedParams params{{QStringLiteral("ID_PODMIOT_GOSPODARCZY"), m_entityID}};
+    for (const char *column : {"IMIE", "NAZWISKO", "PESEL"}) {
+        const QString value = cell(line, column);
+        if (!value.isEmpty()) {
+            sql += QStringLiteral("AND p.%1=:%1 ").arg(QLatin1String(column));
+            params.append({QLatin1String(column), value});
+        }
+    }
+    QSqlQuery q = execSqlNamed(m_owner->Database(), sql + QStringLiteral("ROWS 2"), params);
+    if (!q.next())
+        return;
+    const QStringList values{text(q.value(1)), text(q.value(2)), text(q.value(3))};
+    if (q.next())
+        return;
+    const char *columns[] = {"IMIE", "NAZWISKO", "PESEL"};
+    for (int c = 0; c < 3; ++c)
+        if (cell(line, columns[c]).isEmpty())
+            m_grid->SetValue(line, QLatin1String(columns[c]), values[c]);
+}
+
 void TPoszkodowani::matchEmployees()
 {
     m_matching = true;
@@ -308,9 +333,20 @@ void TPoszkodowani::matchEmployees()
             m_grid->SetValue(line, QStringLiteral("ID_PRACOWNIK"), QString());
             continue;
         }
+        // A cell the user has just emptied is not filled again.
+        const QStringList now{cell(line, "IMIE"), cell(line, "NAZWISKO"), cell(line, "PESEL")};
+        const QStringList before = m_typed.value(line, now);
+        bool emptied = false;
+        for (int c = 0; c < 3; ++c)
+            emptied = emptied || (now[c].isEmpty() && !before[c].isEmpty());
+        if (EmployeeKey(line) == 0 && !emptied)
+            completeFromEmployee(line);
         const int employee = matchEmployee(line);
         m_grid->SetValue(line, QStringLiteral("ID_PRACOWNIK"), employee ? QString::number(employee) : QString());
     }
+    m_typed.clear();
+    for (int line = 0; line < Count(); ++line)
+        m_typed << QStringList{cell(line, "IMIE"), cell(line, "NAZWISKO"), cell(line, "PESEL")};
     m_matching = false;
 }
 

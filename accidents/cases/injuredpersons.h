@@ -88,6 +88,7 @@ private:
     void bindDocuments(int line);
     void updateCaptions();
     void matchEmployees();
+    void completeFromEmployee(int line);
     void chooseEmployee(int line);
     int matchEmployee(int line) const;
     QString cell(int line, const char *field) const;
@@ -99,6 +100,7 @@ private:
     QList<Person> m_persons;
     QList<int> m_toDelete;
     QString m_defaultSeverity;
+    QList<QStringList> m_typed; // the name cells as the last matching saw them
     bool m_matching = false;
     // State before a save, put back when it is rolled back.
     QList<Person> m_personsBeforeSave;

@@ -327,6 +327,23 @@ private Q_SLOTS:
         QCOMPARE(count("PRACOWNIK", "NAZWISKO = 'Zielińska'"), 1);
     }
 
+    // A typed surname that names one employee completes the row and links it.
+    void typedPersonMatched()
+    {
+        auto w = open();
+        w->poszkodowani->Grid()->SetValue(0, QStringLiteral("NAZWISKO"), QStringLiteral("Kowalski"));
+        QCOMPARE(w->poszkodowani->EmployeeKey(0), m_kowalski);
+        QCOMPARE(w->poszkodowani->Grid()->Text(0, QStringLiteral("PESEL")), QStringLiteral("80010112345"));
+        insertEmployee(db(), m_entity, QStringLiteral("Nowak"));
+        insertEmployee(db(), m_entity, QStringLiteral("Nowak"));
+        w->poszkodowani->Grid()->SetValue(0, QStringLiteral("IMIE"), QString());
+        w->poszkodowani->Grid()->SetValue(0, QStringLiteral("PESEL"), QString());
+        w->poszkodowani->Grid()->SetValue(0, QStringLiteral("NAZWISKO"), QStringLiteral("Nowak"));
+        QVERIFY(w->poszkodowani->EmployeeKey(0) != 0); // the first of two Nowaks without first names
+        w->poszkodowani->Grid()->SetValue(0, QStringLiteral("IMIE"), QStringLiteral("Zenon"));
+        QCOMPARE(w->poszkodowani->EmployeeKey(0), 0); // nobody: a new employee at the save
+    }
+
     // Typing mistakes stop the save with a message and write nothing.
     void refusedValues()
     {
