@@ -244,12 +244,17 @@ private Q_SLOTS:
         QVERIFY(protokol->cbWypadekPrzyPracy->isChecked());
         protokol->cbTraktowanie->setChecked(true); // the two findings exclude each other
         QVERIFY(!protokol->cbWypadekPrzyPracy->isChecked());
+        // A photo added and removed before the save is never stored; an unticked notification goes.
+        again->zdjecia->AddPicture(jpeg(), QStringLiteral("Omyłkowe"));
+        again->zdjecia->RemoveSelected();
+        again->frmZgloszenie->cbZgloszenie->setChecked(false);
         again->btnOK->click();
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
         QCOMPARE(count("WYPADKI_PP_POSZKOD", ofCase), 2);
         QCOMPARE(count("WYPADKI_PP_ZESPOL", ofCase), 2);
         QCOMPARE(count("WYPADKI_PP_SWIADKOWIE", ofCase), 1);
         QCOMPARE(count("WYPADKI_PP_FOTO", ofCase), 1);
+        QCOMPARE(count("WYPADKI_PP_ZGLOSZ", ofCase), 0);
         QCOMPARE(count("WYPADKI_PP_PROT_POWYP", ofPersons), 2);
         QCOMPARE(count("PRACOWNIK", "NAZWISKO = 'Zielińska'"), 1);
         QCOMPARE(scalar("SELECT TRAKTOWANIE FROM WYPADKI_PP_PROT_POWYP WHERE NR_PROTOKOL = '12/2026'").toInt() != 0,
