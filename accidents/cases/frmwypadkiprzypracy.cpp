@@ -18,7 +18,7 @@ TfrmWypadkiPrzyPracy::TfrmWypadkiPrzyPracy(Connection &database, int userID, int
         "LEFT JOIN PRACOWNIK p ON p.ID_PRACOWNIK = po.ID_PRACOWNIK "
         "WHERE w.ID_PODMIOT_GOSPODARCZY = :ID_PODMIOT_GOSPODARCZY"));
     SetListParam(QStringLiteral("ID_PODMIOT_GOSPODARCZY"), entityID);
-    SetListOrder(QStringLiteral("w.DATA_ZAJSCIA DESC, w.ID_WYPADKI_PRZY_PRACY DESC"));
+    SetListOrder(QStringLiteral("ORDER BY w.DATA_ZAJSCIA DESC, w.ID_WYPADKI_PRZY_PRACY DESC"));
     AddColumn(QStringLiteral("DATA_WPROWADZENIA"), QStringLiteral("Data wprowadzenia"));
     AddColumn(QStringLiteral("NR_AKT_DOCHODZENIA"), QStringLiteral("Nr aktu dochodzenia"));
     AddColumn(QStringLiteral("DATA_ZAJSCIA"), QStringLiteral("Data zajścia wypadku"));

@@ -4,6 +4,8 @@
 #include "accidents/card/frmwypadkiprzypracyposzkodkartastatedit.h"
 #include "accidents/cases/casepages.h"
 #include "accidents/cases/caserules.h"
+#include "accidents/cases/frmwypadkipracownicze.h"
+#include "accidents/cases/frmwypadkiprzypracy.h"
 #include "accidents/cases/frmwypadkiprzypracyedit.h"
 #include "accidents/cases/frmwypadkiprzypracypowypadkedit.h"
 #include "accidents/cases/frmwypadkiprzypracyposzkodprotokoledit.h"
@@ -302,6 +304,28 @@ private Q_SLOTS:
                          qPrintable(QString::fromUtf8(p.name) + QStringLiteral(": ") + expected + QStringLiteral("\n")
                                     + text.left(1500)));
         }
+    }
+
+    // The module window lists the entity's cases with the first injured person.
+    void caseList()
+    {
+        auto w = open();
+        fillCase(*w, QStringLiteral("Lis"));
+        w->btnOK->click();
+        insertEntity(db(), QStringLiteral("Inny zakład"));
+        TfrmWypadkiPracownicze module(db(), 1, m_entity);
+        module.show();
+        TfrmWypadkiPrzyPracy *list = module.frmWypadkiPrzyPracy;
+        try {
+            list->OpenList();
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
+        QCOMPARE(list->RowCount(), 1);
+        QCOMPARE(list->CurrentValue(QStringLiteral("NAZWISKO")).toString(), QStringLiteral("Kowalski"));
+        QCOMPARE(list->CurrentValue(QStringLiteral("NR_AKT_DOCHODZENIA")).toString(), QStringLiteral("WP/7/2026"));
+        QCOMPARE(list->CurrentValue(QStringLiteral("LICZBA_POSZKODOWANYCH")).toInt(), 2);
     }
 
     // A sub-row that fails rolls the whole case back; the retry writes everything once.
