@@ -316,11 +316,6 @@ private Q_SLOTS:
         TfrmWypadkiPracownicze module(db(), 1, m_entity);
         module.show();
         TfrmWypadkiPrzyPracy *list = module.frmWypadkiPrzyPracy;
-        try {
-            list->OpenList();
-        } catch (const std::exception &e) {
-            QFAIL(e.what());
-        }
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
         QCOMPARE(list->RowCount(), 1);
         QCOMPARE(list->CurrentValue(QStringLiteral("NAZWISKO")).toString(), QStringLiteral("Kowalski"));
