@@ -323,6 +323,56 @@ private Q_SLOTS:
         QCOMPARE(list->CurrentValue(QStringLiteral("LICZBA_POSZKODOWANYCH")).toInt(), 2);
     }
 
+    // The documents' own rules: a code no item has saves as NULL, a long stored number is kept,
+    // a witness taken from an employee keeps nothing of the witness typed before.
+    void documentRules()
+    {
+        const int caseKey = db().nextKey(QStringLiteral("WYPADKI_PRZY_PRACY"));
+        sql("INSERT INTO WYPADKI_PRZY_PRACY (ID_WYPADKI_PRZY_PRACY, ID_PODMIOT_GOSPODARCZY) VALUES (:K, :E)",
+            {{"K", caseKey}, {"E", m_entity}});
+        const int person = db().nextKey(QStringLiteral("WYPADKI_PP_POSZKOD"));
+        sql("INSERT INTO WYPADKI_PP_POSZKOD (ID_WYPADKI_PP_POSZKOD, ID_WYPADKI_PRZY_PRACY) VALUES (:K, :C)",
+            {{"K", person}, {"C", caseKey}});
+        const int key = db().nextKey(QStringLiteral("WYPADKI_PP_PROT_POWYP"));
+        sql("INSERT INTO WYPADKI_PP_PROT_POWYP (ID_WYPADKI_PP_PROT_POWYP, ID_WYPADKI_PP_POSZKOD, NR_PROTOKOL, "
+            "CZY_JEST) "
+            "VALUES (:K, :P, '7/2012/A', 5)",
+            {{"K", key}, {"P", person}});
+        {
+            TfrmWypadkiPrzyPracyPoszkodProtokolEdit protocol(db(), 1);
+            protocol.SetForeignKeyValue(person);
+            protocol.SetIndexID(key);
+            protocol.show();
+            QCOMPARE(protocol.edNrProtokolu1->text(), QStringLiteral("7"));
+            QCOMPARE(protocol.edNrProtokolu2->text(), QStringLiteral("2012/A"));
+            QCOMPARE(protocol.cbCzyJest->currentText(), QStringLiteral("Brak"));
+            protocol.btnOK->click();
+            QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().texts().join(QLatin1Char('|'))));
+        }
+        QVERIFY(scalar(QStringLiteral("SELECT CZY_JEST FROM WYPADKI_PP_PROT_POWYP WHERE ID_WYPADKI_PP_PROT_POWYP = %1")
+                           .arg(key))
+                    .isNull());
+        QCOMPARE(scalar(QStringLiteral("SELECT NR_PROTOKOL FROM WYPADKI_PP_PROT_POWYP WHERE "
+                                       "ID_WYPADKI_PP_PROT_POWYP = %1")
+                            .arg(key))
+                     .toString(),
+                 QStringLiteral("7/2012/A"));
+
+        TfrmWypadkiPrzyPracySwiadekEdit witness(db(), 1, m_entity);
+        witness.SetForeignKeyValue(caseKey);
+        witness.show();
+        type(&witness, "edImieOjca", QStringLiteral("Stanisław"));
+        type(&witness, "memInformacje", QStringLiteral("Widziałem upadek."));
+        const QHash<QString, QVariant> employee{
+            {"IMIE", "Jan"},      {"NAZWISKO", "Kowalski"},        {"IMIE_OJCA", QVariant()},
+            {"NAZWA", "Spawacz"}, {"PG_NAZWA", "Stocznia Północ"}, {"DATA_URODZENIA", QDate(1980, 1, 1)}};
+        witness.FillFromEmployee([&](const QString &column) { return employee.value(column); });
+        QCOMPARE(field(&witness, "edImieOjca")->text(), QString());
+        QCOMPARE(field(&witness, "edStanowisko")->text(), QStringLiteral("Spawacz"));
+        QCOMPARE(field(&witness, "edZatrudnienie")->text(), QStringLiteral("Stocznia Północ"));
+        QCOMPARE(field<QPlainTextEdit>(&witness, "memInformacje")->toPlainText(), QStringLiteral("Widziałem upadek."));
+    }
+
     // A sub-row that fails rolls the whole case back; the retry writes everything once.
     void failedSaveRetried()
     {
