@@ -214,6 +214,17 @@ TfrmWypadkiPrzyPracySwiadekEdit *TSwiadkowieTabs::addTab(int key, const QString 
     window->Bind(m_case == 0 ? QVariant() : QVariant(m_case), key);
     m_tabs.append({window, page});
     pcSwiadki->addTab(page, caption);
+    // The tab follows the witness's name as it is typed.
+    auto *surname = window->findChild<QLineEdit *>(QStringLiteral("edNazwisko"));
+    auto *firstName = window->findChild<QLineEdit *>(QStringLiteral("edImie"));
+    const auto recaption = [this, page, surname, firstName] {
+        const int index = pcSwiadki->indexOf(page);
+        if (index >= 0 && !(surname->text().isEmpty() && firstName->text().isEmpty()))
+            pcSwiadki->setTabText(index,
+                                  QStringLiteral("%1-%2 %3").arg(index + 1).arg(surname->text(), firstName->text()));
+    };
+    connect(surname, &QLineEdit::textEdited, this, recaption);
+    connect(firstName, &QLineEdit::textEdited, this, recaption);
     return window;
 }
 
