@@ -1076,6 +1076,35 @@ void Generator::energy()
     count(line);
 }
 
+// A small JPEG sketch of an accident site (a ladder against a wall) for the demonstration photos.
+static const char kSitePhoto[] =
+    "\xff\xd8\xff\xe0\x00\x10\x4a\x46\x49\x46\x00\x01\x01\x01\x00\x60\x00\x60\x00\x00\xff\xdb\x00\x43\x00\x10\x0b\x0c"
+    "\x0e\x0c\x0a\x10\x0e\x0d\x0e\x12\x11\x10\x13\x18\x28\x1a\x18\x16\x16\x18\x31\x23\x25\x1d\x28\x3a\x33\x3d\x3c\x39"
+    "\x33\x38\x37\x40\x48\x5c\x4e\x40\x44\x57\x45\x37\x38\x50\x6d\x51\x57\x5f\x62\x67\x68\x67\x3e\x4d\x71\x79\x70\x64"
+    "\x78\x5c\x65\x67\x63\xff\xdb\x00\x43\x01\x11\x12\x12\x18\x15\x18\x2f\x1a\x1a\x2f\x63\x42\x38\x42\x63\x63\x63\x63"
+    "\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63"
+    "\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\xff\xc0\x00\x11\x08\x00\x18\x00\x20\x03"
+    "\x01\x22\x00\x02\x11\x01\x03\x11\x01\xff\xc4\x00\x1f\x00\x00\x01\x05\x01\x01\x01\x01\x01\x01\x00\x00\x00\x00\x00"
+    "\x00\x00\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\xff\xc4\x00\xb5\x10\x00\x02\x01\x03\x03\x02\x04\x03\x05"
+    "\x05\x04\x04\x00\x00\x01\x7d\x01\x02\x03\x00\x04\x11\x05\x12\x21\x31\x41\x06\x13\x51\x61\x07\x22\x71\x14\x32\x81"
+    "\x91\xa1\x08\x23\x42\xb1\xc1\x15\x52\xd1\xf0\x24\x33\x62\x72\x82\x09\x0a\x16\x17\x18\x19\x1a\x25\x26\x27\x28\x29"
+    "\x2a\x34\x35\x36\x37\x38\x39\x3a\x43\x44\x45\x46\x47\x48\x49\x4a\x53\x54\x55\x56\x57\x58\x59\x5a\x63\x64\x65\x66"
+    "\x67\x68\x69\x6a\x73\x74\x75\x76\x77\x78\x79\x7a\x83\x84\x85\x86\x87\x88\x89\x8a\x92\x93\x94\x95\x96\x97\x98\x99"
+    "\x9a\xa2\xa3\xa4\xa5\xa6\xa7\xa8\xa9\xaa\xb2\xb3\xb4\xb5\xb6\xb7\xb8\xb9\xba\xc2\xc3\xc4\xc5\xc6\xc7\xc8\xc9\xca"
+    "\xd2\xd3\xd4\xd5\xd6\xd7\xd8\xd9\xda\xe1\xe2\xe3\xe4\xe5\xe6\xe7\xe8\xe9\xea\xf1\xf2\xf3\xf4\xf5\xf6\xf7\xf8\xf9"
+    "\xfa\xff\xc4\x00\x1f\x01\x00\x03\x01\x01\x01\x01\x01\x01\x01\x01\x01\x00\x00\x00\x00\x00\x00\x01\x02\x03\x04\x05"
+    "\x06\x07\x08\x09\x0a\x0b\xff\xc4\x00\xb5\x11\x00\x02\x01\x02\x04\x04\x03\x04\x07\x05\x04\x04\x00\x01\x02\x77\x00"
+    "\x01\x02\x03\x11\x04\x05\x21\x31\x06\x12\x41\x51\x07\x61\x71\x13\x22\x32\x81\x08\x14\x42\x91\xa1\xb1\xc1\x09\x23"
+    "\x33\x52\xf0\x15\x62\x72\xd1\x0a\x16\x24\x34\xe1\x25\xf1\x17\x18\x19\x1a\x26\x27\x28\x29\x2a\x35\x36\x37\x38\x39"
+    "\x3a\x43\x44\x45\x46\x47\x48\x49\x4a\x53\x54\x55\x56\x57\x58\x59\x5a\x63\x64\x65\x66\x67\x68\x69\x6a\x73\x74\x75"
+    "\x76\x77\x78\x79\x7a\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x92\x93\x94\x95\x96\x97\x98\x99\x9a\xa2\xa3\xa4\xa5\xa6"
+    "\xa7\xa8\xa9\xaa\xb2\xb3\xb4\xb5\xb6\xb7\xb8\xb9\xba\xc2\xc3\xc4\xc5\xc6\xc7\xc8\xc9\xca\xd2\xd3\xd4\xd5\xd6\xd7"
+    "\xd8\xd9\xda\xe2\xe3\xe4\xe5\xe6\xe7\xe8\xe9\xea\xf2\xf3\xf4\xf5\xf6\xf7\xf8\xf9\xfa\xff\xda\x00\x0c\x03\x01\x00"
+    "\x02\x11\x03\x11\x00\x3f\x00\xb3\xe5\xfb\x54\x60\xa1\x94\xc4\x0f\xce\xa3\x24\x62\xaf\xf9\x7e\xd5\x42\x14\xff\x00"
+    "\x89\xcc\xe3\xfd\x81\xff\x00\xb2\xd5\x4a\xab\x56\x22\x34\xef\x72\x4f\x2f\xda\x8f\x2f\xda\xad\xf9\x7e\xd4\x79\x7e"
+    "\xd5\x5e\xd0\x5c\x85\xbf\x2f\xda\xa8\xc5\x69\x2a\xea\xf3\x4c\xc9\x88\x99\x00\x0d\x91\xc9\xe3\xfc\x0d\x14\x57\x13"
+    "\x77\x3a\x56\x85\xef\x2f\xda\x8f\x2f\xda\x8a\x29\xf3\x31\x58\xff\xd9";
+
 void Generator::accidents()
 {
     Inserter accident(m_db, QStringLiteral("WYPADKI_PRZY_PRACY"),
@@ -1096,6 +1125,29 @@ void Generator::accidents()
     Inserter site(
         m_db, QStringLiteral("WYPADKI_PP_PROTOKOL"),
         {QStringLiteral("ID_WYPADKU_PRZY_PRACY"), QStringLiteral("DATA_PRZEPROWADZENIA"), QStringLiteral("GODZINA")});
+    Inserter notification(m_db, QStringLiteral("WYPADKI_PP_ZGLOSZ"),
+                          {QStringLiteral("ID_WYPADKI_PP_ZGLOSZ"), QStringLiteral("ID_WYPADKI_PRZY_PRACY"),
+                           QStringLiteral("DATA"), QStringLiteral("ZGLOSZENIE_DO"), QStringLiteral("NAZWA_KOMORKI"),
+                           QStringLiteral("MIEJSCOWOSC")});
+    Inserter photo(m_db, QStringLiteral("WYPADKI_PP_FOTO"),
+                   {QStringLiteral("ID_WYPADKI_PP_FOTO"), QStringLiteral("ID_WYPADKI_PRZY_PRACY"),
+                    QStringLiteral("OPIS"), QStringLiteral("FOTO")});
+    Inserter witness(m_db, QStringLiteral("WYPADKI_PP_SWIADKOWIE"),
+                     {QStringLiteral("ID_WYPADKI_PP_SWIADKOWIE"), QStringLiteral("ID_WYPADKI_PRZY_PRACY"),
+                      QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"), QStringLiteral("STANOWISKO"),
+                      QStringLiteral("INFORMACJE"), QStringLiteral("DATA"), QStringLiteral("MIEJSCOWOSC")});
+    Inserter instruction(m_db, QStringLiteral("WYPADKI_PP_POWYPADKOW"),
+                         {QStringLiteral("ID_WYPADKI_PP_POWYPADKOW"), QStringLiteral("ID_WYPADKI_PRZY_PRACY"),
+                          QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"), QStringLiteral("STANOWISKO"),
+                          QStringLiteral("POLECENIE_WYKONANIA_PRAC"), QStringLiteral("DATA"),
+                          QStringLiteral("MIEJSCOWOSC"), QStringLiteral("NR_POLECENIA")});
+    Inserter explanation(m_db, QStringLiteral("WYPADKI_PP_WYJASNIEN"),
+                         {QStringLiteral("ID_WYPADKI_PP_WYJASNIEN"), QStringLiteral("ID_WYPADKI_PP_POSZKOD"),
+                          QStringLiteral("DATA"), QStringLiteral("MIEJSCOWOSC"), QStringLiteral("WYJASNIENIA")});
+    Inserter zus(m_db, QStringLiteral("WYPADKI_PP_ZUS"),
+                 {QStringLiteral("ID_WYPADKI_PP_ZUS"), QStringLiteral("ID_WYPADKI_PP_POSZKOD"), QStringLiteral("DATA"),
+                  QStringLiteral("MIEJSCOWOSC"), QStringLiteral("WNIOSEK"), QStringLiteral("SKLADKI_ZUS")});
+    const QByteArray sitePhoto(kSitePhoto, sizeof(kSitePhoto) - 1);
     Inserter protocol(m_db, QStringLiteral("WYPADKI_PP_PROT_POWYP"),
                       {QStringLiteral("ID_WYPADKI_PP_POSZKOD"), QStringLiteral("NR_PROTOKOL"),
                        QStringLiteral("DZIEN_OD"), QStringLiteral("DZIEN_DO"), QStringLiteral("CZY_JEST"),
@@ -1193,8 +1245,30 @@ void Generator::accidents()
             team.insert({aid, text(m_random.pick(kFemaleNames)), surname(true), QStringLiteral("Członek"),
                          text(kTowns[e].name), when.addDays(1), when.addDays(1)});
             site.insert({aid, when.addDays(1), QStringLiteral("10:00")});
+            const QString town = text(kTowns[e].name);
+            notification.insert({reserveKeys(QStringLiteral("WYPADKI_PP_ZGLOSZ"), 1), aid, when,
+                                 QStringLiteral("Inspektora BHP"), QStringLiteral("Mistrz zmiany"), town});
+            photo.insert({reserveKeys(QStringLiteral("WYPADKI_PP_FOTO"), 1), aid,
+                          QStringLiteral("Miejsce wypadku - widok ogólny"), sitePhoto});
+            witness.insert({reserveKeys(QStringLiteral("WYPADKI_PP_SWIADKOWIE"), 1), aid,
+                            text(m_random.pick(kMaleNames)), surname(false), QStringLiteral("Operator maszyn"),
+                            QStringLiteral("Pracowałem obok poszkodowanego. Widziałem, jak stracił równowagę i "
+                                           "upadł; od razu wezwałem mistrza zmiany."),
+                            when.addDays(1), town});
+            instruction.insert({reserveKeys(QStringLiteral("WYPADKI_PP_POWYPADKOW"), 1), aid,
+                                text(m_random.pick(kMaleNames)), surname(false), QStringLiteral("Kierownik wydziału"),
+                                QStringLiteral("1. Oznakować i zabezpieczyć miejsce wypadku.\n2. Przeprowadzić "
+                                               "instruktaż stanowiskowy pracowników zmiany."),
+                                when.addDays(12), town, QStringLiteral("%1/%2").arg(k + 1).arg(when.year())});
             protocol.insert({pid, QStringLiteral("%1/%2").arg(k + 1).arg(when.year()), when.addDays(1),
                              when.addDays(10), 1, -1, 0, when.addDays(12)});
+            explanation.insert({reserveKeys(QStringLiteral("WYPADKI_PP_WYJASNIEN"), 1), pid, when.addDays(2), town,
+                                QStringLiteral("Podczas pracy na stanowisku straciłem równowagę i upadłem. "
+                                               "Środki ochrony indywidualnej miałem na sobie.")});
+            zus.insert({reserveKeys(QStringLiteral("WYPADKI_PP_ZUS"), 1), pid, when.addDays(14), town,
+                        QStringLiteral("Przekazujemy dokumentację wypadku przy pracy pracownika w celu "
+                                       "rozpatrzenia wniosku o świadczenia z tytułu wypadku przy pracy."),
+                        0});
             const char *const *codes = cardCodes[k];
             card.insert({pid,
                          QStringLiteral("1"),
@@ -1240,6 +1314,12 @@ void Generator::accidents()
     count(injured);
     count(team);
     count(site);
+    count(notification);
+    count(photo);
+    count(witness);
+    count(instruction);
+    count(explanation);
+    count(zus);
     count(protocol);
     count(card);
     count(commute);
