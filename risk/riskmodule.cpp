@@ -1,6 +1,7 @@
 #include "risk/riskmodule.h"
 
 #include "risk/assessment/frmryzykozawodowe.h"
+#include "risk/dictionaries/frmczynnikiszkodliwe.h"
 
 #include "framework/modulecontext.h"
 
@@ -16,6 +17,12 @@ void registerRiskModule(ModuleContext &context)
                        .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
                            return new TfrmRyzykoZawodowe(db, userID, entityID, parent);
                        }});
+    // The catalogue of harmful factors, chosen from on the hazard cards of positions.
+    context.addListChooser(
+        QStringLiteral("frmCzynnikiSzkodliwe"),
+        [](Connection &db, int userID, int, TModeType mode, QWidget *parent) -> TfrmBaseGridWindow * {
+            return new TfrmCzynnikiSzkodliwe(db, userID, mode, parent);
+        });
 }
 
 } // namespace Ochronix

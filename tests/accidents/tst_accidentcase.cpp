@@ -129,8 +129,9 @@ private Q_SLOTS:
     {
         DatabaseTestCase::init();
         Choosers::addList(QStringLiteral("frmPracownik"),
-                          [](Connection &database, int userID, int entityID, QWidget *parent) -> TfrmBaseGridWindow * {
-                              return new TfrmPracownik(database, userID, entityID, TModeType::mtSelected, parent);
+                          [](Connection &database, int userID, int entityID, TModeType mode,
+                             QWidget *parent) -> TfrmBaseGridWindow * {
+                              return new TfrmPracownik(database, userID, entityID, mode, parent);
                           });
         m_entity = insertEntity(db(), QStringLiteral("Stocznia Północ"));
         m_kowalski = insertEmployee(db(), m_entity, QStringLiteral("Kowalski"));

@@ -87,12 +87,14 @@ private Q_SLOTS:
     {
         DatabaseTestCase::init();
         Choosers::addList(QStringLiteral("frmPracownik"),
-                          [](Connection &database, int userID, int entityID, QWidget *parent) -> TfrmBaseGridWindow * {
-                              return new TfrmPracownik(database, userID, entityID, TModeType::mtSelected, parent);
+                          [](Connection &database, int userID, int entityID, TModeType mode,
+                             QWidget *parent) -> TfrmBaseGridWindow * {
+                              return new TfrmPracownik(database, userID, entityID, mode, parent);
                           });
         Choosers::addList(QStringLiteral("frmStanowisko"),
-                          [](Connection &database, int userID, int entityID, QWidget *parent) -> TfrmBaseGridWindow * {
-                              return new TfrmStanowisko(database, userID, entityID, TModeType::mtSelected, parent);
+                          [](Connection &database, int userID, int entityID, TModeType mode,
+                             QWidget *parent) -> TfrmBaseGridWindow * {
+                              return new TfrmStanowisko(database, userID, entityID, mode, parent);
                           });
         m_entity = insertEntity(db(), QStringLiteral("Zakład"));
         m_position = insertNamed(db(), QStringLiteral("STANOWISKO"), m_entity, QStringLiteral("Spawacz"));

@@ -190,9 +190,9 @@ private Q_SLOTS:
         QVERIFY(!main->mnRejestry->menuAction()->isEnabled());
         QVERIFY(!main->btnRejestry->isEnabled());
         // not registered: disabled, with the reason as its tool tip
-        QAction *risk = main->Action(QStringLiteral("frmRyzykoZawodowe"));
-        QVERIFY(!risk->isEnabled());
-        QCOMPARE(risk->toolTip(), QStringLiteral("Ten moduł nie jest jeszcze dostępny."));
+        QAction *diseases = main->Action(QStringLiteral("frmRejestrChorobZawod"));
+        QVERIFY(!diseases->isEnabled());
+        QCOMPARE(diseases->toolTip(), QStringLiteral("Ten moduł nie jest jeszcze dostępny."));
         // the shell's own windows are registered
         QVERIFY(main->Action(QStringLiteral("frmUzytkownicy"))->isEnabled());
         QVERIFY(main->Action(QStringLiteral("frmBrowser"))->isEnabled());

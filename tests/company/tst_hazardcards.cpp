@@ -58,10 +58,11 @@ private Q_SLOTS:
         m_position = insertNamed(db(), QStringLiteral("STANOWISKO"), m_entity, QStringLiteral("Szlifierz"));
         // The program's risk module offers its catalogue of factors for choosing.
         Choosers::clear();
-        Choosers::addList(QStringLiteral("frmCzynnikiSzkodliwe"),
-                          [](Connection &connection, int userID, int, QWidget *parent) -> TfrmBaseGridWindow * {
-                              return new TfrmCzynnikiSzkodliwe(connection, userID, TModeType::mtSelected, parent);
-                          });
+        Choosers::addList(
+            QStringLiteral("frmCzynnikiSzkodliwe"),
+            [](Connection &connection, int userID, int, TModeType mode, QWidget *parent) -> TfrmBaseGridWindow * {
+                return new TfrmCzynnikiSzkodliwe(connection, userID, mode, parent);
+            });
     }
 
     void aCardWithoutTheCatalogueSaysSo()
