@@ -1472,6 +1472,8 @@ void Generator::agents()
          {&catalogue, &position, &substance, &biological, &radiation, &isotope, &device, &natural, &general, &chemical,
           &ionising, &biologicalSummary, &processes, &carcinogenRegister, &biologicalRegister})
         count(*ins);
+}
+
 // The hazard cards and the register of harmful factors of the production positions, and the
 // statement of acquaintance and scope of duties of the first employees of each entity. Chosen
 // by position and order, not drawn, so that the rows before stay as they are.
