@@ -16,6 +16,14 @@ void registerEmployeeModules(ModuleContext &context)
                        .create = [](Connection &connection, int userID, int entityID, QWidget *parent) -> QWidget * {
                            return new TfrmPracownik(connection, userID, entityID, TModeType::mtNormal, parent);
                        }});
+    TfrmStrukturaZakladu::SetEmployeeListFactory(
+        [](Connection &connection, int userID, int entityID, QWidget *page) -> TfrmBaseGridWindow * {
+            return new TfrmPracownik(connection, userID, entityID, TModeType::mtFrame, page);
+        });
+    TfrmWydzial::SetImportHandler([](Connection &connection, int userID, int entityID, QWidget *parent) {
+        TfrmExcelImport import(connection, userID, entityID, parent);
+        return import.exec() == QDialog::Accepted;
+    });
 }
 
 } // namespace Ochronix

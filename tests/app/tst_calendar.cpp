@@ -425,7 +425,7 @@ private Q_SLOTS:
         due(m_entity, 3, 5, QStringLiteral("Nowak"), QStringLiteral("Anna"), QStringLiteral("Tężec"));
         {
             auto list = deadlineList();
-            QCOMPARE(list->cbRodzaj->count(), 9);
+            QCOMPARE(list->cbRodzaj->count(), 11);
             QCOMPARE(list->cbRodzaj->currentText(), QStringLiteral("Badanie profilaktyczne"));
             QCOMPARE(list->edDni->value(), 30);
             QVERIFY(list->IsOpen());
