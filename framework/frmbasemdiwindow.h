@@ -6,6 +6,8 @@
 
 #include "framework/frmbasewindow.h"
 
+class QTabWidget;
+
 namespace Ochronix {
 
 class TfrmBaseMDIWindow : public TfrmBaseWindow
@@ -17,8 +19,15 @@ public:
     /// Key of the business entity the window works for (ID_PODMIOT_GOSPODARCZY).
     int EntityID() const { return m_entityID; }
 
+protected:
+    /// The page control filling the window (object name "pcMain"), made on first use.
+    QTabWidget *PageControl();
+    /// A new page at the end of the page control, with its object name and caption.
+    QWidget *AddPage(const char *name, const QString &caption);
+
 private:
     int m_entityID;
+    QTabWidget *m_pages = nullptr;
 };
 
 } // namespace Ochronix

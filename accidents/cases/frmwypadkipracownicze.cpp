@@ -13,15 +13,9 @@ TfrmWypadkiPracownicze::TfrmWypadkiPracownicze(Connection &database, int userID,
     setWindowTitle(QStringLiteral("Wypadki i choroby zawodowe"));
     SetMaximizeOnDefault(true);
 
-    pcMain = new QTabWidget(this);
-    pcMain->setObjectName(QStringLiteral("pcMain"));
-    auto *page = new QWidget(pcMain);
-    page->setObjectName(QStringLiteral("tsWypadkiPrzyPracy"));
-    pcMain->addTab(page, QStringLiteral("Wypadki przy pracy"));
+    pcMain = PageControl();
+    QWidget *page = AddPage("tsWypadkiPrzyPracy", QStringLiteral("Wypadki przy pracy"));
     frmWypadkiPrzyPracy = new TfrmWypadkiPrzyPracy(database, userID, entityID, TModeType::mtFrame, page);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pcMain);
 }
 
 } // namespace Ochronix

@@ -20,17 +20,10 @@ TfrmDokumenty::TfrmDokumenty(Connection &database, int userID, int entityID, QWi
     setWindowTitle(QStringLiteral("Dokumenty"));
     SetMaximizeOnDefault(true);
 
-    pcMain = new QTabWidget(this);
-    pcMain->setObjectName(QStringLiteral("pcMain"));
-    auto page = [this](const char *name, const QString &caption) {
-        auto *w = new QWidget(pcMain);
-        w->setObjectName(QLatin1String(name));
-        pcMain->addTab(w, caption);
-        return w;
-    };
-    QWidget *employees = page("tsPracownicze", QStringLiteral("Pracownicze"));
-    QWidget *positions = page("tsStanowiskowe", QStringLiteral("Stanowiskowe"));
-    QWidget *carcinogens = page("tsRakotworcze", QStringLiteral("Rakotwórcze"));
+    pcMain = PageControl();
+    QWidget *employees = AddPage("tsPracownicze", QStringLiteral("Pracownicze"));
+    QWidget *positions = AddPage("tsStanowiskowe", QStringLiteral("Stanowiskowe"));
+    QWidget *carcinogens = AddPage("tsRakotworcze", QStringLiteral("Rakotwórcze"));
 
     frmDokumentyPracownicze = new TfrmDokumentyPracownicze(database, userID, entityID, TModeType::mtFrame, employees);
     frmDokumentyStanowiskowe = new TfrmDokumentyStanowiskowe(database, userID, entityID, TModeType::mtFrame, positions);
@@ -53,9 +46,6 @@ TfrmDokumenty::TfrmDokumenty(Connection &database, int userID, int entityID, QWi
         catalogueLayout->addWidget(lblBrakKatalogu);
     }
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pcMain);
     pcMain->setCurrentIndex(TabRakotworcze);
     connect(pcMain, &QTabWidget::currentChanged, this, &TfrmDokumenty::tabChanged);
 }

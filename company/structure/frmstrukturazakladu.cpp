@@ -33,17 +33,10 @@ TfrmStrukturaZakladu::TfrmStrukturaZakladu(Connection &database, int userID, int
     setWindowTitle(QStringLiteral("Struktura zakładu"));
     SetMaximizeOnDefault(true);
 
-    pcMain = new QTabWidget(this);
-    pcMain->setObjectName(QStringLiteral("pcMain"));
-    auto page = [this](const char *name, const QString &caption) {
-        auto *w = new QWidget(pcMain);
-        w->setObjectName(QLatin1String(name));
-        pcMain->addTab(w, caption);
-        return w;
-    };
-    QWidget *departments = page("tsWydzial", QStringLiteral("Wydział"));
-    QWidget *employees = page("tsPracownicy", QStringLiteral("Pracownicy"));
-    QWidget *positions = page("tsStanowiska", QStringLiteral("Stanowiska"));
+    pcMain = PageControl();
+    QWidget *departments = AddPage("tsWydzial", QStringLiteral("Wydział"));
+    QWidget *employees = AddPage("tsPracownicy", QStringLiteral("Pracownicy"));
+    QWidget *positions = AddPage("tsStanowiska", QStringLiteral("Stanowiska"));
 
     frmWydzial = new TfrmWydzial(database, userID, entityID, TModeType::mtFrame, departments);
     if (employeeListFactory())
@@ -58,9 +51,6 @@ TfrmStrukturaZakladu::TfrmStrukturaZakladu(Connection &database, int userID, int
     }
     frmStanowisko = new TfrmStanowisko(database, userID, entityID, TModeType::mtFrame, positions);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pcMain);
     pcMain->setCurrentIndex(TabStanowiska);
     connect(pcMain, &QTabWidget::currentChanged, this, &TfrmStrukturaZakladu::tabChanged);
 }

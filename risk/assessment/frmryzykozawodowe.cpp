@@ -18,16 +18,9 @@ TfrmRyzykoZawodowe::TfrmRyzykoZawodowe(Connection &database, int userID, int ent
     setWindowTitle(QStringLiteral("Ryzyko zawodowe"));
     SetMaximizeOnDefault(true);
 
-    pcMain = new QTabWidget(this);
-    pcMain->setObjectName(QStringLiteral("pcMain"));
-    auto page = [this](const char *name, const QString &caption) {
-        auto *w = new QWidget(pcMain);
-        w->setObjectName(QLatin1String(name));
-        pcMain->addTab(w, caption);
-        return w;
-    };
-    QWidget *assessments = page("tsOcena", QStringLiteral("Ocena ryzyka zawodowego"));
-    QWidget *energy = page("tsWydatek", QStringLiteral("Wydatek energetyczny"));
+    pcMain = PageControl();
+    QWidget *assessments = AddPage("tsOcena", QStringLiteral("Ocena ryzyka zawodowego"));
+    QWidget *energy = AddPage("tsWydatek", QStringLiteral("Wydatek energetyczny"));
     frmOcena = new TfrmRyzykoZawodoweOcena(database, userID, entityID, TModeType::mtFrame, assessments);
     frmWydatekEnerg =
         Choosers::createList(QStringLiteral("frmWydatekEnerg"), database, userID, entityID, energy, TModeType::mtFrame);
@@ -40,9 +33,6 @@ TfrmRyzykoZawodowe::TfrmRyzykoZawodowe(Connection &database, int userID, int ent
         layout->addWidget(lblBrakWydatku);
     }
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pcMain);
     // A page shown again shows what other windows changed meanwhile.
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 0)

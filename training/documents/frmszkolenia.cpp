@@ -14,15 +14,9 @@ TfrmSzkolenia::TfrmSzkolenia(Connection &database, int userID, int entityID, QWi
     setWindowTitle(QStringLiteral("Szkolenia"));
     SetMaximizeOnDefault(true);
 
-    pcMain = new QTabWidget(this);
-    pcMain->setObjectName(QStringLiteral("pcMain"));
-    auto *page = new QWidget(pcMain);
-    page->setObjectName(QStringLiteral("tsSzkolenia"));
-    pcMain->addTab(page, QStringLiteral("Szkolenia"));
+    pcMain = PageControl();
+    QWidget *page = AddPage("tsSzkolenia", QStringLiteral("Szkolenia"));
     frmDokumentySzkoleniowe = new TfrmDokumentySzkoleniowe(database, userID, entityID, TModeType::mtFrame, page);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pcMain);
 }
 
 } // namespace Ochronix
