@@ -43,9 +43,8 @@ TfrmDokumentyStanowiskowe::TfrmDokumentyStanowiskowe(Connection &database, int u
                [this]() { OpenForSubject<TfrmStanowiskoBadanieSpec>(); });
     AddCommand(details, "actSrodkiBHP", QStringLiteral("Odzież i środki BHP"),
                [this]() { OpenForSubject<TfrmStanowiskoBHPSrodki>(); });
-    AddCommand(details, "actSzkoleniaSpecjalistyczne", QStringLiteral("Szkolenia specjalistyczne"), [this]() {
-        RunSubjectCommand(positionList, QStringLiteral("Szkolenia specjalistyczne wymagane na stanowisku"));
-    });
+    AddCommand(details, "actSzkoleniaSpecjalistyczne", QStringLiteral("Szkolenia specjalistyczne"),
+               [this]() { RunSubjectCommand(positionList, QStringLiteral("Szkolenia specjalistyczne")); });
     QMenu *factors = details->addMenu(QStringLiteral("Czynniki szkodliwe"));
     AddCommand(factors, "actRejestr", QStringLiteral("Rejestr wyników badań i pomiarów czynników szkodliwych"),
                [this]() { OpenForSubject<TfrmStanowiskoRejestr>(); });

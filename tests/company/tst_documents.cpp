@@ -328,7 +328,7 @@ private Q_SLOTS:
             return true;
         });
         QList<int> ranFor;
-        for (const char *caption : {"Program szkoleń", "Szkolenia specjalistyczne wymagane na stanowisku"})
+        for (const char *caption : {"Program szkoleń", "Szkolenia specjalistyczne"})
             ListCommands::add({.window = QStringLiteral("frmStanowisko"),
                                .caption = QString::fromUtf8(caption),
                                .run = [&ranFor](TfrmBaseGridWindow &list) { ranFor << list.CurrentKey(); }});
