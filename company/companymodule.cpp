@@ -7,6 +7,7 @@
 #include "company/ppe/ppemodules.h"
 #include "company/employees/frmpracownik.h"
 #include "company/energy/frmwydatekenerg.h"
+#include "company/entities/frmurzad.h"
 #include "company/structure/frmstanowisko.h"
 
 #include "framework/modulecontext.h"
@@ -38,6 +39,12 @@ void registerCompanyModule(ModuleContext &context)
     offerList<TfrmStanowisko>(context, "frmStanowisko");
     offerList<TfrmPracownik>(context, "frmPracownik");
     offerList<TfrmWydatekEnerg>(context, "frmWydatekEnerg");
+    // The branches of the social insurer, for the accident case's letter.
+    context.addListChooser(
+        QStringLiteral("frmZakladUbezpSpolecznych"),
+        [](Connection &db, int userID, int, TModeType mode, QWidget *parent) -> TfrmBaseGridWindow * {
+            return new TfrmZUS(db, userID, mode, parent);
+        });
     registerDocumentModules(context);
 }
 

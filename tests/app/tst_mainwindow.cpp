@@ -8,7 +8,9 @@
 #include "app/shell/frmnowabaza.h"
 #include "app/shell/shellpictures.h"
 #include "app/shell/stmtaskbar.h"
+#include "framework/choosers.h"
 #include "framework/entityevents.h"
+#include "framework/frmdefaultdictionary.h"
 #include "framework/frmbasemdiwindow.h"
 #include "framework/moduleregistry.h"
 #include "tests/app/shelltestsupport.h"
@@ -26,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include "framework/choosers.h"
+#include "framework/frmdefaultdictionary.h"
+
 #include <QTest>
 #include <QToolButton>
 
@@ -110,6 +115,23 @@ private Q_SLOTS:
     {
         ShellTestCase::init();
         created.clear();
+    }
+
+    // The lists and dictionaries one module's windows choose from in another module are offered
+    // by the program's modules (a missing offer leaves a "not available" button).
+    void listsOfferedBetweenModules()
+    {
+        resetModules();
+        for (const char *name : {"frmStanowisko", "frmPracownik", "frmWydatekEnerg", "frmZakladUbezpSpolecznych",
+                                 "frmCzynnikiSzkodliwe"}) {
+            QVERIFY2(Choosers::hasList(QLatin1String(name)), name);
+            std::unique_ptr<TfrmBaseGridWindow> list(
+                Choosers::createList(QLatin1String(name), db(), 1, 0, nullptr, TModeType::mtSelected));
+            QVERIFY2(list && list->ModeType() == TModeType::mtSelected, name);
+        }
+        std::unique_ptr<TfrmDefaultDictionary> forms(
+            Choosers::createDictionary(QStringLiteral("frmSlownikFormaWlasnosci"), db(), 1, nullptr));
+        QVERIFY(forms);
     }
 
     // The program's own modules land in the main window's menus with the captions and shortcuts
