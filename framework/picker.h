@@ -17,7 +17,7 @@
 // and edit windows declare a picker row with it (formbuilder.h); the edit window refreshes
 // every picker after loading its row. The shown fields are filled by the lookup - a query with
 // the key as its parameter named after the link's key column (:ID_ZAWOD), plus any further
-// parameters the spec adds (lookupParams) - or, when the spec names fromChosenRow, from those
+// parameters the PickerSpec adds (lookupParams) - or, when the PickerSpec names fromChosenRow, from those
 // columns of the chosen row. A value whose row is gone shows empty fields and is kept. Closing
 // the list without choosing changes nothing.
 
