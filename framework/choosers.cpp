@@ -1,5 +1,7 @@
 #include "choosers.h"
 
+#include "core/messageservice.h"
+
 #include <QHash>
 
 namespace Ochronix::Choosers {
@@ -37,6 +39,23 @@ TfrmBaseGridWindow *createList(const QString &name, Connection &database, int us
 {
     const ListFactory factory = lists().value(name);
     return factory ? factory(database, userID, entityID, mode, parent) : nullptr;
+}
+
+std::unique_ptr<TfrmBaseGridWindow> chooseRow(const QString &name, TfrmBaseWindow &owner, int entityID,
+                                              const QString &unavailable, const QVariant &current)
+{
+    std::unique_ptr<TfrmBaseGridWindow> list(createList(name, owner.Database(), owner.UserID(), entityID, &owner));
+    if (!list) {
+        if (!unavailable.isEmpty())
+            messages().warning(&owner, unavailable);
+        return nullptr;
+    }
+    if (!current.isNull() && current.isValid())
+        list->SetSelectedFieldValue(current.toString());
+    list->exec();
+    if (!list->IsSelection() || list->RowCount() == 0)
+        return nullptr;
+    return list;
 }
 
 TfrmDefaultDictionary *createDictionary(const QString &name, Connection &database, int userID, QWidget *parent)

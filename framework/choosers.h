@@ -19,7 +19,10 @@
 
 #include <QString>
 
+#include <QVariant>
+
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -43,6 +46,11 @@ bool hasList(const QString &name);
 /// A new list window of that name in the given mode; nullptr when there is none.
 TfrmBaseGridWindow *createList(const QString &name, Connection &database, int userID, int entityID, QWidget *parent,
                                TModeType mode = TModeType::mtSelected);
+/// Opens the list offered under the name for choosing a row (standing on `current` when given)
+/// and returns it when the user chose one, to read the chosen row's columns; nullptr when he did
+/// not, or when nobody offers the list (then `unavailable` is said, unless it is empty).
+std::unique_ptr<TfrmBaseGridWindow> chooseRow(const QString &name, TfrmBaseWindow &owner, int entityID,
+                                              const QString &unavailable, const QVariant &current = {});
 /// The dictionary registered under the name; nullptr when there is none.
 TfrmDefaultDictionary *createDictionary(const QString &name, Connection &database, int userID, QWidget *parent);
 void clear();

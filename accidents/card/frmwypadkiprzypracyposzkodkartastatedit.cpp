@@ -434,14 +434,9 @@ void TfrmWypadkiPrzyPracyPoszkodKartaStatEdit::btnNieClick()
 
 void TfrmWypadkiPrzyPracyPoszkodKartaStatEdit::WybierzOsobe(int part)
 {
-    std::unique_ptr<TfrmBaseGridWindow> list(
-        Choosers::createList(QStringLiteral("frmPracownik"), Database(), UserID(), m_entityID, this));
-    if (!list) {
-        messages().warning(this, QStringLiteral("Lista pracowników nie jest dostępna."));
-        return;
-    }
-    list->exec();
-    if (!list->IsSelection() || list->RowCount() == 0)
+    const std::unique_ptr<TfrmBaseGridWindow> list = Choosers::chooseRow(
+        QStringLiteral("frmPracownik"), *this, m_entityID, QStringLiteral("Lista pracowników nie jest dostępna."));
+    if (!list)
         return;
     QLineEdit *name = part == 1 ? edDaneSwiadka1 : edDaneSwiadka2;
     QLineEdit *phone = part == 1 ? edTelefon1 : edTelefon2;

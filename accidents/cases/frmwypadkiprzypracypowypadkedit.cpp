@@ -75,14 +75,9 @@ void TfrmWypadkiPrzyPracyPowypadkEdit::FillFromEmployee(const std::function<QVar
 
 void TfrmWypadkiPrzyPracyPowypadkEdit::WybierzPracownika()
 {
-    std::unique_ptr<TfrmBaseGridWindow> list(
-        Choosers::createList(QStringLiteral("frmPracownik"), Database(), UserID(), m_entityID, this));
-    if (!list) {
-        messages().warning(this, QStringLiteral("Lista pracowników nie jest dostępna."));
-        return;
-    }
-    list->exec();
-    if (!list->IsSelection() || list->RowCount() == 0)
+    const std::unique_ptr<TfrmBaseGridWindow> list = Choosers::chooseRow(
+        QStringLiteral("frmPracownik"), *this, m_entityID, QStringLiteral("Lista pracowników nie jest dostępna."));
+    if (!list)
         return;
     FillFromEmployee([&](const QString &column) { return list->CurrentValue(column); });
 }

@@ -266,16 +266,10 @@ TfrmBaseEditWindow *TPoszkodowani::Document(int line, int kind) const
 
 void TPoszkodowani::chooseEmployee(int line)
 {
-    std::unique_ptr<TfrmBaseGridWindow> list(Choosers::createList(QStringLiteral("frmPracownik"), m_owner->Database(),
-                                                                  m_owner->UserID(), m_entityID, m_owner));
-    if (!list) {
-        messages().warning(m_owner, QStringLiteral("Lista pracowników nie jest dostępna."));
-        return;
-    }
-    if (EmployeeKey(line) != 0)
-        list->SetSelectedFieldValue(QString::number(EmployeeKey(line)));
-    list->exec();
-    if (!list->IsSelection() || list->RowCount() == 0)
+    const std::unique_ptr<TfrmBaseGridWindow> list = Choosers::chooseRow(
+        QStringLiteral("frmPracownik"), *m_owner, m_entityID, QStringLiteral("Lista pracowników nie jest dostępna."),
+        EmployeeKey(line) != 0 ? QVariant(EmployeeKey(line)) : QVariant());
+    if (!list)
         return;
     SetEmployee(line, list->CurrentValue(QStringLiteral("ID_PRACOWNIK")).toInt());
 }

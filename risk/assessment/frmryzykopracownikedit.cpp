@@ -35,12 +35,10 @@ TfrmRyzykoPracownikEdit::TfrmRyzykoPracownikEdit(Connection &database, int userI
 
 void TfrmRyzykoPracownikEdit::ChooseEmployee()
 {
-    std::unique_ptr<TfrmBaseGridWindow> list(Choosers::createList(QStringLiteral("frmPracownik"), Database(), UserID(),
-                                                                  m_entityID, this, TModeType::mtSelected));
+    // The command is disabled while no employee list is offered.
+    const std::unique_ptr<TfrmBaseGridWindow> list =
+        Choosers::chooseRow(QStringLiteral("frmPracownik"), *this, m_entityID, QString());
     if (!list)
-        return;
-    list->exec();
-    if (!list->IsSelection() || list->RowCount() == 0)
         return;
     ClearNames();
     edImie->setText(list->CurrentValue(QStringLiteral("IMIE")).toString());
