@@ -18,11 +18,9 @@ TfrmWypadkiPracownicze::TfrmWypadkiPracownicze(Connection &database, int userID,
     QWidget *page = AddPage("tsWypadkiPrzyPracy", QStringLiteral("Wypadki przy pracy"));
     frmWypadkiPrzyPracy = new TfrmWypadkiPrzyPracy(database, userID, entityID, TModeType::mtFrame, page);
 
-    // The statistics, the last tab, active when the window opens and computed anew whenever
-    // it is entered.
+    // The statistics, the last tab, computed anew whenever it is entered.
     QWidget *statistics = AddPage("tsStatystykaWypadkowa", QStringLiteral("Statystyka wypadkowa"));
     frmWypadkiStatystyki = new TfrmWypadkiStatystyki(database, userID, entityID, TModeType::mtFrame, statistics);
-    pcMain->setCurrentWidget(statistics);
     connect(pcMain, &QTabWidget::currentChanged, this, [this, statistics](int index) {
         if (pcMain->widget(index) == statistics)
             frmWypadkiStatystyki->RefreshData();
