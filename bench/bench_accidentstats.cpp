@@ -5,7 +5,8 @@
 //
 // The database is built empty in a temporary folder (embedded engine); the employees (hired over
 // 25 years, a third of them gone, one in twenty without a hire date) and the accidents (one to
-// three injured each, 2016-2025) are written by PSQL blocks.
+// three injured each, 2016-2025) are written by PSQL blocks (their numbers written in: a block
+// takes no parameters through the driver).
 
 #include "accidents/statistics/accidentstatistics.h"
 #include "accidents/statistics/frmwypadkistatystyki.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -23,6 +26,14 @@
 using namespace Ochronix;
 
 namespace {
+
+// A PSQL block runs as it is: its ":variables" are no placeholders of the driver.
+void runBlock(Connection &db, const QString &block)
+{
+    QSqlQuery q(db.database());
+    if (!q.exec(block))
+        throw DatabaseError(q.lastError().text(), 0);
+}
 
 void print(const char *what, double ms, const QString &note = {})
 {
@@ -70,51 +81,65 @@ int main(int argc, char **argv)
                                "VALUES (:ID, 'Inny', 'Inny')"),
                 {{"ID", other}});
         // Employees of the entity, and a tenth as many of another one.
-        execSql(db,
-                QStringLiteral(
-                    "EXECUTE BLOCK (N INTEGER = :N, E INTEGER = :E, O INTEGER = :O) AS\n"
-                    "DECLARE I INTEGER = 0;\n"
-                    "DECLARE H DATE;\n"
-                    "BEGIN\n"
-                    "  WHILE (I < N + N / 10) DO BEGIN\n"
-                    "    H = DATEADD(MOD(I * 37, 9000) DAY TO DATE '2000-01-01');\n"
-                    "    INSERT INTO PRACOWNIK (ID_PRACOWNIK, ID_PODMIOT_GOSPODARCZY, NAZWISKO, IMIE, "
-                    "DATA_ZATRUDNIENIA, DATA_ROZWIAZANIA)\n"
-                    "    VALUES (GEN_ID(GEN_ID_PRACOWNIK, 1), IIF(I < N, E, O), 'Pracownik' || I, 'Jan',\n"
-                    "      IIF(MOD(I, 20) = 0, NULL, H), IIF(MOD(I, 3) = 0, DATEADD(MOD(I, 3000) DAY TO H), NULL));\n"
-                    "    I = I + 1;\n"
-                    "  END\n"
-                    "END"),
-                {{"N", employees}, {"E", entity}, {"O", other}});
+        runBlock(
+            db,
+            QStringLiteral(
+                "EXECUTE BLOCK AS\n"
+                "DECLARE N INTEGER = %1;\n"
+                "DECLARE E INTEGER = %2;\n"
+                "DECLARE O INTEGER = %3;\n"
+                "DECLARE I INTEGER = 0;\n"
+                "DECLARE H DATE;\n"
+                "BEGIN\n"
+                "  WHILE (I < N + N / 10) DO BEGIN\n"
+                "    H = DATEADD(MOD(I * 37, 9000) DAY TO DATE '2000-01-01');\n"
+                "    INSERT INTO PRACOWNIK (ID_PRACOWNIK, ID_PODMIOT_GOSPODARCZY, NAZWISKO, IMIE, "
+                "DATA_ZATRUDNIENIA, DATA_ROZWIAZANIA)\n"
+                "    VALUES (GEN_ID(GEN_ID_PRACOWNIK, 1), IIF(:I < :N, :E, :O), 'Pracownik' || :I, 'Jan',\n"
+                "      IIF(MOD(:I, 20) = 0, NULL, :H), IIF(MOD(:I, 3) = 0, DATEADD(MOD(:I, 3000) DAY TO :H), NULL));\n"
+                "    I = I + 1;\n"
+                "  END\n"
+                "END")
+                .arg(employees)
+                .arg(entity)
+                .arg(other));
         QSqlQuery firstEmployee = execSql(db, QStringLiteral("SELECT MIN(ID_PRACOWNIK) FROM PRACOWNIK"));
         firstEmployee.next();
-        execSql(db,
-                QStringLiteral(
-                    "EXECUTE BLOCK (N INTEGER = :N, E INTEGER = :E, P INTEGER = :P, M INTEGER = :M) AS\n"
-                    "DECLARE I INTEGER = 0;\n"
-                    "DECLARE J INTEGER;\n"
-                    "DECLARE K INTEGER;\n"
-                    "DECLARE C INTEGER;\n"
-                    "BEGIN\n"
-                    "  WHILE (I < N) DO BEGIN\n"
-                    "    K = GEN_ID(GEN_ID_WYPADKI_PRZY_PRACY, 1);\n"
-                    "    C = 1 + IIF(MOD(I, 10) = 0, 2, 0);\n"
-                    "    INSERT INTO WYPADKI_PRZY_PRACY (ID_WYPADKI_PRZY_PRACY, ID_PODMIOT_GOSPODARCZY, DATA_ZAJSCIA, "
-                    "LICZBA_POSZKODOWANYCH, RODZAJ_WYPADKU)\n"
-                    "    VALUES (:K, :E, DATEADD(MOD(I * 53, 3650) DAY TO DATE '2016-01-01'), :C, "
-                    "IIF(:C > 1, 'Zbiorowy', 'Indywidualny'));\n"
-                    "    J = 0;\n"
-                    "    WHILE (J < C) DO BEGIN\n"
-                    "      INSERT INTO WYPADKI_PP_POSZKOD (ID_WYPADKI_PP_POSZKOD, ID_WYPADKI_PRZY_PRACY, ID_PRACOWNIK, "
-                    "RODZAJ_WYPADKU, DNI_NIEZDOLN_DO_PRACY)\n"
-                    "      VALUES (GEN_ID(GEN_ID_WYPADKI_PP_POSZKOD, 1), :K, :P + MOD(I * 7 + J, :M),\n"
-                    "        IIF(MOD(I, 97) = 0, 'Śmiertelny', IIF(MOD(I, 13) = 0, 'Ciężki', 'Lekki')), MOD(I, 60));\n"
-                    "      J = J + 1;\n"
-                    "    END\n"
-                    "    I = I + 1;\n"
-                    "  END\n"
-                    "END"),
-                {{"N", accidents}, {"E", entity}, {"P", firstEmployee.value(0)}, {"M", employees}});
+        runBlock(
+            db,
+            QStringLiteral(
+                "EXECUTE BLOCK AS\n"
+                "DECLARE N INTEGER = %1;\n"
+                "DECLARE E INTEGER = %2;\n"
+                "DECLARE P INTEGER = %3;\n"
+                "DECLARE M INTEGER = %4;\n"
+                "DECLARE I INTEGER = 0;\n"
+                "DECLARE J INTEGER;\n"
+                "DECLARE K INTEGER;\n"
+                "DECLARE C INTEGER;\n"
+                "BEGIN\n"
+                "  WHILE (I < N) DO BEGIN\n"
+                "    K = GEN_ID(GEN_ID_WYPADKI_PRZY_PRACY, 1);\n"
+                "    C = 1 + IIF(MOD(I, 10) = 0, 2, 0);\n"
+                "    INSERT INTO WYPADKI_PRZY_PRACY (ID_WYPADKI_PRZY_PRACY, ID_PODMIOT_GOSPODARCZY, DATA_ZAJSCIA, "
+                "LICZBA_POSZKODOWANYCH, RODZAJ_WYPADKU)\n"
+                "    VALUES (:K, :E, DATEADD(MOD(:I * 53, 3650) DAY TO DATE '2016-01-01'), :C, "
+                "IIF(:C > 1, 'Zbiorowy', 'Indywidualny'));\n"
+                "    J = 0;\n"
+                "    WHILE (J < C) DO BEGIN\n"
+                "      INSERT INTO WYPADKI_PP_POSZKOD (ID_WYPADKI_PP_POSZKOD, ID_WYPADKI_PRZY_PRACY, ID_PRACOWNIK, "
+                "RODZAJ_WYPADKU, DNI_NIEZDOLN_DO_PRACY)\n"
+                "      VALUES (GEN_ID(GEN_ID_WYPADKI_PP_POSZKOD, 1), :K, :P + MOD(:I * 7 + :J, :M),\n"
+                "        IIF(MOD(:I, 97) = 0, 'Śmiertelny', IIF(MOD(:I, 13) = 0, 'Ciężki', 'Lekki')), MOD(:I, 60));\n"
+                "      J = J + 1;\n"
+                "    END\n"
+                "    I = I + 1;\n"
+                "  END\n"
+                "END")
+                .arg(accidents)
+                .arg(entity)
+                .arg(firstEmployee.value(0).toInt())
+                .arg(employees));
         std::printf("employees of the entity: %d, accidents at work: %d (2016-2025)\n", employees, accidents);
         print("database with the employees and accidents", timer.restart());
 
