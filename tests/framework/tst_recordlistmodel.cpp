@@ -210,6 +210,7 @@ private Q_SLOTS:
         fields.append(QSqlField(QStringLiteral("DNI"), QMetaType(QMetaType::LongLong)));
         fields.append(QSqlField(QStringLiteral("WSKAZNIK"), QMetaType(QMetaType::QString)));
         RecordListModel model;
+        model.load(fields, {{2020, 1, QStringLiteral("1,00")}});
         model.sort(0, Qt::DescendingOrder);
         model.load(fields,
                    {{2024, 40, QStringLiteral("750,00")}, {2025, 7, QVariant()}, {2023, 0, QStringLiteral("inf.")}});
