@@ -153,7 +153,7 @@ int main(int argc, char **argv)
                 print("statistics, first run", ms, QStringLiteral("%1 years").arg(years.size()));
             best = std::min(best, ms);
         }
-        print("statistics, best of 5", best);
+        print("statistics, best of 5", best, QStringLiteral("goal: under 1000 ms"));
         timer.restart();
         QList<int> numbers;
         for (const AccidentStatistics::Year &y : std::as_const(years))
