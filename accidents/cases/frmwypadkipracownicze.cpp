@@ -21,9 +21,11 @@ TfrmWypadkiPracownicze::TfrmWypadkiPracownicze(Connection &database, int userID,
     // The statistics, the last tab, computed anew whenever it is entered.
     QWidget *statistics = AddPage("tsStatystykaWypadkowa", QStringLiteral("Statystyka wypadkowa"));
     frmWypadkiStatystyki = new TfrmWypadkiStatystyki(database, userID, entityID, TModeType::mtFrame, statistics);
-    connect(pcMain, &QTabWidget::currentChanged, this, [this, statistics](int index) {
-        if (pcMain->widget(index) == statistics)
+    // The first entry shows the list, which computes them by itself.
+    connect(pcMain, &QTabWidget::currentChanged, this, [this, statistics, wasOpen = false](int index) mutable {
+        if (pcMain->widget(index) == statistics && wasOpen)
             frmWypadkiStatystyki->RefreshData();
+        wasOpen = frmWypadkiStatystyki->IsOpen();
     });
 }
 
