@@ -1,6 +1,8 @@
 #include "accidents/accidentsmodule.h"
 #include "accidents/cases/frmwypadkipracownicze.h"
 #include "accidents/dictionaries/frmslownikkartastat.h"
+#include "accidents/registers/frmrejestrwypadkiprzypracy.h"
+#include "accidents/registers/frmrejestrwypadkiuczniow.h"
 
 #include "framework/modulecontext.h"
 
@@ -20,6 +22,19 @@ void registerAccidentsModule(ModuleContext &context)
                        .needsEntity = true,
                        .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
                            return new TfrmWypadkiPracownicze(db, userID, entityID, parent);
+                       }});
+    // The registers of accidents at work (Ctrl+Alt+1) and of pupils' accidents (Ctrl+Alt+2).
+    context.addWindow({.name = QStringLiteral("frmRejestrWypadkiPrzyPracy"),
+                       .kind = ModuleEntry::Kind::ModalRegister,
+                       .needsEntity = true,
+                       .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
+                           return new TfrmRejestrWypadkiPrzyPracy(db, userID, entityID, TModeType::mtNormal, parent);
+                       }});
+    context.addWindow({.name = QStringLiteral("frmRejestrWypadkiUczniow"),
+                       .kind = ModuleEntry::Kind::ModalRegister,
+                       .needsEntity = true,
+                       .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
+                           return new TfrmRejestrWypadkiUczniow(db, userID, entityID, TModeType::mtNormal, parent);
                        }});
     // The post-accident protocol is due within 14 days of the notification; the letter to ZUS
     // follows a protocol that has none yet.

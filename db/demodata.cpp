@@ -1310,6 +1310,31 @@ void Generator::accidents()
         patient.insert({did, sick.first, sick.last, sick.birth, sick.birthPlace});
         notice.insert({did, day(-m_random.between(10, 700)), hearingLoss, QStringLiteral("Pracownik")});
     }
+    // The register of pupils' accidents: two lines for the first entity.
+    Inserter pupil(m_db, QStringLiteral("REJESTR_WYP_UCZNIOW"),
+                   {QStringLiteral("ID_REJESTR_WYP_UCZNIOW"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                    QStringLiteral("DATA"), QStringLiteral("RODZAJ_ZAJEC"), QStringLiteral("MIEJSCE"),
+                    QStringLiteral("RODZAJ_WYPADKU"), QStringLiteral("KLASA"), QStringLiteral("NAZWISKO"),
+                    QStringLiteral("IMIE"), QStringLiteral("URAZ"), QStringLiteral("OKOLICZNOSCI"),
+                    QStringLiteral("UDZIELONA_POMOC"), QStringLiteral("SRODKI_ZAPOBIEGAWCZE"),
+                    QStringLiteral("UWAGI")});
+    if (!m_entityIds.empty()) {
+        pupil.insert({reserveKeys(QStringLiteral("REJESTR_WYP_UCZNIOW"), 1), m_entityIds[0], day(-40),
+                      QStringLiteral("Wychowanie fizyczne"), QStringLiteral("Sala gimnastyczna"),
+                      QStringLiteral("Upadek"), QStringLiteral("2a"), surname(true), text(m_random.pick(kFemaleNames)),
+                      QStringLiteral("Skręcenie stawu skokowego prawego"),
+                      QStringLiteral("Podczas ćwiczeń na skrzyni uczennica źle wylądowała po skoku."),
+                      QStringLiteral("Pierwsza pomoc udzielona przez nauczyciela, wezwano rodziców."),
+                      QStringLiteral("Sprawdzono maty asekuracyjne, przypomniano zasady asekuracji."), QString()});
+        pupil.insert({reserveKeys(QStringLiteral("REJESTR_WYP_UCZNIOW"), 1), m_entityIds[0], day(-120),
+                      QStringLiteral("Przerwa"), QStringLiteral("Korytarz, parter"), QStringLiteral("Potknięcie"),
+                      QStringLiteral("4c"), surname(false), text(m_random.pick(kMaleNames)),
+                      QStringLiteral("Stłuczenie łokcia"), QStringLiteral("Uczeń potknął się, biegnąc po korytarzu."),
+                      QStringLiteral("Opatrunek u pielęgniarki szkolnej."),
+                      QStringLiteral("Dodatkowe dyżury nauczycieli na korytarzu parteru."),
+                      QStringLiteral("Bez skutków na dłużej")});
+    }
+    count(pupil);
     count(accident);
     count(injured);
     count(team);

@@ -11,6 +11,9 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <numeric>
+
 namespace Ochronix {
 
 TfrmBasePrintManager::TfrmBasePrintManager(Connection &database, int userID, QWidget *parent)
@@ -138,6 +141,12 @@ void TfrmBasePrintManager::SetItemEnabled(int index, bool enabled)
         m_printButtons[index]->setEnabled(enabled);
 }
 
+void TfrmBasePrintManager::SetItemRank(int index, int rank)
+{
+    if (index >= 0 && index < m_items.size())
+        m_items[index].printRank = rank;
+}
+
 bool TfrmBasePrintManager::IsChecked(int index) const
 {
     return index >= 0 && index < m_boxes.size() && m_boxes[index]->isChecked();
@@ -186,7 +195,11 @@ void TfrmBasePrintManager::PrintChecked()
         PrintTemplate(m_selectionTemplate, m_selectionKey);
         return;
     }
-    for (int i = 0; i < m_items.size(); ++i)
+    QList<int> order(m_items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return m_items[a].printRank < m_items[b].printRank; });
+    for (int i : std::as_const(order))
         if (m_items[i].enabled && m_boxes[i]->isChecked())
             PrintTemplate(m_items[i].templateFile, m_items[i].key);
 }

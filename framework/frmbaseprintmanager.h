@@ -17,7 +17,8 @@
 // items carry the record's key and are enabled by a condition. "Zaznacz wszystkie" ticks every
 // enabled item, "Odznacz wszystkie" unticks every item (the preview box is never touched).
 // "Drukuj zaznaczone" runs BeforePrintChecked, then prints the ticked enabled items in their
-// order; a print goes to the print library with the item's template and key, as a preview when
+// order (by printRank first, when items set one); a print goes to the print library with the
+// item's template and key, as a preview when
 // the preview box is ticked, and the dialog mode of the setting "ShowPrntDialog".
 
 #include "core/connection.h"
@@ -44,6 +45,9 @@ struct PrintItem
     bool enabled = true;
     /// Whether the item has its own "Drukuj teraz" button.
     bool printNow = true;
+    /// Where "Drukuj zaznaczone" prints it when that differs from the shown order: lower ranks
+    /// first, items of one rank in their shown order.
+    int printRank = 0;
 };
 
 class TfrmBasePrintManager : public TfrmBaseWindow
@@ -67,13 +71,15 @@ public:
     QCheckBox *ItemBox(int index) const { return m_boxes.value(index); }
     QPushButton *ItemPrintButton(int index) const { return m_printButtons.value(index); }
     void SetItemEnabled(int index, bool enabled);
+    /// Where "Drukuj zaznaczone" prints an item (PrintItem::printRank).
+    void SetItemRank(int index, int rank);
     bool IsChecked(int index) const;
 
     void CheckAll();
     void UncheckAll();
     /// Prints one item now.
     void PrintItemNow(int index);
-    /// Prints the ticked enabled items in their order.
+    /// Prints the ticked enabled items in their order (by printRank, then as shown).
     void PrintChecked();
     bool Preview() const;
     /// The one printout "Drukuj zaznaczone" prints, the ticks selecting its rows.

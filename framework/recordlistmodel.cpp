@@ -532,6 +532,20 @@ void RecordListModel::clear()
 
 void RecordListModel::load(QSqlQuery &query)
 {
+    loadRows(
+        query.record(), [&query] { return query.next(); }, [&query](int c) { return query.value(c); });
+}
+
+void RecordListModel::load(const QSqlRecord &fields, const QList<QVariantList> &rows)
+{
+    int row = -1;
+    loadRows(
+        fields, [&] { return ++row < rows.size(); }, [&](int c) { return rows[row].value(c); });
+}
+
+template<class Next, class Value>
+void RecordListModel::loadRows(const QSqlRecord &record, Next next, Value value)
+{
     beginResetModel();
     // The previous rows go first, so the new ones can take their memory.
     std::vector<std::pair<QString, QString>> captions; // name, caption
@@ -542,7 +556,6 @@ void RecordListModel::load(QSqlQuery &query)
     m_view.clear();
     m_rows = 0;
 
-    const QSqlRecord record = query.record();
     std::vector<Column> columns(record.count());
     for (int c = 0; c < record.count(); ++c) {
         Column &col = columns[c];
@@ -588,10 +601,10 @@ void RecordListModel::load(QSqlQuery &query)
     QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QByteArray buffer;
     int rows = 0;
-    while (query.next()) {
+    while (next()) {
         for (int c = 0; c < int(columns.size()); ++c) {
             Column &col = columns[c];
-            const QVariant v = query.value(c);
+            const QVariant v = value(c);
             const bool null = v.isNull();
             col.nulls.append(null);
             switch (col.kind) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QSqlQuery;
+class QSqlRecord;
 
 namespace Ochronix {
 
@@ -34,6 +35,9 @@ public:
 
     /// Reads every row of an executed query, keeping the sort order and the filter.
     void load(QSqlQuery &query);
+    /// Reads rows computed by a window (a value per field of the record, whose field types give
+    /// the columns' kinds), keeping the sort order and the filter.
+    void load(const QSqlRecord &fields, const QList<QVariantList> &rows);
     void clear();
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -77,6 +81,8 @@ public:
 
 private:
     struct Column;
+    template<class Next, class Value>
+    void loadRows(const QSqlRecord &record, Next next, Value value);
     void rebuildOrder();
     void rebuildView();
     /// The query's row shown in a row of the view.

@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 readme=0
 [[ "${1:-}" == "--readme" ]] && readme=1
 
-benches=(bench_listwindow bench_calendar bench_employees bench_demodata bench_import bench_druk bench_riskassessment)
+benches=(bench_listwindow bench_calendar bench_employees bench_demodata bench_import bench_druk bench_riskassessment
+         bench_accidentstats)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DOCHRONIX_TESTS=ON -DOCHRONIX_BENCH=ON >/dev/null
 nice cmake --build build --target "${benches[@]}" ochronix-initdb >&2

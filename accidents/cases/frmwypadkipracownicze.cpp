@@ -1,5 +1,6 @@
 #include "accidents/cases/frmwypadkipracownicze.h"
 #include "accidents/cases/frmwypadkiprzypracy.h"
+#include "accidents/statistics/frmwypadkistatystyki.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -16,6 +17,16 @@ TfrmWypadkiPracownicze::TfrmWypadkiPracownicze(Connection &database, int userID,
     pcMain = PageControl();
     QWidget *page = AddPage("tsWypadkiPrzyPracy", QStringLiteral("Wypadki przy pracy"));
     frmWypadkiPrzyPracy = new TfrmWypadkiPrzyPracy(database, userID, entityID, TModeType::mtFrame, page);
+
+    // The statistics, the last tab, computed anew whenever it is entered.
+    QWidget *statistics = AddPage("tsStatystykaWypadkowa", QStringLiteral("Statystyka wypadkowa"));
+    frmWypadkiStatystyki = new TfrmWypadkiStatystyki(database, userID, entityID, TModeType::mtFrame, statistics);
+    // The first entry shows the list, which computes them by itself.
+    connect(pcMain, &QTabWidget::currentChanged, this, [this, statistics, wasOpen = false](int index) mutable {
+        if (pcMain->widget(index) == statistics && wasOpen)
+            frmWypadkiStatystyki->RefreshData();
+        wasOpen = frmWypadkiStatystyki->IsOpen();
+    });
 }
 
 } // namespace Ochronix

@@ -9,6 +9,7 @@ class QTabWidget;
 namespace Ochronix {
 
 class TfrmWypadkiPrzyPracy;
+class TfrmWypadkiStatystyki;
 
 class TfrmWypadkiPracownicze : public TfrmBaseMDIWindow
 {
@@ -18,6 +19,7 @@ public:
 
     QTabWidget *pcMain = nullptr;
     TfrmWypadkiPrzyPracy *frmWypadkiPrzyPracy = nullptr;
+    TfrmWypadkiStatystyki *frmWypadkiStatystyki = nullptr;
 };
 
 } // namespace Ochronix

@@ -1,5 +1,8 @@
 #include "accidents/cases/frmwypadkiprzypracy.h"
 #include "accidents/cases/frmwypadkiprzypracyedit.h"
+#include "accidents/printing/frmwypadkiprzypracyprint.h"
+
+#include <QAction>
 
 namespace Ochronix {
 
@@ -27,6 +30,18 @@ TfrmWypadkiPrzyPracy::TfrmWypadkiPrzyPracy(Connection &database, int userID, int
     SetColumnFormat(QStringLiteral("DATA_WPROWADZENIA"), ColumnFormat::Date);
     SetColumnFormat(QStringLiteral("DATA_ZAJSCIA"), ColumnFormat::Date);
     SetEditForeignKey(QStringLiteral("ID_PODMIOT_GOSPODARCZY"), entityID);
+    // Every document of the chosen case, from its print manager.
+    QAction *actMenagerWydrukow = CreateAction("actMenagerWydrukow", QStringLiteral("Menager wydruków ..."),
+                                               QStringLiteral("Dokumenty wybranego wypadku do wydruku"));
+    AddReportAction(actMenagerWydrukow);
+    connect(actMenagerWydrukow, &QAction::triggered, this, [this] {
+        RunGuarded([this] {
+            if (RowCount() == 0 || CurrentKey() <= 0)
+                return;
+            TfrmWypadkiPrzyPracyPrint manager(Database(), UserID(), CurrentKey(), this);
+            manager.exec();
+        });
+    });
 }
 
 TfrmBaseEditWindow *TfrmWypadkiPrzyPracy::CreateEditWindow()

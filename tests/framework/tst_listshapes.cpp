@@ -194,6 +194,16 @@ private Q_SLOTS:
         QVERIFY(manager.IsChecked(2));
     }
 
+    void printRanksOrderDrukujZaznaczone()
+    {
+        SettingsStore::setBoolean(Settings::PrintPreview, true);
+        TfrmTestDruk manager(db(), 7);
+        // The persons' cards before the protocol; items of one rank keep their shown order.
+        manager.SetItemRank(0, 1);
+        manager.btnDrukujZaznaczone->click();
+        QCOMPARE(manager.printed, (QStringList{"Karta.fr3|1|1", "Karta.fr3|2|1", "Karta.fr3|3|1", "Protokół.fr3|7|1"}));
+    }
+
     void selectionPrintoutPrintsTheRecordOnce()
     {
         SettingsStore::setBoolean(Settings::PrintPreview, true);

@@ -8,6 +8,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QCollator>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -199,6 +200,29 @@ private Q_SLOTS:
         model.setFilterText(QString());
         model.sort(town);
         QCOMPARE(model.value(400, town).toString(), QStringLiteral("gdańsk"));
+    }
+
+    void holdsRowsAWindowComputed()
+    {
+        // A window's own rows (the accident statistics): the kinds come from the fields' types.
+        QSqlRecord fields;
+        fields.append(QSqlField(QStringLiteral("ROK"), QMetaType(QMetaType::Int)));
+        fields.append(QSqlField(QStringLiteral("DNI"), QMetaType(QMetaType::LongLong)));
+        fields.append(QSqlField(QStringLiteral("WSKAZNIK"), QMetaType(QMetaType::QString)));
+        RecordListModel model;
+        model.load(fields, {{2020, 1, QStringLiteral("1,00")}});
+        model.sort(0, Qt::DescendingOrder);
+        model.load(fields,
+                   {{2024, 40, QStringLiteral("750,00")}, {2025, 7, QVariant()}, {2023, 0, QStringLiteral("inf.")}});
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.text(0, 0), QStringLiteral("2025")); // the sort order is kept
+        QVERIFY(model.value(0, 2).isNull());
+        QCOMPARE(model.value(1, 1).toLongLong(), 40);
+        QCOMPARE(model.text(2, 2), QStringLiteral("inf."));
+        model.setFilterText(QStringLiteral("INF"));
+        QCOMPARE(model.rowCount(), 1);
+        model.load(fields, {});
+        QCOMPARE(model.rowCount(), 0);
     }
 };
 
