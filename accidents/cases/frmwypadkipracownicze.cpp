@@ -1,5 +1,6 @@
 #include "accidents/cases/frmwypadkipracownicze.h"
 #include "accidents/cases/frmwypadkiprzypracy.h"
+#include "accidents/diseases/frmwypadkichoroby.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -16,6 +17,9 @@ TfrmWypadkiPracownicze::TfrmWypadkiPracownicze(Connection &database, int userID,
     pcMain = PageControl();
     QWidget *page = AddPage("tsWypadkiPrzyPracy", QStringLiteral("Wypadki przy pracy"));
     frmWypadkiPrzyPracy = new TfrmWypadkiPrzyPracy(database, userID, entityID, TModeType::mtFrame, page);
+    // Occupational diseases.
+    new TfrmWypadkiChoroby(database, userID, entityID, TModeType::mtFrame,
+                           AddPage("tsChoroby", QStringLiteral("Choroby")));
 }
 
 } // namespace Ochronix
