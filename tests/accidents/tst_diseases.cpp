@@ -127,7 +127,9 @@ private Q_SLOTS:
     {
         DatabaseTestCase::init();
         m_entity = insertEntity(db(), QStringLiteral("Odlewnia Bałtyk"));
-        m_employee = insertEmployee(db(), m_entity, QStringLiteral("Wiśniewski"));
+        m_employee = insertEmployee(
+            db(), m_entity, QStringLiteral("Wiśniewski"), {},
+            insertNamed(db(), QStringLiteral("STANOWISKO"), m_entity, QStringLiteral("Szlifierz odlewów")));
         sql("UPDATE PRACOWNIK SET IMIE = 'Józef', PESEL = '70030312345', PLEC = NULL, ZGODNOSC_Z_DOKUMENTEM = 2, "
             "ZGODNOSC_Z_NUMEREM_DOKUMENTU = 'ZS1234567', MIEJSCOWOSC_ZAMELD = 'Sopot', ULICA_ZAMELD = 'Morska', "
             "NUMER_DOMU_ZAMELD = '5', KOD_POCZTOWY_ZAMELD = '81-701' WHERE ID_PRACOWNIK = :K",
@@ -144,6 +146,7 @@ private Q_SLOTS:
         QCOMPARE(w->frmPoszkod->cbPlec->currentText(), QStringLiteral("brak danych"));
         QCOMPARE(w->frmPoszkod->cbZgodnoscZDokumentem->currentText(), QStringLiteral("Paszport"));
         QCOMPARE(field(w->frmZglosz, "edNumerChoroby")->text(), QStringLiteral("21"));
+        QCOMPARE(field(w->frmPoszkod, "edStanowisko1")->text(), QStringLiteral("Szlifierz odlewów"));
         QVERIFY(field(w->frmZawiadom, "edOkresowaNiezdolnoscDni")->isEnabled());
         QVERIFY(!field(w->frmZawiadom, "edCzasowaNiezdolnoscDni")->isEnabled());
         w->btnOK->click();
