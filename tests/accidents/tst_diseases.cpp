@@ -320,6 +320,18 @@ private Q_SLOTS:
         QVERIFY(list->Locate(QStringLiteral("ID_WYPADKI_CHOROBY"), first));
         QCOMPARE(list->CurrentValue(QStringLiteral("NAZWA1")).toString(), QStringLiteral("Astma oskrzelowa"));
         msgs().defaultAnswer = MessageService::Answer::Yes;
+        // "Popraw" captions the case window by the case's name.
+        QString caption;
+        bool missed = false;
+        onModal<TfrmWypadkiChorobyEdit>(
+            [&caption](TfrmWypadkiChorobyEdit *w) {
+                caption = w->windowTitle();
+                w->reject();
+            },
+            &missed);
+        list->actEdit->trigger();
+        QVERIFY(!missed);
+        QCOMPARE(caption, QStringLiteral("Choroba - Choroby - edycja"));
         list->actDelete->trigger();
         QCOMPARE(list->RowCount(), 1);
         const QString ofCase = QStringLiteral("ID_WYPADKI_CHOROBY = %1").arg(first);
