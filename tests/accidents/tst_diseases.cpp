@@ -207,6 +207,16 @@ private Q_SLOTS:
               QStringLiteral("Hałas 92 dB(A)"), QStringLiteral("Gdańsku"), QStringLiteral("10.02.2026"),
               QStringLiteral("Odlewnia Bałtyk")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n") + text.left(2000)));
+        db().open();
+        const QString effects =
+            printedText(db(), database(), QStringLiteral("Zawiadomienie o skutkach choroby zawodowej.fr3"), id);
+        for (const QString &expected :
+             {QStringLiteral("ZAWIADOMIENIE O SKUTKACH CHOROBY ZAWODOWEJ"), QStringLiteral("20.05.2026"),
+              QStringLiteral("HP/21/2026"), QStringLiteral("TAK, na 30 dni"), QStringLiteral("brak danych"),
+              QStringLiteral("w wysokości 15%"), QStringLiteral("Obustronny trwały ubytek słuchu")})
+            QVERIFY2(
+                effects.contains(expected),
+                qPrintable(expected + QStringLiteral("\n") + effects.mid(effects.indexOf(QStringLiteral("Część II")))));
     }
 
     // A page that cannot be written keeps the window open with the message naming it; nothing of
