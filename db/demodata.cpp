@@ -1331,7 +1331,7 @@ void Generator::accidents()
 }
 
 // Occupational diseases: each case of accidents() gets its whole notification (place, inspectorate,
-// exposure and grounds) and the report on its effects after the inspector's decision (decision
+// exposure and grounds), the person's profession and the report on its effects after the inspector's decision (decision
 // date and number, periodic incapacity, impairment of health), so that the register lists them.
 void Generator::diseases()
 {
@@ -1343,6 +1343,10 @@ void Generator::diseases()
                            "OKRES_NARAZENIA = 'Od 12 lat, 8 godzin dziennie', "
                            "UZASADNIENIE = 'Obustronny ubytek słuchu stwierdzony w badaniu okresowym', "
                            "NAZWISKO = 'Nowicka', IMIE = 'Agnieszka' WHERE MIEJSCOWOSC IS NULL"));
+    execSql(m_connection,
+            QStringLiteral("UPDATE WYPADKI_CH_POSZK SET ID_ZAWOD_WYKONYWANY = (SELECT MIN(ID_ZAWOD) FROM "
+                           "ZAWOD WHERE NAZWA STARTING WITH 'Szlifierz') "
+                           "WHERE ID_ZAWOD_WYKONYWANY IS NULL"));
     Inserter effects(m_db, QStringLiteral("WYPADKI_CH_ZAWIADOM"),
                      {QStringLiteral("ID_WYPADKI_CH_ZAWIADOM"), QStringLiteral("ID_WYPADKI_CHOROBY"),
                       QStringLiteral("DATA_DECYZJI"), QStringLiteral("INSPEKT_SANIT"), QStringLiteral("NR_DECYZJI"),
