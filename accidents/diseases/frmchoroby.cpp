@@ -11,7 +11,7 @@ TfrmChoroby::TfrmChoroby(Connection &database, int userID, TModeType mode, QWidg
     : TfrmBaseGridWindow(database, userID, mode, parent)
 {
     setObjectName(QStringLiteral("frmChoroby"));
-    setWindowTitle(QStringLiteral("Wykaz chorob zawodowych"));
+    setWindowTitle(QStringLiteral("Wykaz chorób zawodowych"));
     SetListQuery(QStringLiteral("select c.ID_CHOROBY, c.NUMER, c.NAZWA, c.URZEDOWA from CHOROBY c "
                                 "where c.ID_CHOROBY_U is not null"));
     SetListOrder(QStringLiteral("order by c.ID_CHOROBY asc"));

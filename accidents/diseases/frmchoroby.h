@@ -1,5 +1,5 @@
 #pragma once
-// TfrmChoroby, "Wykaz chorob zawodowych": the official list of occupational diseases (CHOROBY)
+// TfrmChoroby, "Wykaz chorób zawodowych": the official list of occupational diseases (CHOROBY)
 // for choosing a disease; only the diseases themselves are listed (ID_CHOROBY_U set, the
 // headings of groups are not). It adds no rows and has no edit window. The rows supplied with
 // the database (URZEDOWA) cannot be deleted: "Usuń" says so; rows added to the table later can.

@@ -293,6 +293,7 @@ private Q_SLOTS:
         list.show();
         QCOMPARE(list.RowCount(), count(QStringLiteral("CHOROBY"), QStringLiteral("ID_CHOROBY_U IS NOT NULL")));
         QVERIFY(!list.actAdd->isEnabled());
+        QCOMPARE(list.windowTitle(), QStringLiteral("Wykaz chorób zawodowych"));
         const int before = count(QStringLiteral("CHOROBY"));
         QVERIFY(list.Locate(QStringLiteral("NUMER"), QStringLiteral("6")));
         msgs().defaultAnswer = MessageService::Answer::Yes;
