@@ -1,6 +1,7 @@
 #include "accidents/accidentsmodule.h"
 #include "accidents/cases/frmwypadkipracownicze.h"
 #include "accidents/dictionaries/frmslownikkartastat.h"
+#include "accidents/diseases/diseasemodules.h"
 #include "accidents/registers/frmrejestrwypadkiprzypracy.h"
 #include "accidents/registers/frmrejestrwypadkiuczniow.h"
 
@@ -36,6 +37,8 @@ void registerAccidentsModule(ModuleContext &context)
                        .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
                            return new TfrmRejestrWypadkiUczniow(db, userID, entityID, TModeType::mtNormal, parent);
                        }});
+    // Occupational diseases: their register and the official list of diseases.
+    registerDiseaseModules(context);
     // The post-accident protocol is due within 14 days of the notification; the letter to ZUS
     // follows a protocol that has none yet.
     context.addDeadlines(

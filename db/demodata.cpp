@@ -252,6 +252,7 @@ private:
     void risk();
     void energy();
     void accidents();
+    void diseases();
     void agents();
 
     QSqlDatabase m_db;
@@ -1354,6 +1355,48 @@ void Generator::accidents()
     count(notice);
 }
 
+// Occupational diseases: each case of accidents() gets its whole notification (place, inspectorate,
+// exposure and grounds), the person's profession and the report on its effects after the inspector's decision (decision
+// date and number, periodic incapacity, impairment of health), so that the register lists them.
+void Generator::diseases()
+{
+    execSql(m_connection,
+            QStringLiteral("UPDATE WYPADKI_CH_ZGLOSZ SET MIEJSCOWOSC = 'Gdańsk', DO_MIEJSCOWOSC = 'Gdańsku', "
+                           "STANOWISKO = 'Operator maszyn w hali obróbki mechanicznej', "
+                           "MIEJSCE_ZAGROZENIA = 'Hala obróbki mechanicznej pracodawcy', "
+                           "RODZAJ_NARAZENIA = 'Hałas o poziomie ekspozycji 88-92 dB(A)', "
+                           "OKRES_NARAZENIA = 'Od 12 lat, 8 godzin dziennie', "
+                           "UZASADNIENIE = 'Obustronny ubytek słuchu stwierdzony w badaniu okresowym', "
+                           "NAZWISKO = 'Nowicka', IMIE = 'Agnieszka' WHERE MIEJSCOWOSC IS NULL"));
+    execSql(m_connection,
+            QStringLiteral("UPDATE WYPADKI_CH_POSZK SET ID_ZAWOD_WYKONYWANY = (SELECT MIN(ID_ZAWOD) FROM "
+                           "ZAWOD WHERE NAZWA STARTING WITH 'Szlifierz') "
+                           "WHERE ID_ZAWOD_WYKONYWANY IS NULL"));
+    Inserter effects(m_db, QStringLiteral("WYPADKI_CH_ZAWIADOM"),
+                     {QStringLiteral("ID_WYPADKI_CH_ZAWIADOM"), QStringLiteral("ID_WYPADKI_CHOROBY"),
+                      QStringLiteral("DATA_DECYZJI"), QStringLiteral("INSPEKT_SANIT"), QStringLiteral("NR_DECYZJI"),
+                      QStringLiteral("ID_CHOROBY"), QStringLiteral("CZASOWA_NIEZDOLNOSC"),
+                      QStringLiteral("OKRESOWA_NIEZDOLNOSC"), QStringLiteral("OKRESOWA_NIEZDOLNOSC_DNI"),
+                      QStringLiteral("RODZAJ_PRACOWNIKA"), QStringLiteral("USZCZERBEK"),
+                      QStringLiteral("USZCZERBEK_PROCENT")});
+    QSqlQuery cases = execSql(m_connection,
+                              QStringLiteral("SELECT c.ID_WYPADKI_CHOROBY, z.DATA, z.ID_CHOROBY FROM "
+                                             "WYPADKI_CHOROBY c JOIN WYPADKI_CH_ZGLOSZ z ON "
+                                             "z.ID_WYPADKI_CHOROBY = c.ID_WYPADKI_CHOROBY "
+                                             "ORDER BY c.ID_WYPADKI_CHOROBY"));
+    int n = 0;
+    while (cases.next()) {
+        ++n;
+        const QDate notified = cases.value(1).toDate();
+        const QDate decided = notified.isValid() ? notified.addDays(m_random.between(40, 120)) : day(-30);
+        effects.insert({reserveKeys(QStringLiteral("WYPADKI_CH_ZAWIADOM"), 1), cases.value(0), decided,
+                        QStringLiteral("Gdańsku"), QStringLiteral("HP-ZNS.%1.%2").arg(n).arg(decided.year()),
+                        cases.value(2), 0, 1, m_random.between(14, 90), 0, 1,
+                        QString::number(m_random.between(5, 25))});
+    }
+    count(effects);
+}
+
 // Carcinogenic and biological agents: per entity a catalogue of last year's information with
 // the welders' position (a substance, a biological agent and radiation with one source of each
 // kind), its general information with the summary lists, and the welders and warehouse staff in
@@ -1603,6 +1646,7 @@ DemoCounts Generator::run()
     risk();
     energy();
     accidents();
+    diseases();
     agents();
     hazardCards();
     transaction.commit();

@@ -1,5 +1,6 @@
 #include "accidents/cases/frmwypadkipracownicze.h"
 #include "accidents/cases/frmwypadkiprzypracy.h"
+#include "accidents/diseases/frmwypadkichoroby.h"
 #include "accidents/statistics/frmwypadkistatystyki.h"
 
 #include <QTabWidget>
@@ -17,6 +18,9 @@ TfrmWypadkiPracownicze::TfrmWypadkiPracownicze(Connection &database, int userID,
     pcMain = PageControl();
     QWidget *page = AddPage("tsWypadkiPrzyPracy", QStringLiteral("Wypadki przy pracy"));
     frmWypadkiPrzyPracy = new TfrmWypadkiPrzyPracy(database, userID, entityID, TModeType::mtFrame, page);
+    // Occupational diseases.
+    new TfrmWypadkiChoroby(database, userID, entityID, TModeType::mtFrame,
+                           AddPage("tsChoroby", QStringLiteral("Choroby")));
 
     // The statistics, the last tab, computed anew whenever it is entered.
     QWidget *statistics = AddPage("tsStatystykaWypadkowa", QStringLiteral("Statystyka wypadkowa"));

@@ -96,3 +96,5 @@ BEGIN
   INSERT INTO CHOROBY (ID_CHOROBY, NUMER, NAZWA, ID_CHOROBY_U) VALUES (:g, '26', 'Choroby zakaźne lub pasożytnicze albo ich następstwa', :g);
 END^
 SET TERM ; ^
+-- Every row above is the official list.
+UPDATE CHOROBY SET URZEDOWA = 1;

@@ -543,12 +543,15 @@ CREATE TABLE WYPADKI_NP_PROTOKOL (
 -- Occupational diseases ------------------------------------------------------------------------
 
 -- The official list: NUMER is the position in it; rows with ID_CHOROBY_U are offered for
--- choosing (the diseases themselves; a heading with sub-items has none).
+-- choosing (the diseases themselves; a heading with sub-items has none). URZEDOWA marks the
+-- rows supplied with the database (the official list), which the program neither deletes nor
+-- changes; rows added later have none.
 CREATE TABLE CHOROBY (
   ID_CHOROBY   INTEGER NOT NULL,
   NUMER        VARCHAR(10),
   NAZWA        VARCHAR(500),
   ID_CHOROBY_U INTEGER,
+  URZEDOWA     SMALLINT DEFAULT 0,
   CONSTRAINT PK_CHOROBY PRIMARY KEY (ID_CHOROBY)
 );
 

@@ -123,7 +123,7 @@ private Q_SLOTS:
     {
         resetModules();
         for (const char *name : {"frmStanowisko", "frmPracownik", "frmWydatekEnerg", "frmZakladUbezpSpolecznych",
-                                 "frmCzynnikiSzkodliwe"}) {
+                                 "frmCzynnikiSzkodliwe", "frmChoroby"}) {
             QVERIFY2(Choosers::hasList(QLatin1String(name)), name);
             std::unique_ptr<TfrmBaseGridWindow> list(
                 Choosers::createList(QLatin1String(name), db(), 1, 0, nullptr, TModeType::mtSelected));
@@ -155,6 +155,10 @@ private Q_SLOTS:
                                       << "mnRejestry"
                                       << "Rejestr badań lekarskich pracowników"
                                       << QKeySequence(QStringLiteral("Ctrl+Alt+3"));
+        QTest::newRow("occupational diseases")
+            << "frmRejestrChorobZawod"
+            << "mnRejestry"
+            << "Rejestr zachorowań na choroby zawodowe" << QKeySequence(QStringLiteral("Ctrl+Alt+7"));
         QTest::newRow("vaccinations") << "frmRejestrSzczepien"
                                       << "mnRejestry"
                                       << "Rejestr szczepień" << QKeySequence(QStringLiteral("Ctrl+Alt+4"));
@@ -192,6 +196,13 @@ private Q_SLOTS:
 
     void startWithEmptyEntityTable()
     {
+        // The register of occupational diseases stands for a window of the menu table that no
+        // module registers.
+        const QList<ModuleEntry> registered = ModuleRegistry::instance().entries();
+        ModuleRegistry::instance().clear();
+        for (const ModuleEntry &entry : registered)
+            if (entry.name != QLatin1String("frmRejestrChorobZawod"))
+                ModuleRegistry::instance().add(entry);
         registerFake(QStringLiteral("frmStrukturaZakladu"), ModuleEntry::Kind::MdiChild, true);
         registerFake(QStringLiteral("frmRejestrWydanychSrodkowBHP"), ModuleEntry::Kind::ModalRegister, false);
         auto main = startMain();
