@@ -6,6 +6,8 @@
 #include "company/examinations/examinationmodules.h"
 #include "company/ppe/ppemodules.h"
 #include "company/employees/frmpracownik.h"
+#include "company/employees/frmwyksztalcenie.h"
+#include "company/employees/frmzawod.h"
 #include "company/energy/frmwydatekenerg.h"
 #include "company/entities/frmurzad.h"
 #include "company/structure/frmstanowisko.h"
@@ -27,6 +29,15 @@ void offerList(ModuleContext &context, const char *name)
         });
 }
 
+// The same for the lists that do not depend on the entity.
+template<class List>
+void offerSharedList(ModuleContext &context, const char *name)
+{
+    context.addListChooser(QLatin1String(name),
+                           [](Connection &db, int userID, int, TModeType mode,
+                              QWidget *parent) -> TfrmBaseGridWindow * { return new List(db, userID, mode, parent); });
+}
+
 } // namespace
 
 void registerCompanyModule(ModuleContext &context)
@@ -39,12 +50,11 @@ void registerCompanyModule(ModuleContext &context)
     offerList<TfrmStanowisko>(context, "frmStanowisko");
     offerList<TfrmPracownik>(context, "frmPracownik");
     offerList<TfrmWydatekEnerg>(context, "frmWydatekEnerg");
-    // The branches of the social insurer, for the accident case's letter.
-    context.addListChooser(
-        QStringLiteral("frmZakladUbezpSpolecznych"),
-        [](Connection &db, int userID, int, TModeType mode, QWidget *parent) -> TfrmBaseGridWindow * {
-            return new TfrmZUS(db, userID, mode, parent);
-        });
+    // The branches of the social insurer, for the accident case's letter; professions and
+    // education, for the person of an occupational disease case.
+    offerSharedList<TfrmZUS>(context, "frmZakladUbezpSpolecznych");
+    offerSharedList<TfrmZawod>(context, "frmZawod");
+    offerSharedList<TfrmWyksztalcenie>(context, "frmWyksztalcenie");
     registerDocumentModules(context);
 }
 

@@ -123,7 +123,7 @@ private Q_SLOTS:
     {
         resetModules();
         for (const char *name : {"frmStanowisko", "frmPracownik", "frmWydatekEnerg", "frmZakladUbezpSpolecznych",
-                                 "frmCzynnikiSzkodliwe", "frmChoroby"}) {
+                                 "frmCzynnikiSzkodliwe", "frmChoroby", "frmZawod", "frmWyksztalcenie"}) {
             QVERIFY2(Choosers::hasList(QLatin1String(name)), name);
             std::unique_ptr<TfrmBaseGridWindow> list(
                 Choosers::createList(QLatin1String(name), db(), 1, 0, nullptr, TModeType::mtSelected));
