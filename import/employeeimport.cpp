@@ -168,7 +168,7 @@ ImportCounts importEmployees(Connection &connection, int entityId, const Insured
         QSqlQuery insert(connection.database());
         if (!insert.prepare(InsertSql))
             throw DatabaseError(sqlError(insert));
-        int done = 0;
+        int done = int(selection.persons.size() - fit.size()); // the refused ones are done
         for (const InsuredPerson *p : std::as_const(fit)) {
             if (progress)
                 progress(done++);

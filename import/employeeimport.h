@@ -43,7 +43,8 @@ QList<Entity> readEntities(const Connection &connection);
 /// person the database refuses to store; the others go in. On any other failure nothing of this
 /// import stays and ImportError or DatabaseError is thrown.
 /// The entity is locked meanwhile: an import of it elsewhere waits for this one and then adds
-/// only what is still missing. `progress` hears of each person before it is written.
+/// only what is still missing. `progress` hears how many of the selection's persons are done
+/// before each one is written; it may throw to stop the import, and then nothing of it stays.
 ImportCounts importEmployees(Connection &connection, int entityId, const InsuredSelection &selection,
                              const std::function<void(int done)> &progress = {});
 

@@ -435,7 +435,8 @@ Preview buildPreview(const SheetRows &sheet, const Mapping &mapping, bool skipFi
     return preview;
 }
 
-Counts importEmployees(Connection &connection, int entityId, const Preview &preview)
+Counts importEmployees(Connection &connection, int entityId, const Preview &preview,
+                       const std::function<void(int done)> &progress)
 {
     Counts counts;
     const TableInfo table = TableInfo::read(connection, QStringLiteral("PRACOWNIK"));
@@ -484,6 +485,8 @@ Counts importEmployees(Connection &connection, int entityId, const Preview &prev
             throw DatabaseError(databaseText(insert));
 
         for (int r = 0; r < preview.rows.size(); ++r) {
+            if (progress)
+                progress(r);
             auto text = [&](Attribute a) { return preview.value(r, a).toString().trimmed(); };
             const int sheetRow = preview.sheetRows.at(r);
             if (text(Attribute::Nazwisko).isEmpty()) {

@@ -23,6 +23,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 #include "company/sheetimport/spreadsheet.h"
 
 namespace Ochronix {
@@ -123,8 +125,11 @@ struct Counts
 };
 
 /// Adds the preview's rows to the employees of the entity in one transaction; on a database
-/// error nothing stays and DatabaseError is thrown with the sheet row named.
-Counts importEmployees(Connection &connection, int entityId, const Preview &preview);
+/// error nothing stays and DatabaseError is thrown with the sheet row named. `progress` hears
+/// how many rows are done before each row; it may throw to stop the import, and then nothing
+/// of it stays.
+Counts importEmployees(Connection &connection, int entityId, const Preview &preview,
+                       const std::function<void(int done)> &progress = {});
 
 /// The summary shown after an import, one line each.
 QStringList summary(const Counts &counts);

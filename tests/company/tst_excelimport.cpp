@@ -3,16 +3,19 @@
 #include "company/sheetimport/spreadsheet.h"
 #include "core/entitylock.h"
 #include "framework/fields.h"
+#include "framework/workprogress.h"
 #include "tests/company/employeetests.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <future>
@@ -531,6 +534,40 @@ private Q_SLOTS:
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt(), positions + 1);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD")).toInt(), professions);
         QVERIFY(summary(c).join(QLatin1Char('\n')).contains(QStringLiteral("(wiersze 2; pola: ") + field + u')'));
+    }
+
+    // "Anuluj" in the progress window stops the import; the rows and positions it had written are
+    // rolled back.
+    void cancelledImportLeavesNothing()
+    {
+        const SheetRows sheet = {sheetRow({{Attribute::Nazwisko, QStringLiteral("Pierwszy")},
+                                           {Attribute::Stanowisko, QStringLiteral("Magazynier")}}),
+                                 sheetRow({{Attribute::Nazwisko, QStringLiteral("Drugi")}}),
+                                 sheetRow({{Attribute::Nazwisko, QStringLiteral("Trzeci")}})};
+        const int positions = scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt();
+        QVERIFY_THROWS_EXCEPTION(WorkCancelled,
+                                 importEmployees(db(), m_entity, buildPreview(sheet, Mapping()), [](int done) {
+                                     if (done == 2)
+                                         throw WorkCancelled();
+                                 }));
+        QVERIFY(!db().inTransaction());
+        QCOMPARE(employees(m_entity), 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt(), positions);
+
+        TfrmExcelImport window(db(), 1, m_entity);
+        window.show();
+        connectTo(window, fixture("pracownicy.xls"));
+        msgs().defaultAnswer = MessageService::Answer::Yes;
+        QTimer::singleShot(0, &window, [&] {
+            auto *progress = window.findChild<QProgressDialog *>();
+            QVERIFY(progress);
+            progress->findChild<QPushButton *>()->click();
+        });
+        window.btnImportuj->click();
+        QCOMPARE(msgs().lastText(), QStringLiteral("Import przerwano. Nie zapisano żadnych danych."));
+        QCOMPARE(employees(m_entity), 0);
+        window.btnImportuj->click();
+        QCOMPARE(window.LastCounts().added, 5);
     }
 
     void tooLongValuesSkipTheRow()

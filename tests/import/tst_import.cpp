@@ -6,17 +6,20 @@
 #include "import/employeeimport.h"
 #include "import/frmimport.h"
 #include "import/platnikdatabase.h"
+#include "framework/workprogress.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <chrono>
 #include <future>
@@ -312,6 +315,38 @@ private Q_SLOTS:
         const ImportCounts again = importEmployees(db(), alfa, PlatnikDatabase(smallFixture()).insured(1));
         QCOMPARE(again.added, 1);
         QCOMPARE(again.existing, 4);
+        QCOMPARE(employees(alfa), PayerOne);
+    }
+
+    // "Anuluj" stops the import; what it had written is rolled back.
+    void cancelledImportLeavesNothing()
+    {
+        database().writeConnectionSettings();
+        const int alfa = addEntity(QStringLiteral("Alfa"));
+        int written = 0;
+        QVERIFY_THROWS_EXCEPTION(WorkCancelled,
+                                 importEmployees(db(), alfa, PlatnikDatabase(smallFixture()).insured(1), [&](int done) {
+                                     written = done;
+                                     if (done == 3)
+                                         throw WorkCancelled();
+                                 }));
+        QCOMPARE(written, 3);
+        QVERIFY(!db().inTransaction());
+        QCOMPARE(employeeCount(), 0);
+
+        // In the window the user presses "Anuluj" in the progress window.
+        Window w;
+        w.connectTo(smallFixture());
+        QTimer::singleShot(0, &w.form, [&] {
+            auto *progress = w.form.findChild<QProgressDialog *>();
+            QVERIFY(progress);
+            progress->findChild<QPushButton *>()->click();
+        });
+        w.import(1, alfa);
+        QCOMPARE(msgs().lastText(), QStringLiteral("Import przerwano. Nie zapisano żadnych danych."));
+        QCOMPARE(employeeCount(), 0);
+        // The next import runs to its end.
+        w.import(1, alfa);
         QCOMPARE(employees(alfa), PayerOne);
     }
 
