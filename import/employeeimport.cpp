@@ -82,15 +82,24 @@ QHash<QString, int> textLengths(const Connection &connection, const QString &tab
     return lengths;
 }
 
-// What of the person does not fit the employee table; empty when all fits.
-QString lengthProblem(const QList<StoredText> &texts, const QHash<QString, int> &lengths)
+// The declared length of each of the person's texts, in the order of storedTexts (0: no limit).
+QList<int> textLimits(const QHash<QString, int> &lengths)
 {
-    for (const StoredText &t : texts) {
-        const int length = lengths.value(QLatin1String(t.column), 0);
-        if (length > 0 && t.value.size() > length)
+    QList<int> limits;
+    for (const StoredText &t : storedTexts(InsuredPerson()))
+        limits << lengths.value(QLatin1String(t.column), 0);
+    return limits;
+}
+
+// What of the person does not fit the employee table; empty when all fits.
+QString lengthProblem(const QList<StoredText> &texts, const QList<int> &limits)
+{
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const StoredText &t = texts[i];
+        if (limits[i] > 0 && t.value.size() > limits[i])
             return QStringLiteral("Pole „%1” („%2”) jest dłuższe niż %3 znaków, które mieści baza danych Ochronix.")
                 .arg(QString::fromUtf8(t.field), t.value)
-                .arg(length);
+                .arg(limits[i]);
     }
     return {};
 }
@@ -152,13 +161,13 @@ ImportCounts importEmployees(Connection &connection, int entityId, const Insured
         DuplicateFilter duplicates(std::move(present));
 
         // Every person is checked before anything is written; those unfit are listed, not written.
-        const QHash<QString, int> lengths = textLengths(connection, QStringLiteral("PRACOWNIK"));
+        const QList<int> limits = textLimits(textLengths(connection, QStringLiteral("PRACOWNIK")));
         QList<const InsuredPerson *> fit;
         fit.reserve(selection.persons.size());
         for (const InsuredPerson &p : selection.persons) {
             QString problem = dataProblem(p);
             if (problem.isEmpty())
-                problem = lengthProblem(storedTexts(p), lengths);
+                problem = lengthProblem(storedTexts(p), limits);
             if (problem.isEmpty())
                 fit << &p;
             else
