@@ -13,9 +13,9 @@
 //
 // Code below the framework takes the step as a plain callback and lets the exception pass.
 
+#include <QElapsedTimer>
 #include <QString>
 
-#include <QElapsedTimer>
 #include <memory>
 #include <stdexcept>
 
