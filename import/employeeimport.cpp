@@ -6,6 +6,7 @@
 #include "core/settingsstore.h"
 #include "import/mdbreader.h"
 
+#include <QHash>
 #include <QSqlError>
 
 namespace Ochronix {
@@ -32,17 +33,75 @@ QVariant date(const QDate &value)
     return value.isValid() ? QVariant(value) : QVariant(QMetaType::fromType<QDate>());
 }
 
-// The five address columns both addresses of an employee have, named with the address's suffix.
-void bindAddress(QSqlQuery &insert, const QString &suffix, const PayrollAddress &a)
+// A text column of PRACOWNIK the import fills, with the field's name for the user.
+struct StoredText
 {
-    const auto bind = [&](const char *column, const QString &value) {
-        insert.bindValue(u':' + QLatin1String(column) + suffix, text(value));
+    const char *column;
+    const char *field;
+    QString value;
+};
+
+// The texts of a person as they go into PRACOWNIK (the correspondence address's commune and
+// telephone are not kept).
+QList<StoredText> storedTexts(const InsuredPerson &p)
+{
+    const PayrollAddress &z = p.zameldowania;
+    const PayrollAddress &k = p.korespondencji;
+    return {
+        {"IMIE", "imię", p.imie},
+        {"NAZWISKO", "nazwisko", p.nazwisko},
+        {"PESEL", "PESEL", p.pesel},
+        {"NIP", "NIP", p.nip},
+        {"MIEJSCOWOSC_ZAMELD", "miejscowość (adres zameldowania)", z.miejscowosc},
+        {"ULICA_ZAMELD", "ulica (adres zameldowania)", z.ulica},
+        {"KOD_POCZTOWY_ZAMELD", "kod pocztowy (adres zameldowania)", z.kodPocztowy},
+        {"NUMER_DOMU_ZAMELD", "numer domu (adres zameldowania)", z.numerDomu},
+        {"NUMER_MIESZK_ZAMELD", "numer lokalu (adres zameldowania)", z.numerLokalu},
+        {"GMINA_ZAMELD", "gmina (adres zameldowania)", z.gmina},
+        {"TELEFON_ZAMELD", "telefon (adres zameldowania)", z.telefon},
+        {"MIEJSCOWOSC_KORESP", "miejscowość (adres do korespondencji)", k.miejscowosc},
+        {"ULICA_KORESP", "ulica (adres do korespondencji)", k.ulica},
+        {"KOD_POCZTOWY_KORESP", "kod pocztowy (adres do korespondencji)", k.kodPocztowy},
+        {"NUMER_DOMU_KORESP", "numer domu (adres do korespondencji)", k.numerDomu},
+        {"NUMER_MIESZK_KORESP", "numer lokalu (adres do korespondencji)", k.numerLokalu},
     };
-    bind("MIEJSCOWOSC_", a.miejscowosc);
-    bind("ULICA_", a.ulica);
-    bind("KOD_POCZTOWY_", a.kodPocztowy);
-    bind("NUMER_DOMU_", a.numerDomu);
-    bind("NUMER_MIESZK_", a.numerLokalu);
+}
+
+// The declared lengths of the table's character columns.
+QHash<QString, int> textLengths(const Connection &connection, const QString &table)
+{
+    QSqlQuery q = execSql(connection,
+                          QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH "
+                                         "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+                                         "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = :RELATION AND "
+                                         "F.RDB$CHARACTER_LENGTH IS NOT NULL"),
+                          {{"RELATION", table}});
+    QHash<QString, int> lengths;
+    while (q.next())
+        lengths.insert(q.value(0).toString(), q.value(1).toInt());
+    return lengths;
+}
+
+// The declared length of each of the person's texts, in the order of storedTexts (0: no limit).
+QList<int> textLimits(const QHash<QString, int> &lengths)
+{
+    QList<int> limits;
+    for (const StoredText &t : storedTexts(InsuredPerson()))
+        limits << lengths.value(QLatin1String(t.column), 0);
+    return limits;
+}
+
+// What of the person does not fit the employee table; empty when all fits.
+QString lengthProblem(const QList<StoredText> &texts, const QList<int> &limits)
+{
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const StoredText &t = texts[i];
+        if (limits[i] > 0 && t.value.size() > limits[i])
+            return QStringLiteral("Pole „%1” („%2”) jest dłuższe niż %3 znaków, które mieści baza danych Ochronix.")
+                .arg(QString::fromUtf8(t.field), t.value)
+                .arg(limits[i]);
+    }
+    return {};
 }
 
 QString sqlError(const QSqlQuery &query)
@@ -101,35 +160,42 @@ ImportCounts importEmployees(Connection &connection, int entityId, const Insured
             present.insert(pesels.value(0).toString());
         DuplicateFilter duplicates(std::move(present));
 
+        // Every person is checked before anything is written; those unfit are listed, not written.
+        const QList<int> limits = textLimits(textLengths(connection, QStringLiteral("PRACOWNIK")));
+        QList<const InsuredPerson *> fit;
+        fit.reserve(selection.persons.size());
+        for (const InsuredPerson &p : selection.persons) {
+            QString problem = dataProblem(p);
+            if (problem.isEmpty())
+                problem = lengthProblem(storedTexts(p), limits);
+            if (problem.isEmpty())
+                fit << &p;
+            else
+                counts.refused << personLabel(p) + QStringLiteral(": ") + problem;
+        }
+
         QSqlQuery insert(connection.database());
         if (!insert.prepare(InsertSql))
             throw DatabaseError(sqlError(insert));
-        int done = 0;
-        for (const InsuredPerson &p : selection.persons) {
+        int done = int(selection.persons.size() - fit.size()); // the refused ones are done
+        for (const InsuredPerson *p : std::as_const(fit)) {
             if (progress)
                 progress(done++);
-            if (const QString problem = dataProblem(p); !problem.isEmpty()) {
-                counts.refused << personLabel(p) + QStringLiteral(": ") + problem;
-                continue;
-            }
-            if (!duplicates.accept(p.pesel)) {
+            if (!duplicates.accept(p->pesel)) {
                 ++counts.existing;
                 continue;
             }
             insert.bindValue(QStringLiteral(":ID_PODMIOT_GOSPODARCZY"), entityId);
-            insert.bindValue(QStringLiteral(":IMIE"), text(p.imie));
-            insert.bindValue(QStringLiteral(":NAZWISKO"), text(p.nazwisko));
-            insert.bindValue(QStringLiteral(":DATA_URODZENIA"), date(p.dataUrodzenia));
-            insert.bindValue(QStringLiteral(":PESEL"), text(p.pesel));
-            insert.bindValue(QStringLiteral(":NIP"), text(p.nip));
-            bindAddress(insert, QStringLiteral("ZAMELD"), p.zameldowania);
-            insert.bindValue(QStringLiteral(":GMINA_ZAMELD"), text(p.zameldowania.gmina));
-            insert.bindValue(QStringLiteral(":TELEFON_ZAMELD"), text(p.zameldowania.telefon));
-            bindAddress(insert, QStringLiteral("KORESP"), p.korespondencji); // its commune and telephone are not kept
-            if (!insert.exec())
-                throw ImportError(QStringLiteral("Nie można zapisać osoby %1 %2 (PESEL %3). Import przerwano, "
-                                                 "żadne dane nie zostały zapisane.\n\nKomunikat o błędzie: %4")
-                                      .arg(p.imie, p.nazwisko, p.pesel, sqlError(insert)));
+            insert.bindValue(QStringLiteral(":DATA_URODZENIA"), date(p->dataUrodzenia));
+            for (const StoredText &t : storedTexts(*p))
+                insert.bindValue(u':' + QLatin1String(t.column), text(t.value));
+            // A statement the database refuses leaves nothing behind and the transaction goes on:
+            // the person is listed with the database's reason, the others are written.
+            if (!insert.exec()) {
+                counts.refused << personLabel(*p)
+                        + QStringLiteral(": baza danych Ochronix nie przyjęła danych (%1)").arg(sqlError(insert));
+                continue;
+            }
             ++counts.added;
         }
     });

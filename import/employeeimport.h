@@ -38,10 +38,13 @@ void openOchronix(Connection &connection);
 QList<Entity> readEntities(const Connection &connection);
 
 /// Inserts the persons not yet employed by the entity, all in one transaction that is
-/// committed at the end; on any failure nothing of this import stays and ImportError is thrown.
-/// Persons whose data are unfit (dataProblem) are refused and listed, the others go in.
+/// committed at the end. Every person is checked first: persons whose data are unfit
+/// (dataProblem, a text longer than its column) are refused and listed with the reason, as is a
+/// person the database refuses to store; the others go in. On any other failure nothing of this
+/// import stays and ImportError or DatabaseError is thrown.
 /// The entity is locked meanwhile: an import of it elsewhere waits for this one and then adds
-/// only what is still missing. `progress` hears of each person before it is written.
+/// only what is still missing. `progress` hears how many of the selection's persons are done
+/// before each one is written; it may throw to stop the import, and then nothing of it stays.
 ImportCounts importEmployees(Connection &connection, int entityId, const InsuredSelection &selection,
                              const std::function<void(int done)> &progress = {});
 

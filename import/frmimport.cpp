@@ -2,6 +2,7 @@
 
 #include "core/messageservice.h"
 #include "core/settingsstore.h"
+#include "framework/workprogress.h"
 #include "import/employeeimport.h"
 #include "import/platnikdatabase.h"
 
@@ -97,6 +98,8 @@ bool TfrmImport::guarded(Fn &&fn)
         messages().error(this, QStringLiteral("Błąd bazy danych Ochronix:\n%1").arg(e.message()));
     } catch (const SettingsError &e) {
         messages().error(this, e.message());
+    } catch (const WorkCancelled &) {
+        messages().information(this, QStringLiteral("Import przerwano. Nie zapisano żadnych danych."));
     }
     return false;
 }
@@ -158,8 +161,11 @@ void TfrmImport::btnImportClick()
     const int entityId = cbZaklad->currentData(KeyRole).toInt();
     ImportCounts counts;
     const bool done = guarded([&] {
-        WaitCursor wait;
-        counts = importEmployees(m_connection, entityId, m_platnik->insured(payerId));
+        WorkProgress progress(this, QStringLiteral("Odczyt bazy danych płatnika..."));
+        const InsuredSelection selection = m_platnik->insured(payerId);
+        progress.setTotal(int(selection.persons.size()));
+        progress.setText(QStringLiteral("Zapisywanie pracowników (%1 osób)...").arg(selection.persons.size()));
+        counts = importEmployees(m_connection, entityId, selection, [&](int persons) { progress.step(persons); });
     });
     if (done)
         messages().information(this, QStringLiteral("Koniec importu danych\n\n") + countLines(counts).join(u'\n'));

@@ -1,4 +1,5 @@
 #include "mdbreader.h"
+#include "mdbcharset.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -7,6 +8,7 @@
 
 #include <mdbtools.h>
 
+#include <iconv.h>
 #include <cstdio>
 #include <cstring>
 
@@ -120,6 +122,31 @@ Signature accessSignature(const QString &path, QString *readError)
 
 } // namespace
 
+#if !MDBTOOLS_H_HAVE_ICONV_H
+#error "libmdb must be built with iconv: the texts of Access 97 files are converted through it"
+#endif
+
+bool chooseTextCharset(MdbHandle *mdb)
+{
+    // The file's side of the conversion: Jet 3 stores single-byte texts in a Windows code page,
+    // later versions UCS-2 (which libmdb unpacks from its compressed form first).
+    const char *stored = IS_JET3(mdb) ? Jet3Charset : "UCS-2LE";
+    const iconv_t in = iconv_open("UTF-8", stored);
+    const iconv_t out = iconv_open(stored, "UTF-8");
+    const iconv_t failed = iconv_t(-1);
+    if (in == failed || out == failed) {
+        if (in != failed)
+            iconv_close(in);
+        if (out != failed)
+            iconv_close(out);
+        return false;
+    }
+    mdb_iconv_close(mdb);
+    mdb->iconv_in = in;
+    mdb->iconv_out = out;
+    return true;
+}
+
 struct MdbReader::Handle
 {
     MdbHandle *mdb = nullptr;
@@ -159,6 +186,11 @@ MdbReader::MdbReader(const QString &path)
     const QByteArray localPath = QFile::encodeName(path);
     LibraryComplaints complaints;
     m_handle->mdb = mdb_open(localPath.constData(), MDB_NOFLAGS);
+    if (m_handle->mdb && !chooseTextCharset(m_handle->mdb))
+        throw ImportError(
+            QStringLiteral(
+                "System nie obsługuje konwersji znaków potrzebnej do odczytu pliku bazy danych płatnika:\n%1")
+                .arg(shown(path)));
     const bool read = m_handle->mdb && mdb_read_catalog(m_handle->mdb, MDB_TABLE);
     const QString said = complaints.take();
     if (!read || !said.isEmpty())

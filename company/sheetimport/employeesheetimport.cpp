@@ -7,6 +7,7 @@
 #include "framework/tableinfo.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,6 +25,9 @@ struct AttributeInfo
     const char *caption;
     const char *column; ///< the PRACOWNIK column it goes to; nullptr for the looked-up ones
     Kind kind;
+    /// The column of a dictionary a looked-up value is added to when it is new there.
+    const char *dictionaryTable = nullptr;
+    const char *dictionaryColumn = nullptr;
 };
 
 // In the order of Attribute.
@@ -42,18 +46,18 @@ const AttributeInfo attributeInfo[AttributeCount] = {
     {"PESEL", "PESEL", Kind::Pesel},
     {"NIP", "NIP", Kind::Nip},
     {"Obywatelstwo", "OBYWATELSTWO", Kind::Text},
-    {"Zawód wyuczony", nullptr, Kind::Text},
-    {"Kod zawodu", nullptr, Kind::Text},
+    {"Zawód wyuczony", nullptr, Kind::Text, "ZAWOD", "NAZWA"},
+    {"Kod zawodu", nullptr, Kind::Text, "ZAWOD", "KOD"},
     {"Adres zameldowania: województwo", "WOJEWODZTWO_ZAMELD", Kind::Text},
     {"Kod pocztowy", "KOD_POCZTOWY_ZAMELD", Kind::PostCode},
     {"Miejscowość", "MIEJSCOWOSC_ZAMELD", Kind::Text},
     {"Ulica", "ULICA_ZAMELD", Kind::Text},
     {"Numer domu", "NUMER_DOMU_ZAMELD", Kind::Text},
     {"Numer mieszkania", "NUMER_MIESZK_ZAMELD", Kind::Text},
-    {"Zawód wykonywany", nullptr, Kind::Text},
-    {"Kod zawodu", nullptr, Kind::Text},
-    {"Stanowisko pracy", nullptr, Kind::Text},
-    {"Komórka organizacyjna", "KOMORKA_ORGANIZACYJNA", Kind::Text},
+    {"Zawód wykonywany", nullptr, Kind::Text, "ZAWOD", "NAZWA"},
+    {"Kod zawodu", nullptr, Kind::Text, "ZAWOD", "KOD"},
+    {"Stanowisko pracy", nullptr, Kind::Text, "STANOWISKO", "NAZWA"},
+    {"Komórka organizacyjna", "KOMORKA_ORGANIZACYJNA", Kind::Text, "STANOWISKO", "KOMORKA_ORGANIZACYJNA"},
     {"Data zatrudnienia", "DATA_ZATRUDNIENIA", Kind::Date},
     {"Kod tytułu ubezpieczenia", nullptr, Kind::TitleCode},
     {"Tytuł ubezpieczenia", nullptr, Kind::Text},
@@ -153,6 +157,25 @@ QString upperKey(const QString &text)
     return text.trimmed().toUpper();
 }
 
+// An insurance title's name as compared: letter case, runs of blanks and a closing full stop
+// do not matter.
+QString titleNameKey(const QString &text)
+{
+    QString key = text.simplified().toLower();
+    while (key.endsWith(QLatin1Char('.')) || key.endsWith(QLatin1Char(';')))
+        key.chop(1);
+    return key;
+}
+
+// The employee an entity already has when a row gives no PESEL: the same surname, first name
+// and birth date (none counts as the same).
+QString personKey(const QVariant &surname, const QVariant &firstName, const QVariant &birthDate)
+{
+    const QDate date = birthDate.typeId() == QMetaType::QDate ? birthDate.toDate() : QDate();
+    return upperKey(surname.toString()) + QLatin1Char('\n') + upperKey(firstName.toString()) + QLatin1Char('\n')
+        + date.toString(Qt::ISODate);
+}
+
 QVariant nullText()
 {
     return QVariant(QMetaType::fromType<QString>());
@@ -199,6 +222,12 @@ public:
                 m_professionNames.insert(name, q.value(0).toInt());
         }
         loadCodes(QStringLiteral("UBEZP_PODM_PODST"), m_titleBase);
+        q = execSql(connection, QStringLiteral("SELECT ID_UBEZP_PODM_PODST, NAZWA FROM UBEZP_PODM_PODST"));
+        while (q.next()) {
+            const QString name = titleNameKey(q.value(1).toString());
+            if (!name.isEmpty() && !m_titleNames.contains(name))
+                m_titleNames.insert(name, q.value(0).toInt());
+        }
         loadCodes(QStringLiteral("UBEZP_PRAWO"), m_titleRight);
         loadCodes(QStringLiteral("UBEZP_STOPIEN"), m_titleDegree);
     }
@@ -269,6 +298,32 @@ public:
         }
     }
 
+    /// The insurance title named in words (the basic subject of the title code's first four
+    /// characters; the other two parts stay empty). A text that begins with the code is read
+    /// as the code. False when the name is not in the dictionary.
+    bool titleByName(const QString &name, QVariant ids[3], bool &unknownCode) const
+    {
+        ids[0] = ids[1] = ids[2] = nullInt();
+        static const QRegularExpression leadingCode(QStringLiteral("^(\\d{6}|\\d{4})(\\D|$)"));
+        if (const QRegularExpressionMatch m = leadingCode.match(name.trimmed()); m.hasMatch()) {
+            const QString code = m.captured(1);
+            if (code.size() == 6) {
+                title(code, ids, unknownCode);
+                return !ids[0].isNull();
+            }
+            if (m_titleBase.contains(code)) {
+                ids[0] = m_titleBase.value(code);
+                return true;
+            }
+            return false;
+        }
+        const QString key = titleNameKey(name);
+        if (!m_titleNames.contains(key))
+            return false;
+        ids[0] = m_titleNames.value(key);
+        return true;
+    }
+
 private:
     void loadCodes(const QString &table, QHash<QString, int> &codes)
     {
@@ -284,6 +339,7 @@ private:
     QHash<QString, int> m_professionCodes;
     QHash<QString, int> m_professionNames;
     QHash<QString, int> m_titleBase, m_titleRight, m_titleDegree;
+    QHash<QString, int> m_titleNames;
 };
 
 const QStringList insertColumns = {QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
@@ -379,10 +435,19 @@ Preview buildPreview(const SheetRows &sheet, const Mapping &mapping, bool skipFi
     return preview;
 }
 
-Counts importEmployees(Connection &connection, int entityId, const Preview &preview)
+Counts importEmployees(Connection &connection, int entityId, const Preview &preview,
+                       const std::function<void(int done)> &progress)
 {
     Counts counts;
     const TableInfo table = TableInfo::read(connection, QStringLiteral("PRACOWNIK"));
+    const QHash<QString, TableInfo> dictionaries = {
+        {QStringLiteral("STANOWISKO"), TableInfo::read(connection, QStringLiteral("STANOWISKO"))},
+        {QStringLiteral("ZAWOD"), TableInfo::read(connection, QStringLiteral("ZAWOD"))}};
+    // Whether a text fits a character column.
+    const auto fitsColumn = [](const TableInfo &t, const char *column, const QString &text) {
+        const ColumnInfo &ci = t.column(QLatin1String(column));
+        return ci.type != ColumnInfo::Type::Text || ci.length <= 0 || text.size() <= ci.length;
+    };
 
     // The entity stays locked until the import is committed: an import into it from another
     // workstation waits and then finds these employees and positions.
@@ -398,8 +463,18 @@ Counts importEmployees(Connection &connection, int entityId, const Preview &prev
             while (q.next())
                 known.insert(q.value(0).toString().trimmed());
         }
+        QSet<QString> knownPersons; // of the entity
+        {
+            QSqlQuery q = execSql(connection,
+                                  QStringLiteral("SELECT NAZWISKO, IMIE, DATA_URODZENIA FROM PRACOWNIK "
+                                                 "WHERE ID_PODMIOT_GOSPODARCZY = :ID"),
+                                  {{"ID", entityId}});
+            while (q.next())
+                knownPersons.insert(personKey(q.value(0), q.value(1), q.value(2)));
+        }
         QSet<QString> seen;
-        Dictionaries dictionaries(connection, entityId);
+        QSet<QString> seenPersons; // of the rows added
+        Dictionaries lookups(connection, entityId);
 
         QStringList params;
         for (const QString &c : insertColumns)
@@ -410,6 +485,8 @@ Counts importEmployees(Connection &connection, int entityId, const Preview &prev
             throw DatabaseError(databaseText(insert));
 
         for (int r = 0; r < preview.rows.size(); ++r) {
+            if (progress)
+                progress(r);
             auto text = [&](Attribute a) { return preview.value(r, a).toString().trimmed(); };
             const int sheetRow = preview.sheetRows.at(r);
             if (text(Attribute::Nazwisko).isEmpty()) {
@@ -425,10 +502,20 @@ Counts importEmployees(Connection &connection, int entityId, const Preview &prev
                 ++counts.repeated;
                 continue;
             }
+            const QString person = personKey(preview.value(r, Attribute::Nazwisko), preview.value(r, Attribute::Imie),
+                                             preview.value(r, Attribute::DataUrodzenia));
+            if (pesel.isEmpty() && knownPersons.contains(person)) {
+                ++counts.existingWithoutPesel;
+                continue;
+            }
+            if (pesel.isEmpty() && seenPersons.contains(person)) {
+                ++counts.repeatedWithoutPesel;
+                continue;
+            }
 
             // The values of the columns filled straight from the sheet.
             QHash<QString, QVariant> values;
-            bool fits = true;
+            QStringList tooLong; // the captions of the values that do not fit
             bool unreadableDate = false;
             for (Attribute a : std::as_const(preview.attributes)) {
                 const AttributeInfo &ai = info(a);
@@ -442,31 +529,49 @@ Counts importEmployees(Connection &connection, int entityId, const Preview &prev
                     continue;
                 }
                 const QString s = v.toString().trimmed();
-                const ColumnInfo &ci = table.column(column);
-                if (ci.type == ColumnInfo::Type::Text && ci.length > 0 && s.size() > ci.length)
-                    fits = false;
+                if (!fitsColumn(table, ai.column, s))
+                    tooLong << caption(a);
                 values.insert(column, s.isEmpty() ? nullText() : QVariant(s));
             }
-            if (!fits) {
+            // Names added to the positions or the professions are checked as well: the row is
+            // skipped rather than the whole import failing on it.
+            for (Attribute a : std::as_const(preview.attributes)) {
+                const AttributeInfo &ai = info(a);
+                if (ai.dictionaryTable
+                    && !fitsColumn(*dictionaries.constFind(QLatin1String(ai.dictionaryTable)), ai.dictionaryColumn,
+                                   text(a))
+                    && !tooLong.contains(caption(a)))
+                    tooLong << caption(a);
+            }
+            if (!tooLong.isEmpty()) {
                 ++counts.tooLong;
                 counts.tooLongRows << sheetRow;
+                for (const QString &field : std::as_const(tooLong))
+                    if (!counts.tooLongFields.contains(field))
+                        counts.tooLongFields << field;
                 continue;
             }
             if (!pesel.isEmpty())
                 seen.insert(pesel);
+            seenPersons.insert(person);
             if (unreadableDate)
                 ++counts.unreadableDates;
 
             try {
                 bool unknownCode = false;
                 const QVariant position =
-                    dictionaries.position(text(Attribute::Stanowisko), text(Attribute::KomorkaOrganizacyjna), counts);
-                const QVariant learned = dictionaries.profession(
-                    text(Attribute::ZawodWyuczony), text(Attribute::KodZawoduWyuczonego), counts, unknownCode);
-                const QVariant performed = dictionaries.profession(
+                    lookups.position(text(Attribute::Stanowisko), text(Attribute::KomorkaOrganizacyjna), counts);
+                const QVariant learned = lookups.profession(text(Attribute::ZawodWyuczony),
+                                                            text(Attribute::KodZawoduWyuczonego), counts, unknownCode);
+                const QVariant performed = lookups.profession(
                     text(Attribute::ZawodWykonywany), text(Attribute::KodZawoduWykonywanego), counts, unknownCode);
                 QVariant title[3];
-                dictionaries.title(text(Attribute::KodTytuluUbezpieczenia), title, unknownCode);
+                const QString titleCode = text(Attribute::KodTytuluUbezpieczenia);
+                const QString titleName = text(Attribute::TytulUbezpieczenia);
+                if (!titleCode.isEmpty() || titleName.isEmpty())
+                    lookups.title(titleCode, title, unknownCode);
+                else if (!lookups.titleByName(titleName, title, unknownCode))
+                    ++counts.unmatchedTitles;
                 if (unknownCode)
                     ++counts.unknownCodes;
 
@@ -517,6 +622,14 @@ QStringList summary(const Counts &counts)
         lines << QStringLiteral(" - PESEL jest już zapisany w zakładzie: %1").arg(counts.existing);
     if (counts.repeated > 0)
         lines << QStringLiteral(" - PESEL powtórzony we wcześniejszym wierszu arkusza: %1").arg(counts.repeated);
+    if (counts.existingWithoutPesel > 0)
+        lines << QStringLiteral(" - bez numeru PESEL, a w zakładzie jest już pracownik o tym samym nazwisku, imieniu "
+                                "i dacie urodzenia: %1")
+                     .arg(counts.existingWithoutPesel);
+    if (counts.repeatedWithoutPesel > 0)
+        lines << QStringLiteral(" - bez numeru PESEL, to samo nazwisko, imię i data urodzenia co we wcześniejszym "
+                                "wierszu arkusza: %1")
+                     .arg(counts.repeatedWithoutPesel);
     if (counts.withoutSurname > 0)
         lines << QStringLiteral(" - brak nazwiska: %1").arg(counts.withoutSurname);
     if (counts.tooLong > 0) {
@@ -525,9 +638,9 @@ QStringList summary(const Counts &counts)
             rows << QString::number(r);
         if (counts.tooLongRows.size() > 20)
             rows << QStringLiteral("...");
-        lines << QStringLiteral(" - wartość dłuższa niż pozwala kolumna: %1 (wiersze %2)")
+        lines << QStringLiteral(" - wartość dłuższa niż pozwala kolumna: %1 (wiersze %2; pola: %3)")
                      .arg(counts.tooLong)
-                     .arg(rows.join(QStringLiteral(", ")));
+                     .arg(rows.join(QStringLiteral(", ")), counts.tooLongFields.join(QStringLiteral(", ")));
     }
     if (counts.emptyRows > 0)
         lines << QStringLiteral("Puste wiersze (pominięte): %1").arg(counts.emptyRows);
@@ -541,6 +654,9 @@ QStringList summary(const Counts &counts)
     if (counts.unknownCodes > 0)
         lines << QStringLiteral("Wiersze z nieznanym kodem zawodu lub tytułu ubezpieczenia (pole zostało puste): %1")
                      .arg(counts.unknownCodes);
+    if (counts.unmatchedTitles > 0)
+        lines << QStringLiteral("Wiersze z tytułem ubezpieczenia, którego nie ma w słowniku (pole zostało puste): %1")
+                     .arg(counts.unmatchedTitles);
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include "core/messageservice.h"
 #include "company/sheetimport/spreadsheet.h"
 #include "framework/fields.h"
+#include "framework/workprogress.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -269,8 +270,13 @@ void TfrmExcelImport::btnImportujClick()
             QStringLiteral("Dodać do pracowników zakładu wiersze z podglądu (%1)?").arg(m_preview.rows.size())))
         return;
     try {
-        BusyCursor busy;
-        m_counts = importEmployees(Database(), m_entityID, m_preview);
+        WorkProgress progress(this,
+                              QStringLiteral("Zapisywanie pracowników (%1 wierszy)...").arg(m_preview.rows.size()),
+                              int(m_preview.rows.size()));
+        m_counts = importEmployees(Database(), m_entityID, m_preview, [&](int rows) { progress.step(rows); });
+    } catch (const WorkCancelled &) {
+        messages().information(this, QStringLiteral("Import przerwano. Nie zapisano żadnych danych."));
+        return;
     } catch (const std::exception &e) {
         const QString reason = dynamic_cast<const DatabaseError *>(&e) ? static_cast<const DatabaseError &>(e).message()
                                                                        : QString::fromLocal8Bit(e.what());

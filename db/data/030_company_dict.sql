@@ -29,6 +29,11 @@ INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0125', 'pracownik podlegając
 INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0510', 'osoba prowadząca pozarolniczą działalność gospodarczą niemająca ustalonego prawa do renty z tytułu niezdolności do pracy, dla której podstawę wymiaru składek na ubezpieczenia społeczne stanowi zadeklarowana kwota nie niższa niż 60 % kwoty przeciętnego miesięcznego wynagrodzenia, oraz osoba prowadząca niepubliczną szkołę, placówkę lub ich zespół, na podstawie przepisów o systemie oświaty');
 INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0512', 'osoba prowadząca pozarolniczą działalność gospodarczą na podstawie przepisów o działalności gospodarczej lub innych przepisów szczególnych mająca ustalone prawo do renty z tytułu niezdolności do pracy, dla której podstawę wymiaru składek na ubezpieczenia społeczne stanowi zadeklarowana kwota nie niższa niż 60 % kwoty przeciętnego miesięcznego wynagrodzenia');
 INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0570', 'osoba prowadząca pozarolniczą działalność gospodarczą niemająca ustalonego prawa do renty z tytułu niezdolności do pracy, dla której podstawę wymiaru składek na ubezpieczenia społeczne stanowi zadeklarowana kwota nie niższa niż 30 % kwoty minimalnego wynagrodzenia');
+INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0520', 'twórca');
+INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0530', 'artysta');
+INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0540', 'osoba korzystająca z ulgi na start');
+INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0543', 'wspólnik jednoosobowej spółki z ograniczoną odpowiedzialnością oraz wspólnicy spółki jawnej, komandytowej lub partnerskiej');
+INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0544', 'osoba prowadząca pozarolniczą działalność, z mocy przepisów szczególnych niepodlegająca ubezpieczeniu zdrowotnemu');
 -- Not checked against a published copy of the list (kept from the earlier script).
 INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0411', 'osoba wykonująca pracę na podstawie umowy agencyjnej lub umowy zlecenia albo umowy o świadczenie usług');
 INSERT INTO UBEZP_PODM_PODST (KOD, NAZWA) VALUES ('0511', 'osoba współpracująca z osobą prowadzącą pozarolniczą działalność');

@@ -3,16 +3,19 @@
 #include "company/sheetimport/spreadsheet.h"
 #include "core/entitylock.h"
 #include "framework/fields.h"
+#include "framework/workprogress.h"
 #include "tests/company/employeetests.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <future>
@@ -23,6 +26,15 @@ using namespace Ochronix::Test;
 using namespace Ochronix::SheetImport;
 
 namespace {
+// A sheet row with the attributes in their default columns.
+QList<QVariant> sheetRow(std::initializer_list<std::pair<Attribute, QVariant>> cells)
+{
+    QList<QVariant> row(AttributeCount);
+    for (const auto &[attribute, value] : cells)
+        row[int(attribute)] = value;
+    return row;
+}
+
 // The PESEL numbers of the fixture (tests/company/data/make_fixtures.js).
 const QString peselKowalski = QStringLiteral("80031512349");
 const QString peselNowak = QStringLiteral("85072034562");
@@ -386,6 +398,178 @@ private Q_SLOTS:
                  1);
     }
 
+    // A row without a PESEL is the same person as an employee (or an earlier row) with the same
+    // surname, first name and birth date: importing a sheet twice adds nobody twice.
+    void rowsWithoutPeselAreMatchedByNameAndBirthDate()
+    {
+        addEmployee(db(), m_entity, QStringLiteral("Nowak"), QDate(1985, 7, 20)); // Jan
+        addEmployee(db(), m_other, QStringLiteral("Zając"), QDate(1990, 1, 2)); // another entity's
+        sql(QStringLiteral("UPDATE PRACOWNIK SET IMIE = 'Ewa' WHERE NAZWISKO = 'Zając'"));
+        const auto nowak = [](const QString &surname, const QString &name, const QVariant &born,
+                              const QString &pesel = {}) {
+            return sheetRow({{Attribute::Nazwisko, surname},
+                             {Attribute::Imie, name},
+                             {Attribute::DataUrodzenia, born},
+                             {Attribute::Pesel, pesel}});
+        };
+        const SheetRows sheet = {
+            nowak(QStringLiteral("Nowak"), QStringLiteral("Jan"), QStringLiteral("20.07.1985")), // the employee
+            nowak(QStringLiteral("NOWAK "), QStringLiteral("jan"), QDate(1985, 7, 20)), // letter case, blanks
+            nowak(QStringLiteral("Nowak"), QStringLiteral("Jan"), QStringLiteral("21.07.1985")), // another day
+            nowak(QStringLiteral("Nowak"), QStringLiteral("Adam"), QStringLiteral("20.07.1985")), // another name
+            nowak(QStringLiteral("Kowalska"), QStringLiteral("Anna"), {}), // no birth date
+            nowak(QStringLiteral("Kowalska"), QStringLiteral("Anna"), {}), // ... repeated
+            nowak(QStringLiteral("Zając"), QStringLiteral("Ewa"), QStringLiteral("02.01.1990")),
+            nowak(QStringLiteral("Nowak"), QStringLiteral("Jan"), QStringLiteral("20.07.1985"),
+                  QStringLiteral("85072034562")), // a PESEL decides by itself
+        };
+        const Preview preview = buildPreview(sheet, Mapping());
+        const Counts c = importEmployees(db(), m_entity, preview);
+        QCOMPARE(c.added, 5);
+        QCOMPARE(c.existingWithoutPesel, 2);
+        QCOMPARE(c.repeatedWithoutPesel, 1);
+        QCOMPARE(c.skipped(), 3);
+        const QString report = summary(c).join(QLatin1Char('\n'));
+        QVERIFY2(report.contains(QStringLiteral(" - bez numeru PESEL, a w zakładzie jest już pracownik o tym samym "
+                                                "nazwisku, imieniu i dacie urodzenia: 2")),
+                 qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("co we wcześniejszym wierszu arkusza: 1")), qPrintable(report));
+        QCOMPARE(employees(m_entity), 6);
+
+        const Counts again = importEmployees(db(), m_entity, preview);
+        QCOMPARE(again.added, 0);
+        QCOMPARE(again.existing, 1);
+        QCOMPARE(again.existingWithoutPesel, 7);
+        QCOMPARE(employees(m_entity), 6);
+    }
+
+    // The title in words, when the sheet gives no code, is looked up in the dictionary.
+    void insuranceTitleInWords_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("unmatched");
+        QTest::newRow("name") << ""
+                              << "pracownik młodociany"
+                              << "0120" << 0;
+        QTest::newRow("name as typed") << ""
+                                       << "  Pracownik   MŁODOCIANY. "
+                                       << "0120" << 0;
+        QTest::newRow("long name") << ""
+                                   << "osoba pobierająca świadczenie szkoleniowe wypłacane po ustaniu zatrudnienia"
+                                   << "0112" << 0;
+        QTest::newRow("six-digit code in the text") << ""
+                                                    << "011010 pracownik"
+                                                    << "011010" << 0;
+        QTest::newRow("four-digit code in the text") << ""
+                                                     << "0110"
+                                                     << "0110" << 0;
+        QTest::newRow("unknown name") << ""
+                                      << "kierownik zmiany"
+                                      << "" << 1;
+        QTest::newRow("unknown code in the text") << ""
+                                                  << "9999"
+                                                  << "" << 1;
+        QTest::newRow("the code decides") << "011000"
+                                          << "pracownik młodociany"
+                                          << "011000" << 0;
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << "" << 0;
+    }
+    void insuranceTitleInWords()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, words);
+        QFETCH(QString, stored);
+        QFETCH(int, unmatched);
+        const SheetRows sheet = {sheetRow({{Attribute::Nazwisko, QStringLiteral("Kowalski")},
+                                           {Attribute::KodTytuluUbezpieczenia, code},
+                                           {Attribute::TytulUbezpieczenia, words}})};
+        const Counts c = importEmployees(db(), m_entity, buildPreview(sheet, Mapping()));
+        QCOMPARE(c.added, 1);
+        QCOMPARE(c.unmatchedTitles, unmatched);
+        QSqlQuery k = employee(QStringLiteral("Kowalski"));
+        QCOMPARE(k.value("U1").toString() + k.value("U2").toString() + k.value("U3").toString(), stored);
+        QCOMPARE(summary(c).join(QLatin1Char('\n')).contains(QStringLiteral("tytułem ubezpieczenia, którego nie ma")),
+                 unmatched > 0);
+    }
+
+    // A name too long for the positions or the professions skips its row, not the import.
+    void tooLongNamesForTheDictionariesSkipTheRow_data()
+    {
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("position") << int(Attribute::Stanowisko) << QString(151, u'ż') << "Stanowisko pracy";
+        QTest::newRow("profession performed")
+            << int(Attribute::ZawodWykonywany) << QString(251, u'ż') << "Zawód wykonywany";
+        QTest::newRow("learned profession") << int(Attribute::ZawodWyuczony) << QString(251, u'ż') << "Zawód wyuczony";
+        QTest::newRow("profession code") << int(Attribute::KodZawoduWykonywanego) << "12345678901"
+                                         << "Kod zawodu";
+        QTest::newRow("unit") << int(Attribute::KomorkaOrganizacyjna) << QString(101, u'ż') << "Komórka organizacyjna";
+    }
+    void tooLongNamesForTheDictionariesSkipTheRow()
+    {
+        QFETCH(int, attribute);
+        QFETCH(QString, value);
+        QFETCH(QString, field);
+        QList<QVariant> tooLong = sheetRow({{Attribute::Nazwisko, QStringLiteral("Długi")},
+                                            {Attribute::Stanowisko, QStringLiteral("Spawacz")},
+                                            {Attribute::ZawodWykonywany, QStringLiteral("Spawacz ręczny")}});
+        tooLong[attribute] = value;
+        const SheetRows sheet = {sheetRow({{Attribute::Nazwisko, QStringLiteral("Krótki")},
+                                           {Attribute::Stanowisko, QStringLiteral("Magazynier")}}),
+                                 tooLong};
+        const int positions = scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt();
+        const int professions = scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD")).toInt();
+        const Counts c = importEmployees(db(), m_entity, buildPreview(sheet, Mapping()));
+        QCOMPARE(c.added, 1);
+        QCOMPARE(c.tooLong, 1);
+        QCOMPARE(c.tooLongRows, QList<int>{2});
+        QCOMPARE(c.tooLongFields, QStringList{field});
+        QCOMPARE(employees(m_entity), 1);
+        // Only the taken row's position is added.
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt(), positions + 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZAWOD")).toInt(), professions);
+        QVERIFY(summary(c).join(QLatin1Char('\n')).contains(QStringLiteral("(wiersze 2; pola: ") + field + u')'));
+    }
+
+    // "Anuluj" in the progress window stops the import; the rows and positions it had written are
+    // rolled back.
+    void cancelledImportLeavesNothing()
+    {
+        const SheetRows sheet = {sheetRow({{Attribute::Nazwisko, QStringLiteral("Pierwszy")},
+                                           {Attribute::Stanowisko, QStringLiteral("Magazynier")}}),
+                                 sheetRow({{Attribute::Nazwisko, QStringLiteral("Drugi")}}),
+                                 sheetRow({{Attribute::Nazwisko, QStringLiteral("Trzeci")}})};
+        const int positions = scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt();
+        QVERIFY_THROWS_EXCEPTION(WorkCancelled,
+                                 importEmployees(db(), m_entity, buildPreview(sheet, Mapping()), [](int done) {
+                                     if (done == 2)
+                                         throw WorkCancelled();
+                                 }));
+        QVERIFY(!db().inTransaction());
+        QCOMPARE(employees(m_entity), 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM STANOWISKO")).toInt(), positions);
+
+        TfrmExcelImport window(db(), 1, m_entity);
+        window.show();
+        connectTo(window, fixture("pracownicy.xls"));
+        msgs().defaultAnswer = MessageService::Answer::Yes;
+        QTimer::singleShot(0, &window, [&] {
+            auto *progress = window.findChild<QProgressDialog *>();
+            QVERIFY(progress);
+            progress->findChild<QPushButton *>()->click();
+        });
+        window.btnImportuj->click();
+        QCOMPARE(msgs().lastText(), QStringLiteral("Import przerwano. Nie zapisano żadnych danych."));
+        QCOMPARE(employees(m_entity), 0);
+        window.btnImportuj->click();
+        QCOMPARE(window.LastCounts().added, 5);
+    }
+
     void tooLongValuesSkipTheRow()
     {
         const SheetRows sheet = {
@@ -399,7 +583,7 @@ private Q_SLOTS:
         QCOMPARE(c.tooLongRows, QList<int>{1});
         QCOMPARE(c.emptyRows, 1);
         QCOMPARE(c.unreadableDates, 1);
-        QVERIFY(summary(c).join(QLatin1Char('\n')).contains(QStringLiteral("(wiersze 1)")));
+        QVERIFY(summary(c).join(QLatin1Char('\n')).contains(QStringLiteral("(wiersze 1; pola: Nazwisko)")));
         QVERIFY(employee(QStringLiteral("Nowy")).isNull("DATA_URODZENIA"));
     }
 };

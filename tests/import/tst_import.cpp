@@ -6,17 +6,20 @@
 #include "import/employeeimport.h"
 #include "import/frmimport.h"
 #include "import/platnikdatabase.h"
+#include "framework/workprogress.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <chrono>
 #include <future>
@@ -264,27 +267,87 @@ private Q_SLOTS:
         QCOMPARE(employeeCount(), 0);
     }
 
-    void failedImportLeavesNothingBehind()
+    // A person the employee table cannot take is listed with the reason; the payer's other
+    // persons go in, in the one transaction. Lengths are checked before anything is written;
+    // what the database refuses otherwise is undone for that person alone.
+    void aPersonTheDatabaseCannotTakeIsListed_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("postal code too long")
+            << "postal code"
+            << "Pole „kod pocztowy (adres zameldowania)” („96-3000”) jest dłuższe niż 6 znaków, które mieści baza "
+               "danych Ochronix.";
+        QTest::newRow("town too long") << "town"
+                                       << "Pole „miejscowość (adres do korespondencji)” („" + QString(61, u'Ł')
+                + "”) jest dłuższe niż 60 znaków, które mieści baza danych Ochronix.";
+        QTest::newRow("refused by the database") << "check"
+                                                 << "baza danych Ochronix nie przyjęła danych (";
+    }
+    void aPersonTheDatabaseCannotTakeIsListed()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        const int alfa = addEntity(QStringLiteral("Alfa"));
+        InsuredSelection selection = PlatnikDatabase(smallFixture()).insured(1);
+        // The third person of payer 1 is the one that cannot be written.
+        InsuredPerson &kepinska = selection.persons[2];
+        QCOMPARE(kepinska.pesel, QStringLiteral("01272378909"));
+        if (fault == u"postal code")
+            kepinska.zameldowania.kodPocztowy = QStringLiteral("96-3000");
+        else if (fault == u"town")
+            kepinska.korespondencji.miejscowosc = QString(61, u'Ł');
+        else
+            sql(QStringLiteral("ALTER TABLE PRACOWNIK ADD CONSTRAINT CK_IMPORT_TEST CHECK (PESEL <> '01272378909')"));
+
+        const ImportCounts c = importEmployees(db(), alfa, selection);
+        QCOMPARE(c.added, 4);
+        QCOMPARE(c.refused.size(), 1);
+        const QString expected = QStringLiteral("Kępińska Żaneta (PESEL 01272378909): ") + reason;
+        QVERIFY2(c.refused.first().startsWith(expected), qPrintable(c.refused.first()));
+        QVERIFY(!db().inTransaction());
+        QCOMPARE(employees(alfa), PayerOne.mid(1));
+        QVERIFY(countLines(c).contains(QStringLiteral("Odrzucono z powodu błędnych danych: 1")));
+
+        // Once mended, the next import adds just that person.
+        if (fault == u"check")
+            sql(QStringLiteral("ALTER TABLE PRACOWNIK DROP CONSTRAINT CK_IMPORT_TEST"));
+        const ImportCounts again = importEmployees(db(), alfa, PlatnikDatabase(smallFixture()).insured(1));
+        QCOMPARE(again.added, 1);
+        QCOMPARE(again.existing, 4);
+        QCOMPARE(employees(alfa), PayerOne);
+    }
+
+    // "Anuluj" stops the import; what it had written is rolled back.
+    void cancelledImportLeavesNothing()
     {
         database().writeConnectionSettings();
         const int alfa = addEntity(QStringLiteral("Alfa"));
-        // The third person of payer 1 cannot be written.
-        sql(QStringLiteral("ALTER TABLE PRACOWNIK ADD CONSTRAINT CK_IMPORT_TEST CHECK (PESEL <> '01272378909')"));
-        Window w;
-        w.connectTo(smallFixture());
-        w.import(1, alfa);
-        QCOMPARE(msgs().shown.size(), 1);
-        QCOMPARE(msgs().shown.last().icon, MessageService::Icon::Error);
-        QVERIFY2(
-            msgs().lastText().startsWith(QStringLiteral("Nie można zapisać osoby Żaneta Kępińska (PESEL 01272378909). "
-                                                        "Import przerwano, żadne dane nie zostały zapisane.")),
-            qPrintable(msgs().lastText()));
+        int written = 0;
+        QVERIFY_THROWS_EXCEPTION(WorkCancelled,
+                                 importEmployees(db(), alfa, PlatnikDatabase(smallFixture()).insured(1), [&](int done) {
+                                     written = done;
+                                     if (done == 3)
+                                         throw WorkCancelled();
+                                 }));
+        QCOMPARE(written, 3);
+        QVERIFY(!db().inTransaction());
         QCOMPARE(employeeCount(), 0);
 
-        // The window stays usable: payer 2 goes in.
-        w.import(2, alfa);
-        QCOMPARE(msgs().lastText(), QStringLiteral("Koniec importu danych\n\n") + counts(3, 0, 0, 0));
-        QCOMPARE(employees(alfa), PayerTwo);
+        // In the window the user presses "Anuluj" in the progress window.
+        Window w;
+        w.connectTo(smallFixture());
+        QTimer::singleShot(0, &w.form, [&] {
+            auto *progress = w.form.findChild<QProgressDialog *>();
+            QVERIFY(progress);
+            progress->findChild<QPushButton *>()->click();
+        });
+        w.import(1, alfa);
+        QCOMPARE(msgs().lastText(), QStringLiteral("Import przerwano. Nie zapisano żadnych danych."));
+        QCOMPARE(employeeCount(), 0);
+        // The next import runs to its end.
+        w.import(1, alfa);
+        QCOMPARE(employees(alfa), PayerOne);
     }
 
     // Two workstations import the same payer into the same entity at the same time: the second

@@ -1,6 +1,7 @@
 // The import rules and the reading of the payroll program's Access file (no Ochronix database).
 
 #include "import/insuredselection.h"
+#include "import/mdbcharset.h"
 #include "import/platnikdatabase.h"
 
 #include <QDir>
@@ -266,6 +267,36 @@ private Q_SLOTS:
         QCOMPARE(dataProblem(p, QDate(2024, 6, 11)), problem);
         if (field == u"nazwisko" && !value.trimmed().isEmpty())
             QCOMPARE(personLabel(p), QStringLiteral("Żółk?iewski Łukasz (PESEL 85031412378)"));
+    }
+
+    // An Access 97 (Jet 3) file keeps its texts in the Windows code page it was written with;
+    // the payroll program's come from Polish Windows. No Jet 3 file can be written here, so the
+    // handle of the Jet 4 fixture is marked as Jet 3 and libmdb's own text conversion (the one
+    // every bound column goes through) is given the file's bytes.
+    void accessNinetySevenTextsAreWindows1250_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("surname and name") << QByteArray("\xaf\xf3\xb3kiewski \xa3ukasz") << "Żółkiewski Łukasz";
+        QTest::newRow("town") << QByteArray("\x8cwi\xea\x74och\xb3owice") << "Świętochłowice";
+        QTest::newRow("every Polish letter")
+            << QByteArray("\xb9\xe6\xea\xb3\xf1\xf3\x9c\x9f\xbf \xa5\xc6\xca\xa3\xd1\xd3\x8c\x8f\xaf")
+            << "ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ";
+    }
+    void accessNinetySevenTextsAreWindows1250()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, text);
+        const QByteArray path = QFile::encodeName(smallFixture());
+        MdbHandle *mdb = mdb_open(path.constData(), MDB_NOFLAGS);
+        QVERIFY(mdb);
+        mdb->f->jet_version = MDB_VER_JET3;
+        QVERIFY(chooseTextCharset(mdb));
+        char decoded[256] = {};
+        const int length = mdb_unicode2ascii(mdb, stored.constData(), size_t(stored.size()), decoded, sizeof decoded);
+        mdb->f->jet_version = MDB_VER_JET4;
+        mdb_close(mdb);
+        QCOMPARE(QString::fromUtf8(decoded, length), text);
     }
 
     void badFiles_data()
