@@ -12,11 +12,15 @@ namespace Ochronix::Druk {
 
 SavePlan TemplateSaving::plan(const QString &programFolder, const QString &fileName)
 {
+    return plan(programFolder, fileName, TemplateFolders::writable(programFolder));
+}
+
+SavePlan TemplateSaving::plan(const QString &programFolder, const QString &fileName, bool programFolderWritable)
+{
     SavePlan plan;
-    const QString folder = TemplateFolders::saveFolder(programFolder);
+    const QString folder = programFolderWritable ? QDir(programFolder).absolutePath() : TemplateFolders::userFolder();
     plan.path = QDir(folder).filePath(QFileInfo(fileName).fileName());
-    const bool besideProgram = QFileInfo(folder) == QFileInfo(programFolder);
-    if (besideProgram && QFileInfo(plan.path).isFile()) {
+    if (programFolderWritable && QFileInfo(plan.path).isFile()) {
         const QString backup = plan.path + QStringLiteral(".bak");
         if (!QFileInfo::exists(backup)) {
             plan.replacesOriginal = true;

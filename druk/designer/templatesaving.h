@@ -22,6 +22,8 @@ class TemplateSaving
 {
 public:
     static SavePlan plan(const QString &programFolder, const QString &fileName);
+    /// The same, told whether the program's folder can be written.
+    static SavePlan plan(const QString &programFolder, const QString &fileName, bool programFolderWritable);
     /// Makes the backup (when planned and not yet there) and writes the document; the folder
     /// is created when missing. Throws ReportError; a failed save leaves the old file.
     static void save(DesignerDocument &document, const SavePlan &plan);
