@@ -29,6 +29,9 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QImage>
 
 using namespace Ochronix;
 using namespace Ochronix::Druk;
@@ -514,6 +517,93 @@ private Q_SLOTS:
         QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
         QVERIFY(!QString::fromUtf8(fileBytes(out.filePath(QStringLiteral("oryginal.txt"))))
                      .contains(QStringLiteral("ZMIENIONY SZABLON")));
+    }
+
+    void officerAdaptsTheVaccinationRegister()
+    {
+        // An officer opens "Rejestr szczepień.fr3", adds the company logo and a column, looks at
+        // the preview and saves; the program then prints the changed template.
+        QTemporaryDir program;
+        const QString name = QStringLiteral("Rejestr szczepień.fr3");
+        QVERIFY(QFile::copy(reportsDir() + QLatin1Char('/') + name, program.filePath(name)));
+        QFile::setPermissions(program.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        QVERIFY(logo.save(program.filePath(QStringLiteral("logo.png"))));
+        sql(QStringLiteral("INSERT INTO REJESTR_SZCZEPIEN (ID_REJESTR_SZCZEPIEN, DATA_SZCZEPIENIA, RODZAJ_SZCZEPIEN) "
+                           "VALUES (4711, '2026-03-01', 'WZW typu B')"));
+
+        DesignerWindow window(program.path(), settings());
+        QVERIFY(window.openTemplate(name));
+        DesignerDocument &doc = window.document();
+        BandRef title, rows, header;
+        for (const BandRef &ref : doc.bands(0)) {
+            const Band *b = doc.band(ref);
+            if (b->type == BandType::ReportTitle)
+                title = ref;
+            else if (b->name == QLatin1String("Wiersze"))
+                rows = ref;
+            else if (b->type == BandType::DataHeader)
+                header = ref;
+        }
+        ReportObject image;
+        image.kind = ReportObject::Kind::Image;
+        image.rect = QRectF(0, 0, 20, 10);
+        image.file = QStringLiteral("logo.png");
+        doc.insertObject(title, image);
+        // "Uwagi" gives room to the new column, in the header and in the rows.
+        for (const BandRef &band : {header, rows}) {
+            const int last = int(doc.band(band)->objects.size()) - 1;
+            ReportObject remarks = *doc.object({band, last});
+            remarks.rect.setWidth(20);
+            doc.changeObject({band, last}, remarks);
+            ReportObject column = remarks;
+            detachObject(column);
+            column.name.clear();
+            column.styles.clear();
+            column.rect.moveLeft(255);
+            column.rect.setWidth(15);
+            column.text = QStringLiteral("Nr wpisu");
+            if (band == rows)
+                continue;
+            doc.insertObject(band, column);
+        }
+        window.view().setPage(0);
+        window.view().resize(window.view().sizeHint());
+        QVERIFY(window.view().dropField(window.view().pointOf(rows, QPointF(255, 0)), QStringLiteral("Rejestr"),
+                                        QStringLiteral("ID_REJESTR_SZCZEPIEN")));
+        ReportObject dropped = *doc.object(window.view().selection().first());
+        dropped.rect.setSize(QSizeF(15, 8));
+        dropped.frame.sides = FrameAll;
+        dropped.stretchToBand = true;
+        doc.changeObject(window.view().selection().first(), dropped);
+
+        QString previewTitle;
+        QTimer::singleShot(0, this, [&previewTitle] {
+            if (QWidget *w = QApplication::activeModalWidget();
+                w && w->objectName() == QLatin1String("PreviewWindow")) {
+                previewTitle = w->windowTitle();
+                QMetaObject::invokeMethod(w, "reject");
+            }
+        });
+        window.preview();
+        QVERIFY2(previewTitle.startsWith(QStringLiteral("Podgląd wydruku")), qPrintable(msgs().lastText()));
+
+        msgs().answers = {MessageService::Answer::Yes};
+        QVERIFY(window.saveTemplate());
+        QVERIFY(QFile::exists(program.filePath(name) + QStringLiteral(".bak")));
+
+        TKomponentyWydrukowForm host(program.path());
+        host.setDatabase(settings());
+        host.setKey(0);
+        const Document printed = host.prepare(name);
+        const QString text = printed.pageText(0);
+        QVERIFY2(text.contains(QStringLiteral("Nr wpisu")) && text.contains(QStringLiteral("4711")), qPrintable(text));
+        const bool logoPrinted =
+            std::any_of(printed.pages[0].items.begin(), printed.pages[0].items.end(), [](const PageItem &item) {
+                return item.kind == PageItem::Kind::Image && !item.image.isNull();
+            });
+        QVERIFY(logoPrinted);
     }
 
     void windowEditsAndPreviewData()
