@@ -467,6 +467,33 @@ void DesignerDocument::setVariables(const QList<Variable> &variables)
     apply(QStringLiteral("Zmiana zmiennych"), after);
 }
 
+void DesignerDocument::setShowPrintDialog(bool show)
+{
+    ReportTemplate after = m_report;
+    after.showPrintDialog = show;
+    apply(QStringLiteral("Zmiana opcji wydruku"), after);
+}
+
+void DesignerDocument::addPage(const PageDef &page)
+{
+    ReportTemplate after = m_report;
+    PageDef added = page;
+    added.source = SourceRef();
+    for (Band &band : added.bands)
+        detachBand(band);
+    after.pages << added;
+    apply(QStringLiteral("Dodanie strony"), after);
+}
+
+void DesignerDocument::removePage(int page)
+{
+    ReportTemplate after = m_report;
+    if (page < 0 || page >= after.pages.size() || after.pages.size() == 1)
+        return;
+    after.pages.removeAt(page);
+    apply(QStringLiteral("Usunięcie strony"), after);
+}
+
 QString DesignerDocument::freeName(const QString &stem) const
 {
     QSet<QString> taken;

@@ -75,6 +75,10 @@ public:
     void setDataset(int index, const DatasetDef &dataset); ///< index == count appends
     void removeDataset(int index);
     void setVariables(const QList<Variable> &variables);
+    void setShowPrintDialog(bool show);
+    /// Appends a page (a page named for sub-reports, or a further printed page).
+    void addPage(const PageDef &page);
+    void removePage(int page);
 
     /// A name for a new object or band that no other of the template has ("Tekst1", ...).
     QString freeName(const QString &stem) const;

@@ -15,6 +15,12 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -300,6 +306,37 @@ void DesignerWindow::buildMenus()
             m_document.removeDataset(m_tree->currentDataset());
     });
     data->addAction(QStringLiteral("Odczytaj pola ponownie"), this, [this] { m_tree->refresh(true); });
+    data->addSeparator();
+    data->addAction(QStringLiteral("Zmienne..."), this, &DesignerWindow::editVariables);
+
+    QMenu *pages = menus->addMenu(QStringLiteral("&Strony"));
+    pages->addAction(QStringLiteral("Dodaj stronę..."), this, [this] {
+        bool ok = false;
+        const QString name = QInputDialog::getText(
+            this, Caption, QStringLiteral("Nazwa strony (strona z nazwą drukuje się tylko jako podraport):"),
+            QLineEdit::Normal, QString(), &ok);
+        if (!ok)
+            return;
+        PageDef page = m_document.report().pages.value(0);
+        page.name = name.trimmed();
+        page.bands.clear();
+        Band data;
+        data.type = BandType::MasterData;
+        data.name = m_document.freeName(bandTypeName(BandType::MasterData));
+        data.height = 6;
+        page.bands << data;
+        m_document.addPage(page);
+        m_view->setPage(int(m_document.report().pages.size()) - 1);
+        updatePages();
+    });
+    pages->addAction(QStringLiteral("Usuń bieżącą stronę"), this, [this] {
+        if (m_document.report().pages.size() > 1
+            && messages().question(this, Caption, QStringLiteral("Usunąć bieżącą stronę szablonu?"))) {
+            const int page = m_view->page();
+            m_view->setPage(0);
+            m_document.removePage(page);
+        }
+    });
 
     tools->insertAction(tools->actions().value(0), show);
     tools->insertAction(show, redo);
@@ -612,6 +649,70 @@ void DesignerWindow::editDataset(int index)
             return;
         }
     m_document.setDataset(index, changed);
+}
+
+void DesignerWindow::editVariables()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Zmienne szablonu"));
+    auto layout = new QVBoxLayout(&dialog);
+    const QList<Variable> variables = m_document.report().variables;
+    auto table = new QTableWidget(int(variables.size()), 2, &dialog);
+    table->setHorizontalHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("Wyrażenie")});
+    table->horizontalHeader()->setStretchLastSection(true);
+    for (int r = 0; r < variables.size(); ++r) {
+        table->setItem(r, 0, new QTableWidgetItem(variables[r].name));
+        table->setItem(r, 1, new QTableWidgetItem(variables[r].expression));
+    }
+    layout->addWidget(table);
+    auto add = new QPushButton(QStringLiteral("Dodaj"), &dialog);
+    auto remove = new QPushButton(QStringLiteral("Usuń"), &dialog);
+    auto row = new QHBoxLayout;
+    row->addWidget(add);
+    row->addWidget(remove);
+    row->addStretch();
+    layout->addLayout(row);
+    auto fault = new QLabel(&dialog);
+    fault->setStyleSheet(QStringLiteral("color: #c00000"));
+    layout->addWidget(fault);
+    auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    connect(add, &QPushButton::clicked, &dialog, [table] { table->insertRow(table->rowCount()); });
+    connect(remove, &QPushButton::clicked, &dialog, [table] { table->removeRow(table->currentRow()); });
+    QList<Variable> edited;
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        edited.clear();
+        QSet<QString> names;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            auto cell = [table, r](int c) {
+                return table->item(r, c) ? table->item(r, c)->text().trimmed() : QString();
+            };
+            if (cell(0).isEmpty())
+                continue;
+            if (names.contains(cell(0).toLower())) {
+                fault->setText(QStringLiteral("Zmienna „%1” występuje dwa razy.").arg(cell(0)));
+                return;
+            }
+            names.insert(cell(0).toLower());
+            if (const QString error = DesignerDocument::checkExpression(cell(1)); !error.isEmpty()) {
+                fault->setText(QStringLiteral("Zmienna „%1”: %2").arg(cell(0), error));
+                return;
+            }
+            // A variable kept from the file stays linked to its element.
+            Variable v;
+            for (const Variable &old : variables)
+                if (old.name == cell(0))
+                    v = old;
+            v.name = cell(0);
+            v.expression = cell(1);
+            edited << v;
+        }
+        dialog.accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    dialog.resize(600, 400);
+    if (dialog.exec() == QDialog::Accepted)
+        m_document.setVariables(edited);
 }
 
 void DesignerWindow::preview()

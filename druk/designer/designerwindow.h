@@ -44,6 +44,7 @@ public:
     void deleteSelection();
     void preview();
     void editDataset(int index); ///< index == count: a new dataset
+    void editVariables();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -505,6 +505,11 @@ void DesignerProperties::buildPage(int page)
               [edit](double v) { edit([v](PageDef &x) { x.marginRight = v; }); });
     addNumber(QStringLiteral("Margines dolny (mm)"), p.marginBottom, 0, 500,
               [edit](double v) { edit([v](PageDef &x) { x.marginBottom = v; }); });
+    addBool(QStringLiteral("Okno wyboru drukarki"), m_document.report().showPrintDialog, [this](bool v) {
+        m_applying = true;
+        m_document.setShowPrintDialog(v);
+        m_applying = false;
+    });
 }
 
 void DesignerProperties::addText(const QString &label, const QString &value, std::function<void(const QString &)> apply)
