@@ -401,11 +401,11 @@ void DesignerPageView::mouseReleaseEvent(QMouseEvent *event)
     } else if (drag == Drag::Resize && !m_selection.isEmpty()) {
         const ObjectRef ref = m_selection.first();
         if (const ReportObject *o = m_document.object(ref)) {
+            // The change is snapped, as for a move: edges off the grid stay off it by as much.
             QRectF r = o->rect;
-            r.setWidth(qMax(m_grid, snapped(r.width() + (p.x() - m_pressAt.x()) / m_scale)));
-            r.setHeight(o->kind == ReportObject::Kind::Line
-                            ? snapped(r.height() + (p.y() - m_pressAt.y()) / m_scale)
-                            : qMax(m_grid, snapped(r.height() + (p.y() - m_pressAt.y()) / m_scale)));
+            r.setWidth(qMax(0.1, r.width() + snapped((p.x() - m_pressAt.x()) / m_scale)));
+            const double height = r.height() + snapped((p.y() - m_pressAt.y()) / m_scale);
+            r.setHeight(o->kind == ReportObject::Kind::Line ? height : qMax(0.1, height));
             m_document.setObjectRect(ref, r);
         }
     } else if (drag == Drag::Rubber && m_rubber.width() > 3 && m_rubber.height() > 3) {

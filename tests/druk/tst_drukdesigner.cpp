@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 using namespace Ochronix;
 using namespace Ochronix::Druk;
@@ -151,8 +152,9 @@ private Q_SLOTS:
     void editCommands_data()
     {
         QTest::addColumn<QString>("command");
-        for (const char *command : {"insert text", "insert band", "insert group", "move", "resize", "delete",
-                                    "delete band", "paste", "align left", "same size", "dataset", "band property"})
+        for (const char *command :
+             {"insert text", "insert band", "insert group", "move", "resize", "delete", "delete band", "paste",
+              "align left", "same size", "dataset", "band property", "variables", "add page"})
             QTest::newRow(command) << QString::fromLatin1(command);
     }
     void editCommands()
@@ -266,6 +268,28 @@ private Q_SLOTS:
             changed.keepTogether = true;
             doc.changeBand(rows, changed);
             QCOMPARE(doc.band(rows)->height, 12.0);
+        } else if (command == QLatin1String("variables")) {
+            QList<Variable> variables = doc.report().variables;
+            variables[1].expression = QStringLiteral("'Rejestr szczepień (zakład)'");
+            variables << Variable{QStringLiteral("Nowa"), QStringLiteral("1 + 2"), {}};
+            doc.setVariables(variables);
+            QCOMPARE(doc.report().variable(QStringLiteral("Nowa"))->expression, QStringLiteral("1 + 2"));
+        } else if (command == QLatin1String("add page")) {
+            PageDef page;
+            page.name = QStringLiteral("Szczegoly");
+            Band data;
+            data.type = BandType::MasterData;
+            data.name = QStringLiteral("DaneSzczegolow");
+            data.height = 5;
+            page.bands << data;
+            doc.addPage(page);
+            ReportObject sub;
+            sub.kind = ReportObject::Kind::Subreport;
+            sub.rect = QRectF(0, 0, 100, 5);
+            sub.page = page.name;
+            doc.insertObject(rows, sub);
+            QCOMPARE(doc.report().pages.size(), 2);
+            QVERIFY(doc.report().isSubreportPage(doc.report().pages[1]));
         } else
             QFAIL("unknown command");
 
@@ -289,6 +313,59 @@ private Q_SLOTS:
         QVERIFY(doc.report() == changed);
         doc.save(file);
         QCOMPARE(fileBytes(file), changedBytes);
+    }
+
+    void mouseAndKeys()
+    {
+        // Click selects, a drag moves by whole grid steps, the handle resizes, arrows move,
+        // Shift+arrows resize, Ctrl+click adds to the selection, Delete removes.
+        DesignerDocument doc;
+        doc.open(reportsDir() + QStringLiteral("/Rejestr szczepień.fr3"));
+        DesignerPageView view(doc);
+        view.resize(view.sizeHint());
+        BandRef rows;
+        for (const BandRef &ref : doc.bands(0))
+            if (doc.band(ref)->name == QLatin1String("Wiersze"))
+                rows = ref;
+        const ObjectRef pesel{rows, 2};
+        const ObjectRef date{rows, 3};
+        const QRectF start = doc.object(pesel)->rect;
+        const QPoint centre = view.pointOf(rows, start.center());
+        QTest::mouseClick(&view, Qt::LeftButton, {}, centre);
+        QCOMPARE(view.selection(), QList<ObjectRef>{pesel});
+
+        const double step = view.gridStep() * view.zoom();
+        QTest::mousePress(&view, Qt::LeftButton, {}, centre);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(centre + QPoint(int(2.2 * step), 0)),
+                         view.mapToGlobal(QPointF(centre + QPoint(int(2.2 * step), 0))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&view, &drag);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, centre + QPoint(int(2.2 * step), 0));
+        QCOMPARE(doc.object(pesel)->rect, start.translated(2 * view.gridStep(), 0));
+
+        QTest::keyClick(&view, Qt::Key_Right);
+        QCOMPARE(doc.object(pesel)->rect, start.translated(3 * view.gridStep(), 0));
+        QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(doc.object(pesel)->rect.width(), start.width() + view.gridStep());
+
+        // The resize handle at the bottom-right corner.
+        const QRectF now = doc.object(pesel)->rect;
+        const QPoint corner = view.pointOf(rows, now.bottomRight());
+        QTest::mousePress(&view, Qt::LeftButton, {}, corner);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, corner + QPoint(int(step), 0));
+        QCOMPARE(doc.object(pesel)->rect.width(), now.width() + view.gridStep());
+        QCOMPARE(doc.object(pesel)->rect.topLeft(), now.topLeft());
+
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::ControlModifier,
+                          view.pointOf(rows, doc.object(date)->rect.center()));
+        QCOMPARE(view.selection().size(), 2);
+        const int objects = int(doc.band(rows)->objects.size());
+        QTest::keyClick(&view, Qt::Key_Delete);
+        QCOMPARE(doc.band(rows)->objects.size(), objects - 2);
+        QVERIFY(view.selection().isEmpty());
+        while (doc.undoStack().canUndo())
+            doc.undoStack().undo();
+        QVERIFY(doc.object(pesel)->rect == start);
     }
 
     void droppedFieldBecomesBoundText_data()
