@@ -442,7 +442,12 @@ bool DesignerWindow::saveTemplate()
         if (!fileName.endsWith(QLatin1String(".fr3"), Qt::CaseInsensitive))
             fileName += QStringLiteral(".fr3");
     }
-    const SavePlan plan = TemplateSaving::plan(m_programFolder, fileName);
+    SavePlan plan = TemplateSaving::plan(m_programFolder, fileName);
+    // The user's own copy is saved where it is: it is the one the program uses.
+    const bool userCopy = !m_document.path().isEmpty()
+        && QFileInfo(QFileInfo(m_document.path()).absolutePath()) == QFileInfo(TemplateFolders::userFolder());
+    if (userCopy)
+        plan = SavePlan{m_document.path(), false, {}};
     if (plan.replacesOriginal
         && !messages().question(
             this, Caption,
@@ -458,7 +463,7 @@ bool DesignerWindow::saveTemplate()
     }
     m_fileName = fileName;
     m_view->setImageFolder(QFileInfo(plan.path).absolutePath());
-    if (QFileInfo(QFileInfo(plan.path).absolutePath()) != QFileInfo(m_programFolder))
+    if (!userCopy && QFileInfo(QFileInfo(plan.path).absolutePath()) != QFileInfo(m_programFolder))
         messages().information(this,
                                QStringLiteral("Folder programu jest tylko do odczytu, więc szablon zapisano w folderze "
                                               "użytkownika:\n%1\nProgram będzie używał tej kopii zamiast szablonu "

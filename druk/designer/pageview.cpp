@@ -327,6 +327,10 @@ void DesignerPageView::paintEvent(QPaintEvent *)
         painter.drawRect(r);
         painter.fillRect(resizeHandle(ref).translated((m_dragDelta * m_scale).toPoint()), QColor(0, 90, 200));
     }
+    if (m_drag == Drag::BandHeight) {
+        painter.setPen(QPen(QColor(0, 90, 200), 1, Qt::DashLine));
+        painter.drawLine(pageLeft(), m_mouseAt.y(), pageLeft() + pageWidth, m_mouseAt.y());
+    }
     if (m_drag == Drag::Rubber) {
         painter.setPen(QPen(Qt::blue, 0, Qt::DotLine));
         painter.drawRect(m_rubber);
@@ -346,6 +350,13 @@ void DesignerPageView::mousePressEvent(QMouseEvent *event)
             m_selection.removeAll(ref);
             m_selection.prepend(ref);
             m_drag = Drag::Resize;
+            return;
+        }
+    // The bottom edge of a band changes its height.
+    for (const BandPlace &place : std::as_const(m_places))
+        if (qAbs(m_pressAt.y() - (place.top + place.height)) <= 2 && !objectAt(m_pressAt)) {
+            m_heightBand = place.ref;
+            m_drag = Drag::BandHeight;
             return;
         }
     const std::optional<ObjectRef> hit = objectAt(m_pressAt);
@@ -383,6 +394,7 @@ void DesignerPageView::mouseMoveEvent(QMouseEvent *event)
         break;
     case Drag::Resize:
     case Drag::Rubber:
+    case Drag::BandHeight:
         m_rubber = QRect(m_pressAt, p).normalized();
         break;
     case Drag::None:
@@ -407,6 +419,12 @@ void DesignerPageView::mouseReleaseEvent(QMouseEvent *event)
             const double height = r.height() + snapped((p.y() - m_pressAt.y()) / m_scale);
             r.setHeight(o->kind == ReportObject::Kind::Line ? height : qMax(0.1, height));
             m_document.setObjectRect(ref, r);
+        }
+    } else if (drag == Drag::BandHeight) {
+        if (const Band *band = m_document.band(m_heightBand)) {
+            Band changed = *band;
+            changed.height = qMax(0.0, band->height + snapped((p.y() - m_pressAt.y()) / m_scale));
+            m_document.changeBand(m_heightBand, changed, QStringLiteral("Zmiana: wysokość pasma"));
         }
     } else if (drag == Drag::Rubber && m_rubber.width() > 3 && m_rubber.height() > 3) {
         for (const BandPlace &place : std::as_const(m_places)) {

@@ -77,7 +77,7 @@ private:
     void drawRulers(QPainter &painter);
     void onDocumentChanged();
 
-    enum class Drag { None, Move, Resize, Rubber };
+    enum class Drag { None, Move, Resize, Rubber, BandHeight };
 
     DesignerDocument &m_document;
     int m_page = 0;
@@ -88,6 +88,7 @@ private:
     QList<BandPlace> m_places;
     QList<ObjectRef> m_selection;
     BandRef m_band;
+    BandRef m_heightBand; ///< the band whose bottom edge is dragged
     Drag m_drag = Drag::None;
     QPoint m_pressAt;
     QPoint m_mouseAt;

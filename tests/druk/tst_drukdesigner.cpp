@@ -363,6 +363,13 @@ private Q_SLOTS:
         QTest::keyClick(&view, Qt::Key_Delete);
         QCOMPARE(doc.band(rows)->objects.size(), objects - 2);
         QVERIFY(view.selection().isEmpty());
+        // The bottom edge of a band drags its height.
+        const double height = doc.band(rows)->height;
+        const QPoint edge = view.pointOf(rows, QPointF(start.right() + 40, height));
+        QTest::mousePress(&view, Qt::LeftButton, {}, edge);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, edge + QPoint(0, int(2.1 * step)));
+        QCOMPARE(doc.band(rows)->height, height + 2 * view.gridStep());
+
         while (doc.undoStack().canUndo())
             doc.undoStack().undo();
         QVERIFY(doc.object(pesel)->rect == start);
