@@ -38,7 +38,7 @@ QStringList DesignerDataTree::columnsOf(const DatasetDef &dataset, QString *erro
         return {};
     }
     try {
-        const QStringList columns = DesignerDocument::datasetColumns(*m_database, dataset);
+        const QStringList columns = DesignerDocument::describedColumns(*m_database, dataset);
         m_columns.insert(key, columns);
         return columns;
     } catch (const ReportError &e) {

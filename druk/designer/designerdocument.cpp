@@ -548,4 +548,10 @@ QStringList DesignerDocument::datasetColumns(const DatabaseSettings &database, c
     return provider.open(dataset, dataset.sql, params)->columnNames();
 }
 
+QStringList DesignerDocument::describedColumns(const DatabaseSettings &database, const DatasetDef &dataset)
+{
+    SqlDataProvider provider(database);
+    return provider.describe(dataset, dataset.sql);
+}
+
 } // namespace Ochronix::Druk

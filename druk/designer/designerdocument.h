@@ -94,6 +94,8 @@ public:
     /// The columns of a dataset's query, read through a read-only transaction that is rolled
     /// back (a query that is not a SELECT is refused); parameters are null. Throws ReportError.
     static QStringList datasetColumns(const DatabaseSettings &database, const DatasetDef &dataset);
+    /// The same as the database describes the query, without running it (the field list).
+    static QStringList describedColumns(const DatabaseSettings &database, const DatasetDef &dataset);
 
 Q_SIGNALS:
     /// The model changed (a command was done or undone, a template opened).

@@ -467,6 +467,13 @@ private Q_SLOTS:
         for (int i = 0; i < list->count(); ++i)
             shown << list->item(i)->text();
         auto result = dialog.findChild<QLabel *>(QStringLiteral("result"));
+        // The data tree's field list: described by the database without running the query.
+        try {
+            const QStringList described = DesignerDocument::describedColumns(settings(), def);
+            QCOMPARE(described.join(QLatin1Char(',')), columns);
+        } catch (const ReportError &e) {
+            QVERIFY2(columns.isEmpty(), qPrintable(e.message()));
+        }
         if (columns.isEmpty()) {
             // A statement that could change something is refused with a message.
             QVERIFY(!ran);
