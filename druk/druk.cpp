@@ -2,6 +2,7 @@
 // and windows, and frees them before returning; errors are shown through the message service.
 #include "druk.h"
 
+#include "druk/designer/designerwindow.h"
 #include "druk/engine/komponentywydrukowform.h"
 #include "druk/engine/reporterror.h"
 #include "druk/ui/pagesetupdialog.h"
@@ -123,12 +124,27 @@ DRUK_EXPORT int32_t WydrukTablicaId(TWydruk *list, int32_t capacity, const char1
     }
 }
 
-DRUK_EXPORT int32_t WydrukProjektant(const DrukDatabase *)
+DRUK_EXPORT int32_t WydrukProjektant(const DrukDatabase *database)
 {
-    messages().information(dialogParent(),
-                           QStringLiteral("Projektant wydruków nie jest jeszcze dostępny w tej wersji programu."),
-                           QStringLiteral("Projektant wydruków"));
-    return DrukCancelled;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return DrukFailed; // the designer is a window
+    try {
+        // The designer works without data when the caller's database cannot be opened.
+        std::optional<DatabaseSettings> settings;
+        if (database && database->databaseName) {
+            DatabaseSettings caller = callerDatabase(database);
+            caller.databaseName = TKomponentyWydrukowForm::resolveDatabaseName(caller.databaseName, programFolder());
+            settings = caller;
+        }
+        DesignerWindow designer(programFolder(), settings, dialogParent());
+        designer.exec();
+        return DrukOk;
+    } catch (const ReportError &e) {
+        messages().error(dialogParent(), e.message());
+    } catch (const std::exception &e) {
+        messages().error(dialogParent(), QString::fromUtf8(e.what()));
+    }
+    return DrukFailed;
 }
 
 DRUK_EXPORT int32_t Wydruk(const DrukDatabase *database, const char16_t *templateName, int32_t key, int32_t dialogMode)

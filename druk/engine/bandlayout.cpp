@@ -234,6 +234,50 @@ PageItem BandLayouter::makeItem(const ReportObject &o, TextBlock *block)
     return item;
 }
 
+PageItem BandLayouter::designItem(const ReportObject &o, const QString &imageFolder)
+{
+    PageItem item;
+    item.rect = o.rect.normalized();
+    item.color = o.color;
+    item.fill = o.fill;
+    item.frame = o.frame;
+    item.font = o.font;
+    item.hAlign = o.hAlign;
+    item.padding = o.padding;
+    item.lineWidth = o.lineWidth;
+    item.kind = o.kind == ReportObject::Kind::Boxes ? PageItem::Kind::Text : PageItem::Kind(int(o.kind));
+    switch (o.kind) {
+    case ReportObject::Kind::Text:
+    case ReportObject::Kind::RichText: {
+        item.kind = PageItem::Kind::Text;
+        item.text = o.kind == ReportObject::Kind::Text ? o.text : o.value;
+        const double inner = qMax(0.1, item.rect.width() - 2 * o.padding);
+        placeLines(item, layoutText(item.text, item.font, inner, o.wordWrap), o);
+        break;
+    }
+    case ReportObject::Kind::Line:
+        item.line = QLineF(o.rect.topLeft(), o.rect.bottomRight());
+        break;
+    case ReportObject::Kind::CheckBox:
+        item.checked = true;
+        item.cross = o.cross;
+        break;
+    case ReportObject::Kind::Image:
+        item.keepAspect = o.keepAspect;
+        if (!o.file.isEmpty())
+            item.image = QImage(QDir(imageFolder).filePath(o.file));
+        break;
+    case ReportObject::Kind::Boxes:
+        layoutBoxes(item, QString(), o);
+        break;
+    case ReportObject::Kind::Rect:
+    case ReportObject::Kind::Subreport:
+        item.kind = PageItem::Kind::Rect;
+        break;
+    }
+    return item;
+}
+
 void BandLayouter::applyStyle(PageItem &item, const ConditionalStyle &style)
 {
     if (!toBool(m_parsed.expression(&style.condition).evaluate(m_context)))

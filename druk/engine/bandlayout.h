@@ -57,6 +57,11 @@ public:
     /// objects move whole). False when nothing would fit.
     static bool split(BandLayout &layout, double cut, BandLayout &rest, double pageRoom = 1e9);
 
+    /// The item of an object as a designer shows it, relative to its band: texts as written
+    /// (expressions in their brackets), boxes empty, check boxes ticked, pictures from their
+    /// file in `imageFolder` (a picture read from data has none).
+    static PageItem designItem(const ReportObject &o, const QString &imageFolder);
+
 private:
     PageItem makeItem(const ReportObject &o, TextBlock *block);
     static void placeLines(PageItem &item, const TextBlock &block, const ReportObject &o);

@@ -3,6 +3,9 @@
 #include "templatereader.h"
 
 #include <QDir>
+#include <QSet>
+
+#include <algorithm>
 
 namespace Ochronix::Druk {
 
@@ -48,6 +51,22 @@ QList<TParametryWydruku> Catalogue::build(const QString &folder)
         entry.Plik = file;
         list << entry;
     }
+    return list;
+}
+
+QList<TParametryWydruku> Catalogue::build(const QStringList &folders)
+{
+    QList<TParametryWydruku> list;
+    QSet<QString> seen;
+    for (const QString &folder : folders)
+        for (const TParametryWydruku &entry : build(folder))
+            if (!seen.contains(entry.Plik.toLower())) {
+                seen.insert(entry.Plik.toLower());
+                list << entry;
+            }
+    std::stable_sort(list.begin(), list.end(), [](const TParametryWydruku &a, const TParametryWydruku &b) {
+        return a.Plik.compare(b.Plik, Qt::CaseInsensitive) < 0;
+    });
     return list;
 }
 

@@ -26,6 +26,11 @@ public:
     /// this program are skipped.
     static QList<TParametryWydruku> build(const QString &folder);
 
+    /// The catalogue of several folders: a template of a file name found in an earlier folder
+    /// hides the one of the same name in a later folder (the user's changed copy hides the
+    /// installed template); in the order of the file names.
+    static QList<TParametryWydruku> build(const QStringList &folders);
+
     /// Whether a template is listed for a window: "Formy" followed by a comma contains the
     /// window name followed by a comma, or "Formy" contains "ALL"; letter case ignored.
     static bool listedFor(const TParametryWydruku &entry, const QString &windowName);

@@ -28,6 +28,8 @@ public:
     /// Index of a column by name (letter case ignored); -1 when there is none.
     virtual int columnIndex(const QString &name) const = 0;
     virtual QVariant value(int column) const = 0;
+    /// The names of the columns, in their order.
+    virtual QStringList columnNames() const { return {}; }
 };
 
 /// Rows held in memory.
@@ -49,6 +51,7 @@ public:
     bool isEmpty() const override { return m_table->rows.isEmpty(); }
     int columnIndex(const QString &name) const override;
     QVariant value(int column) const override;
+    QStringList columnNames() const override { return m_table->columns; }
 
 private:
     std::shared_ptr<const DataTable> m_table;

@@ -112,4 +112,11 @@ const Function *builtInFunction(const QString &upperName)
     return it == functions.constEnd() ? nullptr : &*it;
 }
 
+QStringList builtInFunctionNames()
+{
+    QStringList names = table().keys();
+    names.sort();
+    return names;
+}
+
 } // namespace Ochronix::Druk

@@ -1,5 +1,6 @@
 #include "komponentywydrukowform.h"
 #include "reporterror.h"
+#include "templatefolders.h"
 #include "templatereader.h"
 #include "textlayout.h"
 
@@ -15,7 +16,7 @@ TKomponentyWydrukowForm::TKomponentyWydrukowForm(const QString &templateFolder)
 
 QList<TParametryWydruku> TKomponentyWydrukowForm::templatesFor(const QString &windowName)
 {
-    ListaWydrukow = Catalogue::build(SciezkaFrf);
+    ListaWydrukow = Catalogue::build(TemplateFolders::searchOrder(SciezkaFrf));
     QList<TParametryWydruku> result;
     for (const TParametryWydruku &entry : std::as_const(ListaWydrukow))
         if (Catalogue::listedFor(entry, windowName))
@@ -56,16 +57,22 @@ void TKomponentyWydrukowForm::setSql(const QString &sql)
 std::unique_ptr<ReportJob> TKomponentyWydrukowForm::start(const QString &fileName)
 {
     NazwaPliku = fileName;
-    const QString path = QFileInfo(fileName).isAbsolute() ? fileName : SciezkaFrf + fileName;
+    // The user's changed copy of a template comes before the installed one.
+    const QString path = TemplateFolders::resolve(SciezkaFrf, fileName);
     if (!QFileInfo::exists(path))
         throw ReportError(QStringLiteral("Nie znaleziono szablonu wydruku „%1” w folderze programu.").arg(fileName));
     Rpt = TemplateReader::readFile(path);
     if (const Variable *v = Rpt.variable(QStringLiteral("Nazwa")))
         NazwaWydruku = QString(v->expression).remove(QLatin1Char('\''));
 
+    return start(Rpt, QFileInfo(path).absolutePath(), QFileInfo(path).fileName());
+}
+
+std::unique_ptr<ReportJob> TKomponentyWydrukowForm::start(const ReportTemplate &report, const QString &folder,
+                                                          const QString &fileName)
+{
     setRichTextFolder(SciezkaFrf); // rich text shows pictures of the program folder only
-    auto job = std::make_unique<ReportJob>(Rpt, std::make_unique<SqlDataProvider>(WydrukBaza),
-                                           QFileInfo(path).absolutePath(), QFileInfo(path).fileName());
+    auto job = std::make_unique<ReportJob>(report, std::make_unique<SqlDataProvider>(WydrukBaza), folder, fileName);
     if (SQLZasobybool)
         job->setVariable(QStringLiteral("SQLTekst"), SQLZasobyText);
     else

@@ -35,6 +35,9 @@ public:
     /// connection of its own and outlives the host. Throws ReportError when the template
     /// cannot be read.
     std::unique_ptr<ReportJob> start(const QString &fileName);
+    /// A job of a template held in memory (the designer's preview), with the variables set as
+    /// for a template read from `folder`/`fileName`.
+    std::unique_ptr<ReportJob> start(const ReportTemplate &report, const QString &folder, const QString &fileName);
 
     /// The template's own print-dialog setting overridden by a dialog mode (1 on, 2 off).
     bool showPrintDialog(int dialogMode) const;

@@ -312,6 +312,19 @@ SqlDataProvider::Job &SqlDataProvider::job()
     return *m_job;
 }
 
+QStringList SqlDataProvider::describe(const DatasetDef &def, const QString &sql)
+{
+    m_describeOnly = true;
+    try {
+        const QStringList columns = open(def, sql, {})->columnNames();
+        m_describeOnly = false;
+        return columns;
+    } catch (...) {
+        m_describeOnly = false;
+        throw;
+    }
+}
+
 std::unique_ptr<DataSource> SqlDataProvider::open(const DatasetDef &def, const QString &sql, const ParamValues &params)
 {
     if (sql.trimmed().isEmpty())
@@ -320,7 +333,7 @@ std::unique_ptr<DataSource> SqlDataProvider::open(const DatasetDef &def, const Q
     for (const auto &[name, value] : params)
         key += QLatin1Char('\x1f') + name + QLatin1Char('=') + QString::fromLatin1(value.typeName()) + QLatin1Char(':')
             + value.toString();
-    if (auto cached = m_cache.value(key))
+    if (auto cached = m_cache.value(key); cached && !m_describeOnly)
         return std::make_unique<TableCursor>(cached);
 
     if (const QString why = refusal(sql); !why.isEmpty())
@@ -362,6 +375,14 @@ std::unique_ptr<DataSource> SqlDataProvider::open(const DatasetDef &def, const Q
         out.resize(out.get()->sqld);
         if (isc_dsql_describe(status, statement.handle(), 1, out.get()))
             throw fail(status);
+    }
+
+    if (m_describeOnly) {
+        // The columns as the database describes them; the statement is never executed.
+        auto described = std::make_shared<DataTable>();
+        for (int i = 0; i < out.count(); ++i)
+            described->columns << QString::fromUtf8(out.var(i).aliasname, out.var(i).aliasname_length).trimmed();
+        return std::make_unique<TableCursor>(described);
     }
 
     Sqlda in(qMax<int>(1, int(names.size())));

@@ -27,6 +27,9 @@ public:
     explicit SqlDataProvider(DatabaseSettings settings);
     ~SqlDataProvider() override;
     std::unique_ptr<DataSource> open(const DatasetDef &def, const QString &sql, const ParamValues &params) override;
+    /// The columns of a dataset's query as the database describes them, with the same checks
+    /// as open() but without executing the statement (the designer's field list).
+    QStringList describe(const DatasetDef &def, const QString &sql);
 
 private:
     struct Job;
@@ -36,6 +39,7 @@ private:
     qint64 m_maxRows;
     std::unique_ptr<Job> m_job;
     QHash<QString, std::shared_ptr<const DataTable>> m_cache;
+    bool m_describeOnly = false;
 };
 
 } // namespace Ochronix::Druk

@@ -160,7 +160,8 @@ int main(int argc, char **argv)
         } else
             host.setSql(parser.value(QStringLiteral("sql")));
 
-        const Document document = host.prepare(hasFolder ? templateFile.fileName() : templateName);
+        // A path names that very file; a bare name is the user's changed copy or the installed one.
+        const Document document = host.prepare(hasFolder ? templateFile.absoluteFilePath() : templateName);
         if (exporter) {
             exporter->write(document, parser.value(QStringLiteral("out")));
             return 0;

@@ -372,8 +372,17 @@ private Q_SLOTS:
             QVERIFY(msgs().lastText().contains(QStringLiteral("Nie znaleziono żadnej drukarki")));
         }
 
-        QCOMPARE(designer(&handle), int(DrukCancelled));
-        QVERIFY(msgs().lastText().contains(QStringLiteral("Projektant wydruków nie jest jeszcze dostępny")));
+        // The designer: a modal window on the caller's database, closed by the user.
+        QString designerTitle;
+        QTimer::singleShot(0, this, [&designerTitle] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (w && w->objectName() == QLatin1String("DesignerWindow")) {
+                designerTitle = w->windowTitle();
+                QMetaObject::invokeMethod(w, "reject");
+            }
+        });
+        QCOMPARE(designer(&handle), int(DrukOk));
+        QCOMPARE(designerTitle, QStringLiteral("Projektant wydruków - nowy szablon"));
         library.unload();
     }
 
