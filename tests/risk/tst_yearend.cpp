@@ -9,6 +9,7 @@
 #include "tests/support/testsupport.h"
 
 #include "core/sqlliteral.h"
+#include "db/demodata.h"
 #include "framework/printlibrary.h"
 
 #include <QFile>
@@ -365,6 +366,33 @@ private Q_SLOTS:
                  qPrintable(printed));
         QVERIFY2(printed.contains(QRegularExpression(QStringLiteral("Razem\\s+3\\s+1\\s+1\\s+2\\s+1\\s+2\\s+3"))),
                  qPrintable(printed));
+    }
+
+    // The demonstration data give both summaries figures of their default years.
+    void demonstrationData()
+    {
+        Db::DemoOptions options;
+        options.employees = 100;
+        Db::fillDemoData(db(), options);
+        const QDate today = options.today;
+        int insured = 0, injured = 0, hazardous = 0, exposed = 0;
+        QSqlQuery q = sql("SELECT ID_PODMIOT_GOSPODARCZY FROM PODMIOT_GOSPODARCZY");
+        while (q.next()) {
+            const IwaData data = iwaData(db(), q.value(0).toInt(), defaultIwaYears(today));
+            insured += data.averageInsuredSum();
+            injured += data.injuredSum();
+            hazardous += data.hazardousSum();
+            exposed += int(exposureData(db(), q.value(0).toInt(), today.year() - 1).totalExposed().size());
+        }
+        QVERIFY(insured > 0);
+        QVERIFY(injured > 0);
+        QVERIFY(hazardous > 0);
+        QVERIFY(exposed > 0);
+        // An unknown export format is refused with a message, nothing written.
+        QVERIFY(!PrintLibrary::exportQuery(db(), QStringLiteral("Dane do deklaracji IWA.fr3"),
+                                           QStringLiteral("SELECT 1 FROM RDB$DATABASE"), QStringLiteral("abc"),
+                                           QStringLiteral("/nonexistent/x.abc"))
+                     .isEmpty());
     }
 
 private:
