@@ -10,7 +10,9 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
+#include <optional>
 
 namespace Ochronix::Risk {
 

@@ -21,14 +21,15 @@
 //  - Fatally injured: severity "Śmiertelny" or the statistical card's effects "śmierć
 //    poszkodowanego" (part I or II). Seriously injured: otherwise severity "Ciężki" or the card's
 //    "ciężkie uszkodzenie ciała".
-//  - Position with a factor over its limit in a year: the latest assessment of the position made
-//    by the year's end has a measured factor of level 3 (the measured value reaches or exceeds
-//    the limit; noise from 85 dB), or the latest measurement of a factor on the position's hazard
-//    cards made by the year's end reaches or exceeds the factor's first limit.
+//  - Position with a factor over its limit in a year: the latest assessment of the position
+//    with measured factors made by the year's end has a factor of level 3 (the measured value
+//    reaches or exceeds the limit; noise from 85 dB), or the latest measurement of a factor on
+//    the position's hazard cards made by the year's end reaches or exceeds its first limit.
 //  - Employed in hazardous conditions / exposed in a year: employed on 31 December of the year
 //    on such a position (the employee's current position).
-//  - Exposure of a position by kind: its latest assessment by the year's end measured a factor
-//    of that kind, or its hazard cards hold a measurement of it made by the year's end.
+//  - Exposure of a position by kind: its latest assessment with measured factors made by the
+//    year's end measured a factor of that kind, or its hazard cards hold a measurement of it
+//    made by the year's end.
 
 #include <QDate>
 #include <QList>
