@@ -899,7 +899,7 @@ void Generator::risk()
     // The measured factors of the PN-N-18002 assessments; their hazard analyses are made by the
     // program when the assessment's analysis page is first opened.
     const char *factors[][4] = {
-        {"Hałas - poziom ekspozycji na hałas", "TYP_FIZYCZNY_HALAS", "1", "84"},
+        {"Hałas - poziom ekspozycji na hałas", "TYP_FIZYCZNY_HALAS", "1", "87"},
         {"Toluen", "TYP_CHEMICZNY", "0,3", "30"},
         {"Drgania - ekspozycja dzienna", "TYP_FIZYCZNY_DRGANIA", "0,75", "0,6"},
         {"Oświetlenie stanowiska", "TYP_INNY", "", "1"},
@@ -909,8 +909,10 @@ void Generator::risk()
     for (std::size_t e = 0; e < m_entityIds.size(); ++e) {
         for (int k = 0; k < perEntity; ++k, ++id) {
             const int posIndex = 7 + k;
-            const QDate when = day(-m_random.between(30, 900));
             const int method = k; // 0 Risk score, 1 PN-N-18002, 2 PHA
+            // The PN-N-18002 assessment, with its noise over the limit, is older than the last
+            // calendar year, so that the year-end summaries of past years show it.
+            const QDate when = day(-m_random.between(method == 1 ? 400 : 30, 900));
             assessment.insert({id, m_entityIds[e],
                                QStringLiteral("Ocena ryzyka zawodowego - ") + text(kPositions[posIndex].name),
                                QStringLiteral("ORZ/%1/%2").arg(k + 1).arg(when.year()), when, when.addYears(2),

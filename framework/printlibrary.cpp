@@ -2,6 +2,10 @@
 
 #include "core/connection.h"
 #include "druk/drukapi.h"
+#include "druk/engine/komponentywydrukowform.h"
+#include "druk/engine/reporterror.h"
+#include "druk/engine/sqldataprovider.h"
+#include "druk/export/exporter.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -128,6 +132,25 @@ bool printQuery(const Connection &connection, const QString &templateName, const
     const QByteArray utf8 = sql.toUtf8();
     run(database.get(), text(templateName), utf8.constData(), dialogMode);
     return true;
+}
+
+QString exportQuery(const Connection &connection, const QString &templateName, const QString &sql,
+                    const QString &format, const QString &path)
+{
+    const Druk::Exporter *exporter = Druk::exporterFor(format);
+    if (!exporter)
+        return QStringLiteral("Nieznany format eksportu \"%1\".").arg(format);
+    try {
+        Druk::TKomponentyWydrukowForm host(folder());
+        host.setDatabase({connection.databaseName(), connection.params(), connection.dialect()});
+        host.setSql(sql);
+        exporter->write(host.prepare(templateName), path);
+        return {};
+    } catch (const Druk::ReportError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
 }
 
 bool openDesigner(const Connection &connection)

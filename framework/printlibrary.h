@@ -31,6 +31,11 @@ bool print(const Connection &connection, const QString &templateName, int key, i
 /// WydrukSqlQuery or WydrukSqlQueryPreview with a query text.
 bool printQuery(const Connection &connection, const QString &templateName, const QString &sql, int dialogMode,
                 bool preview);
+/// Runs a template with a query text in this process, without a window, and writes the report
+/// in an export format of the print library ("xlsx", "pdf", "txt", ...) to a file, whole or not
+/// at all. An empty text when written, else what went wrong (Polish, for the user).
+QString exportQuery(const Connection &connection, const QString &templateName, const QString &sql,
+                    const QString &format, const QString &path);
 /// WydrukProjektant: opens the template designer.
 bool openDesigner(const Connection &connection);
 

@@ -2,6 +2,8 @@
 
 #include "risk/assessment/frmryzykozawodowe.h"
 #include "risk/dictionaries/frmczynnikiszkodliwe.h"
+#include "risk/yearend/frmdanedeklaracjiiwa.h"
+#include "risk/yearend/frmnarazenieczynniki.h"
 
 #include "framework/modulecontext.h"
 
@@ -16,6 +18,19 @@ void registerRiskModule(ModuleContext &context)
                        .needsEntity = true,
                        .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
                            return new TfrmRyzykoZawodowe(db, userID, entityID, parent);
+                       }});
+    // The year-end summaries of the current entity (menu "Narzędzia"), read only.
+    context.addWindow({.name = QStringLiteral("frmDaneDeklaracjiIWA"),
+                       .kind = ModuleEntry::Kind::ModalRegister,
+                       .needsEntity = true,
+                       .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
+                           return new TfrmDaneDeklaracjiIWA(db, userID, entityID, parent);
+                       }});
+    context.addWindow({.name = QStringLiteral("frmNarazenieCzynniki"),
+                       .kind = ModuleEntry::Kind::ModalRegister,
+                       .needsEntity = true,
+                       .create = [](Connection &db, int userID, int entityID, QWidget *parent) -> QWidget * {
+                           return new TfrmNarazenieCzynniki(db, userID, entityID, parent);
                        }});
     // The catalogue of harmful factors, chosen from on the hazard cards of positions.
     context.addListChooser(

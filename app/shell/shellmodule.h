@@ -38,6 +38,8 @@
 // frmTerminarz                      no menu entry: opened by the calendar window with
 //                                   ModuleRegistry::instance().open("frmTerminarz")            MdiChild       yes
 // frmBrowser                        Narzędzia > Lexnova (Ctrl+B)                              MdiChild       no
+// frmDaneDeklaracjiIWA              Narzędzia > Dane do deklaracji IWA                        ModalRegister  yes
+// frmNarazenieCzynniki              Narzędzia > Narażenie na czynniki szkodliwe               ModalRegister  yes
 // frmZaklady                        Konfiguracja > Zakłady (Ctrl+Z)                           MdiChild       no
 // frmUzytkownicy                    Konfiguracja > Użytkownicy (Ctrl+U)                       Configuration  no
 // frmDatabase                       Konfiguracja > Parametry połączenia (Ctrl+M)              Configuration  no

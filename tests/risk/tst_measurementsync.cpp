@@ -251,7 +251,7 @@ private Q_SLOTS:
         QList<int> found;
         while (levels.next())
             found << levels.value(0).toInt();
-        QCOMPARE(found, (QList<int>{2, 1, 2, 1, 1, 1}));
+        QCOMPARE(found, (QList<int>{3, 1, 2, 1, 1, 1})); // the noise of 87 dB is over the limit
     }
 };
 
