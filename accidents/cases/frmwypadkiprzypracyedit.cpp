@@ -136,7 +136,7 @@ TfrmWypadkiPrzyPracyEdit::TfrmWypadkiPrzyPracyEdit(Connection &database, int use
     // --- 4. Informacje od świadków
     form.Page("tsSwiadkowie", QStringLiteral("Informacje od świadków"));
     form.Group("gbSwiadkowie", {}, 1, {.stretch = 1});
-    swiadkowie = new TSwiadkowieTabs(this, entityID);
+    swiadkowie = TSwiadkowieTabs::OfWorkAccident(this, entityID);
     form.AddWidget(swiadkowie);
 
     // --- 5. Protokół z oględzin miejsca wypadku
