@@ -9,6 +9,8 @@ class QTabWidget;
 namespace Ochronix {
 
 class TfrmWypadkiPrzyPracy;
+class TfrmWypadkiWDrodze;
+class TfrmWypadkiNieprac;
 
 class TfrmWypadkiPracownicze : public TfrmBaseMDIWindow
 {
@@ -18,6 +20,8 @@ public:
 
     QTabWidget *pcMain = nullptr;
     TfrmWypadkiPrzyPracy *frmWypadkiPrzyPracy = nullptr;
+    TfrmWypadkiWDrodze *frmWypadkiWDrodze = nullptr;
+    TfrmWypadkiNieprac *frmWypadkiNieprac = nullptr;
 };
 
 } // namespace Ochronix

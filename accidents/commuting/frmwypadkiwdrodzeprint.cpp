@@ -41,6 +41,7 @@ TfrmWypadkiWDrodzePrint::TfrmWypadkiWDrodzePrint(Connection &database, int caseK
                           return QStringLiteral("Informacje świadka: ") + r.value(2).toString() + QLatin1Char(' ')
                               + r.value(1).toString();
                       });
+    CheckAll();
 }
 
 } // namespace Ochronix

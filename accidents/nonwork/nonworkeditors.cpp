@@ -490,7 +490,11 @@ TfrmWypadkiNiepracProtokolEdit::TfrmWypadkiNiepracProtokolEdit(int entityID, int
 void TfrmWypadkiNiepracProtokolEdit::WybierzStanowisko()
 {
     auto *edStanowisko = findChild<QLineEdit *>(QStringLiteral("edStanowisko"));
-    const QVariant current = scalarOrInvalid(Database(), edStanowisko->text());
+    QSqlQuery q = execSql(Database(),
+                          QStringLiteral("SELECT FIRST 1 ID_STANOWISKO FROM STANOWISKO WHERE ID_PODMIOT_GOSPODARCZY = "
+                                         ":ID_PODMIOT_GOSPODARCZY AND NAZWA = :NAZWA ORDER BY ID_STANOWISKO"),
+                          {{"ID_PODMIOT_GOSPODARCZY", m_entityID}, {"NAZWA", edStanowisko->text()}});
+    const QVariant current = q.next() ? q.value(0) : QVariant();
     const std::unique_ptr<TfrmBaseGridWindow> list =
         Choosers::chooseRow(QStringLiteral("frmStanowisko"), *this, m_entityID,
                             QStringLiteral("Lista stanowisk nie jest dostępna."), current);
