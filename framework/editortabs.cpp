@@ -178,7 +178,7 @@ TfrmBaseEditWindow *TEditorTabs::Companion(const TfrmBaseEditWindow *editor) con
 bool TEditorTabs::AllComplete() const
 {
     for (const TfrmBaseEditWindow *window : Editors())
-        if (!window->btnOK->isEnabled())
+        if (!window->RequiredFilled())
             return false;
     return true;
 }

@@ -67,7 +67,7 @@ public:
     QList<TfrmBaseEditWindow *> Editors() const;
     TfrmBaseEditWindow *Companion(const TfrmBaseEditWindow *editor) const;
     int Count() const { return int(Editors().size()); }
-    /// Whether every shown editor has its required fields filled (its "OK" enabled).
+    /// Whether every shown editor has its required fields filled.
     bool AllComplete() const;
 
     QString PartCaption() const override { return m_spec.partCaption; }

@@ -68,7 +68,7 @@ TfrmWypadkiWDrodzeEdit::TfrmWypadkiWDrodzeEdit(int entityID, int userID, Connect
               {.name = "edNrAktDochodzenia",
                .column = "NR_AKT_DOCHODZENIA",
                .caption = QStringLiteral("Nr akt. dochodzenia:")},
-              {.name = "memOpis",
+              {.name = "memOpisOkolicznosci",
                .column = "OPIS",
                .caption = QStringLiteral("Opis okoliczności wypadku:"),
                .kind = FieldKind::Memo,
@@ -178,7 +178,7 @@ void TfrmWypadkiWDrodzeEdit::LoadData()
 
 bool TfrmWypadkiWDrodzeEdit::Accept()
 {
-    if (!frmPoszkodowany->btnOK->isEnabled()) {
+    if (!frmPoszkodowany->RequiredFilled()) {
         messages().information(this,
                                QStringLiteral("Nie jest podany poszkodowany w wypadku. Musisz uzupełnić dane "
                                               "poszkodowanego."),

@@ -86,7 +86,7 @@ class TestCommutingNonWork : public DatabaseTestCase
     {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
     }
-    QString shown() const { return msgs().texts().join(QLatin1Char('|')); }
+    QString shown() { return msgs().texts().join(QLatin1Char('|')); }
 
     std::unique_ptr<TfrmWypadkiWDrodzeEdit> openCommuting(int key = 0)
     {
@@ -113,7 +113,7 @@ class TestCommutingNonWork : public DatabaseTestCase
         type(&w, "edGodzinaWypadku", QStringLiteral("7:15"));
         type(&w, "cbRodzajWypadku", QStringLiteral("W drodze do pracy"));
         type(&w, "edNrAktDochodzenia", QStringLiteral("WD/1/2026"));
-        type(&w, "memOpis", QStringLiteral("Poślizgnięcie na oblodzonym chodniku przy przystanku"));
+        type(&w, "memOpisOkolicznosci", QStringLiteral("Poślizgnięcie na oblodzonym chodniku przy przystanku"));
         type(&w, "edZglosilNazwisko", QStringLiteral("Kowalska"));
         type(&w, "edNazwiskoProwadz", QStringLiteral("Wiśniewski"));
         w.frmPoszkodowany->pickPracownik->SetValue(m_kowalski);
@@ -205,6 +205,8 @@ private Q_SLOTS:
         // The module window lists it with the injured employee.
         TfrmWypadkiPracownicze module(db(), 1, m_entity);
         module.show();
+        module.pcMain->setCurrentIndex(1);
+        QCOMPARE(module.pcMain->tabText(1), QStringLiteral("Wypadki w drodze"));
         QCOMPARE(module.frmWypadkiWDrodze->RowCount(), 1);
         QCOMPARE(module.frmWypadkiWDrodze->CurrentValue(QStringLiteral("NAZWISKO")).toString(),
                  QStringLiteral("Kowalski"));
@@ -243,7 +245,7 @@ private Q_SLOTS:
         auto w = openCommuting();
         type(w.get(), "edNrAktDochodzenia", QStringLiteral("WD/2"));
         w->btnOK->click();
-        QVERIFY(msgs().lastText().contains(QStringLiteral("Nie jest podany poszkodowany w wypadku.")));
+        QVERIFY2(shown().contains(QStringLiteral("Nie jest podany poszkodowany w wypadku.")), qPrintable(shown()));
         QVERIFY(w->isVisible());
         QCOMPARE(count("WYPADKI_W_DRODZE"), 0);
 
@@ -289,35 +291,6 @@ private Q_SLOTS:
                                                   .arg(id)),
                  1);
 
-        if (QFile::exists(drukRunTool())) {
-            const int witness = scalar("SELECT ID_WYPADKI_NP_SWIADKOWIE FROM WYPADKI_NP_SWIADKOWIE").toInt();
-            const struct
-            {
-                const char *name;
-                int key;
-                QStringList expected;
-            } printouts[] = {
-                {"Protokół z oględzin miejsca wypadku niepracownicze.fr3",
-                 id,
-                 {"PROTOKÓŁ", "11:00", "Magazynier", "bez wydzielonej drogi"}},
-                {"Zgłoszenie wypadku niepracownicze.fr3", id, {"NP/2/2026", "Parking przed biurowcem", "zbiorowy"}},
-                {"Informacje od świadka niepracownicze.fr3", witness, {"Ewa Mazur", "nie patrzył w lusterko"}},
-                {"Okładka niepracownicze.fr3", anna, {"NP/2/2026", "Anna Zielińska", "Stocznia Północ"}},
-                {"Karta wypadku niepracownicze.fr3",
-                 anna,
-                 {"KARTA WYPADKU", "Anna Zielińska", "85010112345", "Wózek cofał na parkingu.", "Jest",
-                  "art. 3 ust. 3 pkt 11"}},
-                {"Wyjaśnienia poszkodowanego niepracownicze.fr3", anna, {"Anna Zielińska", "bez sygnału"}},
-            };
-            for (const auto &p : printouts) {
-                const QString printed = printedText(db(), database(), QString::fromUtf8(p.name), p.key);
-                for (const QString &expected : p.expected)
-                    QVERIFY2(printed.contains(expected),
-                             qPrintable(QString::fromUtf8(p.name) + QStringLiteral(": ") + expected + QLatin1Char('\n')
-                                        + printed.left(1500)));
-            }
-        }
-
         auto again = openNonWork(id);
         QCOMPARE(again->poszkodowani->Count(), 2);
         QCOMPARE(again->poszkodowani->pcTabs->tabText(0), QStringLiteral("1 - Zielińska Anna"));
@@ -353,6 +326,37 @@ private Q_SLOTS:
         third->reject();
         QCOMPARE(count("WYPADKI_NP_POSZK"), 1);
         QCOMPARE(count("WYPADKI_NP_KARTA"), 1);
+        third.reset();
+
+        if (QFile::exists(drukRunTool())) {
+            const int witness = scalar("SELECT ID_WYPADKI_NP_SWIADKOWIE FROM WYPADKI_NP_SWIADKOWIE").toInt();
+            const struct
+            {
+                const char *name;
+                int key;
+                QStringList expected;
+            } printouts[] = {
+                {"Protokół z oględzin miejsca wypadku niepracownicze.fr3",
+                 id,
+                 {"PROTOKÓŁ", "11:00", "Magazynier", "bez wydzielonej drogi"}},
+                {"Zgłoszenie wypadku niepracownicze.fr3", id, {"NP/2/2026", "Parking przed biurowcem", "zbiorowy"}},
+                {"Informacje od świadka niepracownicze.fr3", witness, {"Ewa Mazur", "nie patrzył w lusterko"}},
+                {"Okładka niepracownicze.fr3", anna, {"NP/2/2026", "Anna Zielińska", "Stocznia Północ"}},
+                {"Karta wypadku niepracownicze.fr3",
+                 anna,
+                 {"KARTA WYPADKU", "Anna Zielińska", "85010112345", "Wózek cofał na parkingu.", "Jest",
+                  "art. 3 ust. 3 pkt 11"}},
+                {"Wyjaśnienia poszkodowanego niepracownicze.fr3", anna, {"Anna Zielińska", "bez sygnału"}},
+            };
+            for (const auto &p : printouts) {
+                const QString printed = printedText(db(), database(), QString::fromUtf8(p.name), p.key);
+                for (const QString &expected : p.expected)
+                    QVERIFY2(printed.contains(expected),
+                             qPrintable(QString::fromUtf8(p.name) + QStringLiteral(": ") + expected + QLatin1Char('\n')
+                                        + printed.left(1500)));
+            }
+        }
+
     }
 
     // An editor whose row the database refuses: the message is shown, the window stays open,
@@ -389,7 +393,7 @@ private Q_SLOTS:
         w->btnOK->click();
         QVERIFY(w->isVisible());
         QVERIFY(w->result() != int(QDialog::Accepted));
-        QVERIFY(msgs().lastText().contains(QStringLiteral("Komunikat o błędzie")));
+        QVERIFY2(shown().contains(QStringLiteral("Komunikat o błędzie")), qPrintable(shown()));
         for (const char *table : {"WYPADKI_W_DRODZE", "WYPADKI_WD_POSZKOD", "WYPADKI_WD_KARTA", "WYPADKI_WD_WYJASNIEN",
                                   "WYPADKI_NIEPRACOWN", "WYPADKI_NP_POSZK", "WYPADKI_NP_KARTA", "WYPADKI_NP_PROTOKOL"})
             QCOMPARE(count(QLatin1String(table)), 0);
@@ -419,6 +423,7 @@ private Q_SLOTS:
 
         TfrmWypadkiPracownicze module(db(), 1, m_entity);
         module.show();
+        module.pcMain->setCurrentIndex(1);
         msgs().answers = {MessageService::Answer::Yes};
         QVERIFY(module.frmWypadkiWDrodze->Locate(QStringLiteral("ID_WYPADKI_W_DRODZE"), c->IndexID()));
         module.frmWypadkiWDrodze->actDelete->trigger();
@@ -429,6 +434,7 @@ private Q_SLOTS:
             QCOMPARE(count(QLatin1String(table), QStringLiteral("ID_WYPADKI_W_DRODZE = %1").arg(c->IndexID())), 0);
         QCOMPARE(count("WYPADKI_WD_SWIADKOWIE"), 1);
 
+        module.pcMain->setCurrentIndex(2);
         msgs().answers = {MessageService::Answer::Yes};
         module.frmWypadkiNieprac->actDelete->trigger();
         for (const char *table : {"WYPADKI_NIEPRACOWN", "WYPADKI_NP_POSZK", "WYPADKI_NP_KARTA", "WYPADKI_NP_SWIADKOWIE",
