@@ -1210,11 +1210,11 @@ void Generator::accidents()
     Inserter commuteWitness(m_db, QStringLiteral("WYPADKI_WD_SWIADKOWIE"),
                             {QStringLiteral("ID_WYPADKI_W_DRODZE"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"),
                              QStringLiteral("INFORMACJE"), QStringLiteral("DATA"), QStringLiteral("MIEJSCOWOSC")});
-    Inserter commuteCard(m_db, QStringLiteral("WYPADKI_WD_KARTA"),
-                         {QStringLiteral("ID_WYPADKI_W_DRODZE"), QStringLiteral("UBEZPIECZENIE"),
-                          QStringLiteral("GODZ_ROZPOCZ_PRACY"), QStringLiteral("GODZ_ZAKONCZ_PRACY"),
-                          QStringLiteral("MIEJSCE_WYPADKU"), QStringLiteral("OPIS"), QStringLiteral("CZY_JEST_W_DRODZE"),
-                          QStringLiteral("DATA_SPORZADZENIA"), QStringLiteral("NAZWA_PODMIOTU")});
+    Inserter commuteCard(
+        m_db, QStringLiteral("WYPADKI_WD_KARTA"),
+        {QStringLiteral("ID_WYPADKI_W_DRODZE"), QStringLiteral("UBEZPIECZENIE"), QStringLiteral("GODZ_ROZPOCZ_PRACY"),
+         QStringLiteral("GODZ_ZAKONCZ_PRACY"), QStringLiteral("MIEJSCE_WYPADKU"), QStringLiteral("OPIS"),
+         QStringLiteral("CZY_JEST_W_DRODZE"), QStringLiteral("DATA_SPORZADZENIA"), QStringLiteral("NAZWA_PODMIOTU")});
     Inserter nonWork(m_db, QStringLiteral("WYPADKI_NIEPRACOWN"),
                      {QStringLiteral("ID_WYPADKI_NIEPRACOWN"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
                       QStringLiteral("DATA_WPROWADZENIA"), QStringLiteral("DATA_ZAJSCIA"),
@@ -1231,8 +1231,9 @@ void Generator::accidents()
                           QStringLiteral("CZY_JEST"), QStringLiteral("KOD_OKRESLENIE_WYPADKU"),
                           QStringLiteral("DATA_SPORZADZENIA")});
     Inserter nonWorkWitness(m_db, QStringLiteral("WYPADKI_NP_SWIADKOWIE"),
-                            {QStringLiteral("ID_WYPADKI_NIEPRACOWN"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"),
-                             QStringLiteral("INFORMACJE"), QStringLiteral("DATA"), QStringLiteral("MIEJSCOWOSC")});
+                            {QStringLiteral("ID_WYPADKI_NIEPRACOWN"), QStringLiteral("IMIE"),
+                             QStringLiteral("NAZWISKO"), QStringLiteral("INFORMACJE"), QStringLiteral("DATA"),
+                             QStringLiteral("MIEJSCOWOSC")});
     Inserter nonWorkSite(m_db, QStringLiteral("WYPADKI_NP_PROTOKOL"),
                          {QStringLiteral("ID_WYPADKU_NIEPRACOWN"), QStringLiteral("DATA_PRZEPROWADZENIA"),
                           QStringLiteral("GODZINA"), QStringLiteral("OKRESLENIE_MIEJSCA_WYPADKU")});

@@ -71,11 +71,11 @@ void TEditorTabs::Load(int parentKey)
     }
     m_tabs.clear();
     if (parentKey != 0) {
-        QSqlQuery q = execSqlNamed(m_owner->Database(),
-                                   QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4=:%4 ORDER BY %1")
-                                       .arg(m_spec.key, m_spec.captionColumns.join(QStringLiteral(", ")), m_spec.table,
-                                            m_spec.foreignKey),
-                                   {{m_spec.foreignKey, parentKey}});
+        QSqlQuery q = execSqlNamed(
+            m_owner->Database(),
+            QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4=:%4 ORDER BY %1")
+                .arg(m_spec.key, m_spec.captionColumns.join(QStringLiteral(", ")), m_spec.table, m_spec.foreignKey),
+            {{m_spec.foreignKey, parentKey}});
         while (q.next()) {
             QStringList names;
             for (int i = 1; i <= m_spec.captionColumns.size(); ++i)
@@ -211,11 +211,12 @@ void TEditorTabs::SavePart(const QVariant &parentKey)
             const int key = tab.window->IndexID();
             if (tab.companion)
                 execSqlNamed(m_owner->Database(),
-                        QStringLiteral("DELETE FROM %1 WHERE %2=:%2")
-                            .arg(tab.companion->TableName(), tab.companion->ForeignKeyName()),
-                        {{tab.companion->ForeignKeyName(), key}});
-            execSqlNamed(m_owner->Database(), QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(m_spec.table, m_spec.key),
-                    {{m_spec.key, key}});
+                             QStringLiteral("DELETE FROM %1 WHERE %2=:%2")
+                                 .arg(tab.companion->TableName(), tab.companion->ForeignKeyName()),
+                             {{tab.companion->ForeignKeyName(), key}});
+            execSqlNamed(m_owner->Database(),
+                         QStringLiteral("DELETE FROM %1 WHERE %2=:%2").arg(m_spec.table, m_spec.key),
+                         {{m_spec.key, key}});
             m_deletedBySave << key;
         }
     }

@@ -18,7 +18,8 @@ class TAccidentCaseList : public TfrmBaseGridWindow
 {
     Q_OBJECT
 public:
-    using PrintManagerFactory = std::function<QDialog *(Connection &database, int caseKey, int userID, QWidget *parent)>;
+    using PrintManagerFactory =
+        std::function<QDialog *(Connection &database, int caseKey, int userID, QWidget *parent)>;
 
     TAccidentCaseList(Connection &database, int userID, int entityID, TModeType mode, QWidget *parent = nullptr);
 

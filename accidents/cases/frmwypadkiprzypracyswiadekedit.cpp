@@ -10,7 +10,6 @@ TfrmWypadkiPrzyPracySwiadekEdit::TfrmWypadkiPrzyPracySwiadekEdit(Connection &dat
                     .foreignKey = QStringLiteral("ID_WYPADKI_PRZY_PRACY"),
                     .employment = true},
                    parent)
-{
-}
+{ }
 
 } // namespace Ochronix

@@ -27,8 +27,7 @@ const EmployeeFields filled{
 };
 } // namespace
 
-TWitnessEdit::TWitnessEdit(Connection &database, int userID, int entityID, const WitnessForm &witness,
-                           QWidget *parent)
+TWitnessEdit::TWitnessEdit(Connection &database, int userID, int entityID, const WitnessForm &witness, QWidget *parent)
     : TfrmBaseEditWindow(database, userID, parent)
     , m_entityID(entityID)
 {
@@ -46,31 +45,31 @@ TWitnessEdit::TWitnessEdit(Connection &database, int userID, int entityID, const
     form.AddWidget(btnWybierz);
     form.AddWidget(btnWyczysc);
     QList<FieldRow> rows{{.name = "edNazwisko", .column = "NAZWISKO", .caption = QStringLiteral("Nazwisko:")},
-                          {.name = "edImie", .column = "IMIE", .caption = QStringLiteral("Imię:")},
-                          {.name = "edImieOjca", .column = "IMIE_OJCA", .caption = QStringLiteral("Imię ojca:")}};
+                         {.name = "edImie", .column = "IMIE", .caption = QStringLiteral("Imię:")},
+                         {.name = "edImieOjca", .column = "IMIE_OJCA", .caption = QStringLiteral("Imię ojca:")}};
     if (witness.employment)
         rows << FieldRow{.name = "edPesel",
-                          .column = "PESEL",
-                          .caption = QStringLiteral("PESEL:"),
-                          .filter = KeyFilter::NumericREGONPESEL};
+                         .column = "PESEL",
+                         .caption = QStringLiteral("PESEL:"),
+                         .filter = KeyFilter::NumericREGONPESEL};
     rows << FieldRow{.name = "edMiejsceUrodzenia",
-                      .column = "MIEJSCE_URODZENIA",
-                      .caption = QStringLiteral("Urodzony(a) w:")}
+                     .column = "MIEJSCE_URODZENIA",
+                     .caption = QStringLiteral("Urodzony(a) w:")}
          << FieldRow{.name = "dtpDataUrodzenia",
-                      .column = "DATA_URODZENIA",
-                      .caption = witness.birthDateCaption,
-                      .kind = FieldKind::Date};
+                     .column = "DATA_URODZENIA",
+                     .caption = witness.birthDateCaption,
+                     .kind = FieldKind::Date};
     if (witness.employment)
         rows << FieldRow{.name = "edDowodOsobisty",
-                          .column = "DOWOD_OSOBISTY",
-                          .caption = QStringLiteral("Dowód osobisty:")}
+                         .column = "DOWOD_OSOBISTY",
+                         .caption = QStringLiteral("Dowód osobisty:")}
              << FieldRow{.name = "edZatrudnienie",
-                          .column = "ZATRUDNIENIE",
-                          .caption = QStringLiteral("Zatrudniany w:")}
+                         .column = "ZATRUDNIENIE",
+                         .caption = QStringLiteral("Zatrudniany w:")}
              << FieldRow{.name = "edStanowisko", .column = "STANOWISKO", .caption = QStringLiteral("na stanowisku:")};
     rows << FieldRow{.name = "edMiejsceZamieszkania",
-                      .column = "MIEJSCE_ZAMIESZKANIA",
-                      .caption = witness.residenceCaption}
+                     .column = "MIEJSCE_ZAMIESZKANIA",
+                     .caption = witness.residenceCaption}
          << FieldRow{.name = "edUlica", .column = "ULICA", .caption = QStringLiteral("Ulica:")}
          << FieldRow{.name = "edNrDomu", .column = "NR_DOMU", .caption = QStringLiteral("Numer:")}
          << FieldRow{.name = "edNrMieszkania", .column = "NR_MIESZKANIA", .caption = witness.flatCaption};

@@ -9,9 +9,8 @@ namespace Ochronix {
 namespace {
 const QString caseColumn = QStringLiteral("ID_WYPADKI_W_DRODZE");
 
-const CodedChoice ubezpieczenie{{{QStringLiteral("Brak danych"), {}},
-                                 {QStringLiteral("Rentowe"), 0},
-                                 {QStringLiteral("Chorobowe"), 1}}};
+const CodedChoice ubezpieczenie{
+    {{QStringLiteral("Brak danych"), {}}, {QStringLiteral("Rentowe"), 0}, {QStringLiteral("Chorobowe"), 1}}};
 const CodedChoice miejsceWypadku{
     {{QStringLiteral("Brak danych"), {}},
      {QStringLiteral("W drodze z domu do pracy"), 0},
@@ -36,19 +35,19 @@ const CodedChoice czyJest{
 TfrmWypadkiWDrodzePoszkodEdit::TfrmWypadkiWDrodzePoszkodEdit(int entityID, int userID, Connection &database,
                                                              QWidget *parent)
     : TfrmBaseEditWindow(database, userID, parent)
-    , m_pracownik{
-          .lookup = QStringLiteral("SELECT PESEL, NAZWISKO, IMIE FROM PRACOWNIK WHERE ID_PRACOWNIK = :ID_PRACOWNIK"),
-          .chooser = [entityID](TfrmBaseWindow &owner) -> TfrmBaseGridWindow * {
-              return Choosers::createList(QStringLiteral("frmPracownik"), owner.Database(), owner.UserID(), entityID,
-                                          &owner);
-          },
-          .shown = {{QStringLiteral("PESEL:"), QStringLiteral("edPesel")},
-                    {QStringLiteral("Nazwisko:"), QStringLiteral("edNazwisko")},
-                    {QStringLiteral("Imię:"), QStringLiteral("edImie")}},
-          .chooseCaption = QStringLiteral("Wybierz z listy pracowników"),
-          .chooseHint = QStringLiteral("Wybierz poszkodowanego z listy pracowników"),
-          .clearCaption = QStringLiteral("Wyczyść dane poszkodowanego"),
-          .gridColumns = 3}
+    , m_pracownik{.lookup =
+                      QStringLiteral("SELECT PESEL, NAZWISKO, IMIE FROM PRACOWNIK WHERE ID_PRACOWNIK = :ID_PRACOWNIK"),
+                  .chooser = [entityID](TfrmBaseWindow &owner) -> TfrmBaseGridWindow * {
+                      return Choosers::createList(QStringLiteral("frmPracownik"), owner.Database(), owner.UserID(),
+                                                  entityID, &owner);
+                  },
+                  .shown = {{QStringLiteral("PESEL:"), QStringLiteral("edPesel")},
+                            {QStringLiteral("Nazwisko:"), QStringLiteral("edNazwisko")},
+                            {QStringLiteral("Imię:"), QStringLiteral("edImie")}},
+                  .chooseCaption = QStringLiteral("Wybierz z listy pracowników"),
+                  .chooseHint = QStringLiteral("Wybierz poszkodowanego z listy pracowników"),
+                  .clearCaption = QStringLiteral("Wyczyść dane poszkodowanego"),
+                  .gridColumns = 3}
 {
     setObjectName(QStringLiteral("frmWypadkiWDrodzePoszkodEdit"));
     setWindowTitle(QStringLiteral("Poszkodowani w wypadku - edycja"));
@@ -56,11 +55,12 @@ TfrmWypadkiWDrodzePoszkodEdit::TfrmWypadkiWDrodzePoszkodEdit(int entityID, int u
     SetForeignKeyName(caseColumn);
     FormBuilder form(this);
     form.Group("gbPoszkodowany", QStringLiteral("Poszkodowany"));
-    form.Add(pickPracownik, {.name = "Pracownik",
-                             .column = "ID_PRACOWNIK",
-                             .caption = QStringLiteral("Id:"),
-                             .kind = FieldKind::Picker,
-                             .picker = &m_pracownik});
+    form.Add(pickPracownik,
+             {.name = "Pracownik",
+              .column = "ID_PRACOWNIK",
+              .caption = QStringLiteral("Id:"),
+              .kind = FieldKind::Picker,
+              .picker = &m_pracownik});
     form.Group("gbRejestr", QStringLiteral("Informacje do rejestru wypadków"), 1, {.stretch = 1});
     form.Add({{.name = "memSkutkiWypadku",
                .column = "SKUTKI_WYPADKU",
@@ -107,8 +107,7 @@ TfrmWypadkiWDrodzeSwiadekEdit::TfrmWypadkiWDrodzeSwiadekEdit(int entityID, int u
                     .flatCaption = QStringLiteral("Mieszkanie:"),
                     .clearCaption = QStringLiteral("Wyczyść dane świadka")},
                    parent)
-{
-}
+{ }
 
 // --- Card
 
@@ -185,8 +184,7 @@ TfrmWypadkiWDrodzePoszkodKartaEdit::TfrmWypadkiWDrodzePoszkodKartaEdit(Connectio
                .choice = &czyJest},
               {.name = "memUzasadnienieNieuznania",
                .column = "UZASADNIENIE_NIEUZNANIA",
-               .caption =
-                   QStringLiteral("Uzasadnienie nieuznania wypadku za wypadek w drodze do pracy lub z pracy:"),
+               .caption = QStringLiteral("Uzasadnienie nieuznania wypadku za wypadek w drodze do pracy lub z pracy:"),
                .kind = FieldKind::Memo,
                .span = 2,
                .captionAbove = true}});

@@ -4,8 +4,7 @@
 
 namespace Ochronix {
 
-TfrmWypadkiWDrodze::TfrmWypadkiWDrodze(Connection &database, int userID, int entityID, TModeType mode,
-                                       QWidget *parent)
+TfrmWypadkiWDrodze::TfrmWypadkiWDrodze(Connection &database, int userID, int entityID, TModeType mode, QWidget *parent)
     : TAccidentCaseList(database, userID, entityID, mode, parent)
 {
     setObjectName(QStringLiteral("frmWypadkiWDrodze"));

@@ -75,9 +75,9 @@ TfrmWypadkiWDrodzeEdit::TfrmWypadkiWDrodzeEdit(int entityID, int userID, Connect
                .span = 2,
                .captionAbove = true}});
     form.Group("gbZglosil", QStringLiteral("Wypadek zgłosił"), 2);
-    QPushButton *btnWybierzZglaszajacego = button(form, "btnWybierzZglaszajacego",
-                                                  QStringLiteral("Wybierz z listy pracowników"),
-                                                  QStringLiteral("Wybierz zgłaszającego z listy pracowników"));
+    QPushButton *btnWybierzZglaszajacego =
+        button(form, "btnWybierzZglaszajacego", QStringLiteral("Wybierz z listy pracowników"),
+               QStringLiteral("Wybierz zgłaszającego z listy pracowników"));
     QPushButton *btnWyczyscZglaszajacego =
         button(form, "btnWyczyscZglaszajacego", QStringLiteral("Wyczyść dane zgłaszającego"), {});
     form.Add({{.name = "edZglosilNazwisko", .column = "ZGLOSIL_NAZWISKO", .caption = QStringLiteral("Nazwisko:")},
@@ -116,11 +116,11 @@ TfrmWypadkiWDrodzeEdit::TfrmWypadkiWDrodzeEdit(int entityID, int userID, Connect
 
     form.Page("tsSwiadkowie", QStringLiteral("Informacje od świadków"));
     form.Group("gbSwiadkowie", {}, 1, {.stretch = 1});
-    swiadkowie = new TSwiadkowieTabs(this, QStringLiteral("WYPADKI_WD_SWIADKOWIE"),
-                                     QStringLiteral("ID_WYPADKI_W_DRODZE"),
-                                     [this, entityID](QWidget *page) -> TWitnessEdit * {
-                                         return new TfrmWypadkiWDrodzeSwiadekEdit(entityID, UserID(), Database(), page);
-                                     });
+    swiadkowie =
+        new TSwiadkowieTabs(this, QStringLiteral("WYPADKI_WD_SWIADKOWIE"), QStringLiteral("ID_WYPADKI_W_DRODZE"),
+                            [this, entityID](QWidget *page) -> TWitnessEdit * {
+                                return new TfrmWypadkiWDrodzeSwiadekEdit(entityID, UserID(), Database(), page);
+                            });
     form.AddWidget(swiadkowie);
 
     form.Page("tsKarta", QStringLiteral("Karta wypadku"));

@@ -8,9 +8,9 @@ TfrmWypadkiWDrodzePrint::TfrmWypadkiWDrodzePrint(Connection &database, int caseK
     setObjectName(QStringLiteral("frmWypadkiWDrodzePrint"));
     setWindowTitle(QStringLiteral("Wypadki w drodze - menager wydruku"));
     const NamedParams ofCase{{QStringLiteral("ID_WYPADKI_W_DRODZE"), caseKey}};
-    const bool exists =
-        RowExists(QStringLiteral("SELECT FIRST 1 1 FROM WYPADKI_W_DRODZE WHERE ID_WYPADKI_W_DRODZE=:ID_WYPADKI_W_DRODZE"),
-                  ofCase);
+    const bool exists = RowExists(
+        QStringLiteral("SELECT FIRST 1 1 FROM WYPADKI_W_DRODZE WHERE ID_WYPADKI_W_DRODZE=:ID_WYPADKI_W_DRODZE"),
+        ofCase);
     AddItem({.caption = QStringLiteral("Zawiadomienie o wypadku"),
              .templateFile = QStringLiteral("Zawiadomienie o wypadku w drodze.fr3"),
              .key = caseKey,
@@ -35,12 +35,13 @@ TfrmWypadkiWDrodzePrint::TfrmWypadkiWDrodzePrint(Connection &database, int caseK
              .templateFile = QStringLiteral("Rejestr wypadków w drodze.fr3"),
              .key = caseKey,
              .enabled = exists});
-    AddItemsFromQuery(QStringLiteral("SELECT ID_WYPADKI_WD_SWIADKOWIE, IMIE, NAZWISKO FROM WYPADKI_WD_SWIADKOWIE "
-                                     "WHERE ID_WYPADKI_W_DRODZE=:ID_WYPADKI_W_DRODZE ORDER BY ID_WYPADKI_WD_SWIADKOWIE"),
-                      ofCase, QStringLiteral("Informacje od świadka w drodze.fr3"), [](const QSqlRecord &r) {
-                          return QStringLiteral("Informacje świadka: ") + r.value(2).toString() + QLatin1Char(' ')
-                              + r.value(1).toString();
-                      });
+    AddItemsFromQuery(
+        QStringLiteral("SELECT ID_WYPADKI_WD_SWIADKOWIE, IMIE, NAZWISKO FROM WYPADKI_WD_SWIADKOWIE "
+                       "WHERE ID_WYPADKI_W_DRODZE=:ID_WYPADKI_W_DRODZE ORDER BY ID_WYPADKI_WD_SWIADKOWIE"),
+        ofCase, QStringLiteral("Informacje od świadka w drodze.fr3"), [](const QSqlRecord &r) {
+            return QStringLiteral("Informacje świadka: ") + r.value(2).toString() + QLatin1Char(' ')
+                + r.value(1).toString();
+        });
     CheckAll();
 }
 

@@ -4,8 +4,7 @@
 
 namespace Ochronix {
 
-TfrmWypadkiNieprac::TfrmWypadkiNieprac(Connection &database, int userID, int entityID, TModeType mode,
-                                       QWidget *parent)
+TfrmWypadkiNieprac::TfrmWypadkiNieprac(Connection &database, int userID, int entityID, TModeType mode, QWidget *parent)
     : TAccidentCaseList(database, userID, entityID, mode, parent)
 {
     setObjectName(QStringLiteral("frmWypadkiNieprac"));

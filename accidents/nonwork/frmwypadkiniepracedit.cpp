@@ -78,19 +78,18 @@ TfrmWypadkiNiepracEdit::TfrmWypadkiNiepracEdit(int entityID, int userID, Connect
 
     form.Page("tsPoszkodowani", QStringLiteral("Poszkodowani w wypadku"));
     form.Group("gbPoszkodowani", {}, 1, {.stretch = 1});
-    poszkodowani = new TEditorTabs(
-        this,
-        {.table = QStringLiteral("WYPADKI_NP_POSZK"),
-         .key = QStringLiteral("ID_WYPADKI_NP_POSZK"),
-         .foreignKey = QStringLiteral("ID_WYPADKI_NIEPRACOWN"),
-         .create = [this, entityID](QWidget *page) -> TfrmBaseEditWindow * {
-             return new TfrmWypadkiNiepracPoszkodEdit(entityID, UserID(), Database(), page);
-         },
-         .newCaption = QStringLiteral("Nowy poszkodowany"),
-         .addCaption = QStringLiteral("Dodaj poszkodowanego"),
-         .removeCaption = QStringLiteral("Usuń wybranego poszkodowanego"),
-         .partCaption = QStringLiteral("Poszkodowani w wypadku"),
-         .tabsName = QStringLiteral("pcPoszkodowani")});
+    poszkodowani = new TEditorTabs(this,
+                                   {.table = QStringLiteral("WYPADKI_NP_POSZK"),
+                                    .key = QStringLiteral("ID_WYPADKI_NP_POSZK"),
+                                    .foreignKey = QStringLiteral("ID_WYPADKI_NIEPRACOWN"),
+                                    .create = [this, entityID](QWidget *page) -> TfrmBaseEditWindow * {
+                                        return new TfrmWypadkiNiepracPoszkodEdit(entityID, UserID(), Database(), page);
+                                    },
+                                    .newCaption = QStringLiteral("Nowy poszkodowany"),
+                                    .addCaption = QStringLiteral("Dodaj poszkodowanego"),
+                                    .removeCaption = QStringLiteral("Usuń wybranego poszkodowanego"),
+                                    .partCaption = QStringLiteral("Poszkodowani w wypadku"),
+                                    .tabsName = QStringLiteral("pcPoszkodowani")});
     poszkodowani->setObjectName(QStringLiteral("pnlPoszkodowani"));
     form.AddWidget(poszkodowani);
 

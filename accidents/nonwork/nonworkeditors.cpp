@@ -71,7 +71,10 @@ TfrmWypadkiNiepracPoszkodEdit::TfrmWypadkiNiepracPoszkodEdit(int entityID, int u
               {.name = "edWojewodztwoUrodzenia",
                .column = "WOJEWODZTWO_URODZENIA",
                .caption = QStringLiteral("Województwo urodzenia:")},
-              {.name = "cbPlec", .column = "PLEC", .caption = QStringLiteral("Płeć:"), .kind = FieldKind::Choice,
+              {.name = "cbPlec",
+               .column = "PLEC",
+               .caption = QStringLiteral("Płeć:"),
+               .kind = FieldKind::Choice,
                .choice = &plec},
               {.name = "cbStanCywilny",
                .column = "STAN_CYWILNY",
@@ -106,51 +109,69 @@ TfrmWypadkiNiepracPoszkodEdit::TfrmWypadkiNiepracPoszkodEdit(int entityID, int u
 
     form.Page("tsWyjasnienia", QStringLiteral("Wyjaśnienia"));
     form.Group("gbWyjasnienia", {}, 2, {.stretch = 1});
-    form.Add({{.name = "dtpDataWyjasn", .column = "DATA_WYJASN", .caption = QStringLiteral("Data:"),
-               .kind = FieldKind::Date},
-              {.name = "edMiejscowoscWyjasn", .column = "MIEJSCOWOSC_WYJASN",
-               .caption = QStringLiteral("Miejscowość:")},
-              {.name = "memWyjasnienia",
-               .column = "WYJASNIENIA",
-               .caption = QStringLiteral("Wyjaśnienia poszkodowanego w wypadku:"),
-               .kind = FieldKind::Memo,
-               .span = 2,
-               .captionAbove = true}});
+    form.Add(
+        {{.name = "dtpDataWyjasn",
+          .column = "DATA_WYJASN",
+          .caption = QStringLiteral("Data:"),
+          .kind = FieldKind::Date},
+         {.name = "edMiejscowoscWyjasn", .column = "MIEJSCOWOSC_WYJASN", .caption = QStringLiteral("Miejscowość:")},
+         {.name = "memWyjasnienia",
+          .column = "WYJASNIENIA",
+          .caption = QStringLiteral("Wyjaśnienia poszkodowanego w wypadku:"),
+          .kind = FieldKind::Memo,
+          .span = 2,
+          .captionAbove = true}});
 
     form.Page("tsAdresy", QStringLiteral("Adresy"));
     form.Group("gbZameldowanie", QStringLiteral("Adres zameldowania"), 2);
-    form.Add({name("edMiejscowoscZameld", "MIEJSCOWOSC_ZAMELD", QStringLiteral("Miejscowość:")),
-              name("edUlicaZameld", "ULICA_ZAMELD", QStringLiteral("Ulica:")),
-              {.name = "edKodZameld", .column = "KOD_POCZTOWY_ZAMELD", .caption = QStringLiteral("Kod pocztowy:"),
-               .kind = FieldKind::PostCode, .filter = KeyFilter::PostCode},
-              {.name = "edNumerDomuZameld", .column = "NUMER_DOMU_ZAMELD", .caption = QStringLiteral("Numer domu:")},
-              {.name = "edNumerMieszkZameld", .column = "NUMER_MIESZK_ZAMELD",
-               .caption = QStringLiteral("Numer mieszkania:")},
-              name("edGminaZameld", "GMINA_ZAMELD", QStringLiteral("Gmina:")),
-              name("edPowiatZameld", "POWIAT_ZAMELD", QStringLiteral("Powiat:")),
-              {.name = "edWojewodztwoZameld", .column = "WOJEWODZTWO_ZAMELD",
-               .caption = QStringLiteral("Województwo:")},
-              {.name = "edTelefonZameld", .column = "TELEFON_ZAMELD", .caption = QStringLiteral("Telefon:"),
-               .filter = KeyFilter::NumericOnly}});
+    form.Add(
+        {name("edMiejscowoscZameld", "MIEJSCOWOSC_ZAMELD", QStringLiteral("Miejscowość:")),
+         name("edUlicaZameld", "ULICA_ZAMELD", QStringLiteral("Ulica:")),
+         {.name = "edKodZameld",
+          .column = "KOD_POCZTOWY_ZAMELD",
+          .caption = QStringLiteral("Kod pocztowy:"),
+          .kind = FieldKind::PostCode,
+          .filter = KeyFilter::PostCode},
+         {.name = "edNumerDomuZameld", .column = "NUMER_DOMU_ZAMELD", .caption = QStringLiteral("Numer domu:")},
+         {.name = "edNumerMieszkZameld",
+          .column = "NUMER_MIESZK_ZAMELD",
+          .caption = QStringLiteral("Numer mieszkania:")},
+         name("edGminaZameld", "GMINA_ZAMELD", QStringLiteral("Gmina:")),
+         name("edPowiatZameld", "POWIAT_ZAMELD", QStringLiteral("Powiat:")),
+         {.name = "edWojewodztwoZameld", .column = "WOJEWODZTWO_ZAMELD", .caption = QStringLiteral("Województwo:")},
+         {.name = "edTelefonZameld",
+          .column = "TELEFON_ZAMELD",
+          .caption = QStringLiteral("Telefon:"),
+          .filter = KeyFilter::NumericOnly}});
     form.Group("gbKorespondencja", QStringLiteral("Adres do korespondencji"), 2);
     form.Add({name("edMiejscowoscKoresp", "MIEJSCOWOSC_KORESP", QStringLiteral("Miejscowość:")),
               name("edUlicaKoresp", "ULICA_KORESP", QStringLiteral("Ulica:")),
-              {.name = "edKodKoresp", .column = "KOD_POCZTOWY_KORESP", .caption = QStringLiteral("Kod pocztowy:"),
-               .kind = FieldKind::PostCode, .filter = KeyFilter::PostCode},
+              {.name = "edKodKoresp",
+               .column = "KOD_POCZTOWY_KORESP",
+               .caption = QStringLiteral("Kod pocztowy:"),
+               .kind = FieldKind::PostCode,
+               .filter = KeyFilter::PostCode},
               {.name = "edNumerDomuKoresp", .column = "NUMER_DOMU_KORESP", .caption = QStringLiteral("Numer domu:")},
-              {.name = "edNumerMieszkKoresp", .column = "NUMER_MIESZK_KORESP",
+              {.name = "edNumerMieszkKoresp",
+               .column = "NUMER_MIESZK_KORESP",
                .caption = QStringLiteral("Numer mieszkania:")}});
     form.Group("gbNaWypadek", QStringLiteral("Osoba do powiadomienia w razie wypadku"), 2);
     form.Add({name("edNazwiskoWypadek", "NAZWISKO_WYPADEK", QStringLiteral("Nazwisko:")),
               name("edImieWypadek", "IMIE_WYPADEK", QStringLiteral("Imię:")),
               name("edMiejscowoscWypadek", "MIEJSCOWOSC_WYPADEK", QStringLiteral("Miejscowość:")),
               name("edUlicaWypadek", "ULICA_WYPADEK", QStringLiteral("Ulica:")),
-              {.name = "edKodWypadek", .column = "KOD_POCZTOWY_WYPADEK", .caption = QStringLiteral("Kod pocztowy:"),
-               .kind = FieldKind::PostCode, .filter = KeyFilter::PostCode},
+              {.name = "edKodWypadek",
+               .column = "KOD_POCZTOWY_WYPADEK",
+               .caption = QStringLiteral("Kod pocztowy:"),
+               .kind = FieldKind::PostCode,
+               .filter = KeyFilter::PostCode},
               {.name = "edNumerDomuWypadek", .column = "NUMER_DOMU_WYPADEK", .caption = QStringLiteral("Numer domu:")},
-              {.name = "edNumerMieszkWypadek", .column = "NUMER_MIESZK_WYPADEK",
+              {.name = "edNumerMieszkWypadek",
+               .column = "NUMER_MIESZK_WYPADEK",
                .caption = QStringLiteral("Numer mieszkania:")},
-              {.name = "edTelefonWypadek", .column = "TELEFON_WYPADEK", .caption = QStringLiteral("Telefon:"),
+              {.name = "edTelefonWypadek",
+               .column = "TELEFON_WYPADEK",
+               .caption = QStringLiteral("Telefon:"),
                .filter = KeyFilter::NumericOnly}});
 
     form.Page("tsZatrudnienie", QStringLiteral("Zatrudnienie"));
@@ -161,25 +182,35 @@ TfrmWypadkiNiepracPoszkodEdit::TfrmWypadkiNiepracPoszkodEdit(int entityID, int u
                .kind = FieldKind::Picker,
                .picker = &m_stanowisko,
                .span = 2},
-              {.name = "dtpDataZatrudnienia", .column = "DATA_ZATRUDNIENIA",
-               .caption = QStringLiteral("Data zatrudnienia:"), .kind = FieldKind::Date},
-              {.name = "edWymiarCzasuPracy", .column = "WYMIAR_CZASU_PRACY",
+              {.name = "dtpDataZatrudnienia",
+               .column = "DATA_ZATRUDNIENIA",
+               .caption = QStringLiteral("Data zatrudnienia:"),
+               .kind = FieldKind::Date},
+              {.name = "edWymiarCzasuPracy",
+               .column = "WYMIAR_CZASU_PRACY",
                .caption = QStringLiteral("Wymiar czasu pracy:")},
-              {.name = "edRodzajUmowy", .column = "RODZAJ_UMOWY_O_PRACE",
+              {.name = "edRodzajUmowy",
+               .column = "RODZAJ_UMOWY_O_PRACE",
                .caption = QStringLiteral("Rodzaj umowy o pracę:")},
-              {.name = "edStazPracy", .column = "STAZ_PRACY", .caption = QStringLiteral("Staż pracy:"),
+              {.name = "edStazPracy",
+               .column = "STAZ_PRACY",
+               .caption = QStringLiteral("Staż pracy:"),
                .filter = KeyFilter::NumericInteger}});
     form.Group("gbWyksztalcenie", QStringLiteral("Wykształcenie"), 2);
     form.Add({{.name = "edSzkola", .column = "SZKOLA", .caption = QStringLiteral("Szkoła:"), .span = 2},
-              {.name = "edRokUkonczenia", .column = "ROK_UKONCZENIA", .caption = QStringLiteral("Rok ukończenia:"),
+              {.name = "edRokUkonczenia",
+               .column = "ROK_UKONCZENIA",
+               .caption = QStringLiteral("Rok ukończenia:"),
                .filter = KeyFilter::NumericInteger},
               {.name = "edTytul", .column = "TYTUL", .caption = QStringLiteral("Tytuł:")},
               {.name = "edSpecjalnosc", .column = "SPECJALNOSC", .caption = QStringLiteral("Specjalność:")}});
 
     form.Page("tsInne", QStringLiteral("Inne"));
     form.Group("gbFinanse", {}, 2);
-    form.Add({{.name = "edUrzadSkarbowy", .column = "NAZWA_URZEDU_SKARBOWEGO",
-               .caption = QStringLiteral("Urząd skarbowy:"), .span = 2},
+    form.Add({{.name = "edUrzadSkarbowy",
+               .column = "NAZWA_URZEDU_SKARBOWEGO",
+               .caption = QStringLiteral("Urząd skarbowy:"),
+               .span = 2},
               {.name = "edBank", .column = "NAZWA_BANKU", .caption = QStringLiteral("Bank:")},
               {.name = "edKonto", .column = "NUMER_KONTA_BANKOWEGO", .caption = QStringLiteral("Numer konta:")}});
     form.Group("gbWojsko", QStringLiteral("Stosunek do służby wojskowej"), 2);
@@ -187,9 +218,11 @@ TfrmWypadkiNiepracPoszkodEdit::TfrmWypadkiNiepracPoszkodEdit(int entityID, int u
               {.name = "edStopien", .column = "STOPIEN", .caption = QStringLiteral("Stopień:")},
               {.name = "edNumerSpecjalny", .column = "NUMER_SPECJALNY", .caption = QStringLiteral("Numer specjalny:")},
               {.name = "edPrzynaleznosc", .column = "PRZYNALEZNOSC", .caption = QStringLiteral("Przynależność:")},
-              {.name = "edKsiazeczka", .column = "NUMER_KSIAZECZKI_WOJSK",
+              {.name = "edKsiazeczka",
+               .column = "NUMER_KSIAZECZKI_WOJSK",
                .caption = QStringLiteral("Numer książeczki wojskowej:")},
-              {.name = "edPrzydzial", .column = "PRZYDZIAL_MOBILIZ",
+              {.name = "edPrzydzial",
+               .column = "PRZYDZIAL_MOBILIZ",
                .caption = QStringLiteral("Przydział mobilizacyjny:")}});
     form.Group("gbDodatkowe", {}, 1, {.stretch = 1});
     form.Add({.name = "memDodatkowe",
@@ -384,9 +417,9 @@ void TfrmWypadkiNiepracPoszkodKartaEdit::showTitle()
         const QVariant id = Binding::save(findChild<QWidget *>(QLatin1String(part.field)));
         if (id.isNull() || !id.isValid())
             continue;
-        QSqlQuery q = execSqlNamed(Database(),
-                                   QStringLiteral("SELECT KOD, NAZWA FROM %1 WHERE ID_%1 = :ID").arg(QLatin1String(part.table)),
-                                   {{QStringLiteral("ID"), id}});
+        QSqlQuery q = execSqlNamed(
+            Database(), QStringLiteral("SELECT KOD, NAZWA FROM %1 WHERE ID_%1 = :ID").arg(QLatin1String(part.table)),
+            {{QStringLiteral("ID"), id}});
         if (q.next())
             parts << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
     }
@@ -411,8 +444,7 @@ TfrmWypadkiNiepracSwiadekEdit::TfrmWypadkiNiepracSwiadekEdit(int entityID, int u
                     .birthDateCaption = QStringLiteral("Dnia:"),
                     .residenceCaption = QStringLiteral("Zamieszkały(a) w:")},
                    parent)
-{
-}
+{ }
 
 // --- Site inspection
 
@@ -452,24 +484,24 @@ TfrmWypadkiNiepracProtokolEdit::TfrmWypadkiNiepracProtokolEdit(int entityID, int
     btnWybierzStanowisko->setObjectName(QStringLiteral("btnWybierzStanowisko"));
     form.AddWidget(btnWybierzStanowisko);
     form.Group("gbMiejsce", {}, 2, {.stretch = 1});
-    form.Add({memo("memOkreslenieMiejsca", "OKRESLENIE_MIEJSCA_WYPADKU",
-                   QStringLiteral("Dokładne określenie miejsca wypadku: (podać warunki na stanowisku pracy):")),
-              memo("memSytuacjaPoWypadku", "SYTUACJA_PO_WYPADKU",
-                   QStringLiteral("Sytuacja po wypadku: (podać dokładne miejsce z określeniem sytuacji w terenie "
-                                  "bezpośrednio po zaistniałym wypadku, oświetlenie w terenie i miejscu wypadku itp.)")),
-              memo("memOrganizacjaPracy", "ORGANIZACJA_PRACY",
-                   QStringLiteral("Organizacja pracy: (czy odpowiadała ona obowiązującym wymogom, podać dokładnie "
-                                  "jak zorganizowano pracę, czy była właściwa, zgodna z obowiązującymi zasadami bhp, "
-                                  "regulaminami, instrukcjami itp.):"))});
+    form.Add(
+        {memo("memOkreslenieMiejsca", "OKRESLENIE_MIEJSCA_WYPADKU",
+              QStringLiteral("Dokładne określenie miejsca wypadku: (podać warunki na stanowisku pracy):")),
+         memo("memSytuacjaPoWypadku", "SYTUACJA_PO_WYPADKU",
+              QStringLiteral("Sytuacja po wypadku: (podać dokładne miejsce z określeniem sytuacji w terenie "
+                             "bezpośrednio po zaistniałym wypadku, oświetlenie w terenie i miejscu wypadku itp.)")),
+         memo("memOrganizacjaPracy", "ORGANIZACJA_PRACY",
+              QStringLiteral("Organizacja pracy: (czy odpowiadała ona obowiązującym wymogom, podać dokładnie "
+                             "jak zorganizowano pracę, czy była właściwa, zgodna z obowiązującymi zasadami bhp, "
+                             "regulaminami, instrukcjami itp.):"))});
     form.Group("gbZespol", QStringLiteral("Zespół powypadkowy"), 3);
-    form.Add({{.name = "edZespolImie1", .column = "ZESPOL_IMIE_1", .caption = QStringLiteral("Imię:")},
-              {.name = "edZespolNazwisko1", .column = "ZESPOL_NAZWISKO_1", .caption = QStringLiteral("Nazwisko:")},
-              {.name = "edZespolStanowisko1", .column = "ZESPOL_STANOWISKO_1",
-               .caption = QStringLiteral("Stanowisko:")},
-              {.name = "edZespolImie2", .column = "ZESPOL_IMIE_2", .caption = QStringLiteral("Imię:")},
-              {.name = "edZespolNazwisko2", .column = "ZESPOL_NAZWISKO_2", .caption = QStringLiteral("Nazwisko:")},
-              {.name = "edZespolStanowisko2", .column = "ZESPOL_STANOWISKO_2",
-               .caption = QStringLiteral("Stanowisko:")}});
+    form.Add(
+        {{.name = "edZespolImie1", .column = "ZESPOL_IMIE_1", .caption = QStringLiteral("Imię:")},
+         {.name = "edZespolNazwisko1", .column = "ZESPOL_NAZWISKO_1", .caption = QStringLiteral("Nazwisko:")},
+         {.name = "edZespolStanowisko1", .column = "ZESPOL_STANOWISKO_1", .caption = QStringLiteral("Stanowisko:")},
+         {.name = "edZespolImie2", .column = "ZESPOL_IMIE_2", .caption = QStringLiteral("Imię:")},
+         {.name = "edZespolNazwisko2", .column = "ZESPOL_NAZWISKO_2", .caption = QStringLiteral("Nazwisko:")},
+         {.name = "edZespolStanowisko2", .column = "ZESPOL_STANOWISKO_2", .caption = QStringLiteral("Stanowisko:")}});
     form.Page("tsCzesc2", QStringLiteral("Część II"));
     form.Group("gbWarunki", {}, 2, {.stretch = 1});
     form.Add({memo("memWarunkiPracy", "WARUNKI_PRACY",
@@ -483,8 +515,7 @@ TfrmWypadkiNiepracProtokolEdit::TfrmWypadkiNiepracProtokolEdit(int entityID, int
               memo("memSwiadkowieWypadku", "SWIADKOWIE_WYPADKU",
                    QStringLiteral("Świadkowie wypadku i osoby, które powinny być wysłuchane w toku dochodzenia "
                                   "(podać nazwiska i imiona, ewentualnie stanowiska pracy)"))});
-    connect(btnWybierzStanowisko, &QPushButton::clicked, this,
-            [this] { RunGuarded([this] { WybierzStanowisko(); }); });
+    connect(btnWybierzStanowisko, &QPushButton::clicked, this, [this] { RunGuarded([this] { WybierzStanowisko(); }); });
 }
 
 void TfrmWypadkiNiepracProtokolEdit::WybierzStanowisko()

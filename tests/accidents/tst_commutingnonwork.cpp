@@ -148,8 +148,9 @@ class TestCommutingNonWork : public DatabaseTestCase
         type(anna, "memWyjasnienia", QStringLiteral("Wózek cofał bez sygnału."));
         type(w.poszkodowani->Companion(anna), "memOkolicznosci", card);
         type(w.poszkodowani->Companion(anna), "cbCzyJest", QStringLiteral("Jest"));
-        w.poszkodowani->Companion(anna)->findChild<QLineEdit *>(QStringLiteral("Okreslenie"))->setText(
-            QStringLiteral("11"));
+        w.poszkodowani->Companion(anna)
+            ->findChild<QLineEdit *>(QStringLiteral("Okreslenie"))
+            ->setText(QStringLiteral("11"));
         TfrmBaseEditWindow *marek = w.poszkodowani->Add();
         type(marek, "edNazwisko", QStringLiteral("Lis"));
         type(marek, "edImie", QStringLiteral("Marek"));
@@ -199,7 +200,8 @@ private Q_SLOTS:
         // Saved again unchanged: nothing doubles.
         again->btnOK->click();
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(shown()));
-        for (const char *table : {"WYPADKI_WD_POSZKOD", "WYPADKI_WD_WYJASNIEN", "WYPADKI_WD_KARTA", "WYPADKI_WD_SWIADKOWIE"})
+        for (const char *table :
+             {"WYPADKI_WD_POSZKOD", "WYPADKI_WD_WYJASNIEN", "WYPADKI_WD_KARTA", "WYPADKI_WD_SWIADKOWIE"})
             QCOMPARE(count(QLatin1String(table), ofCase), 1);
 
         // The module window lists it with the injured employee.
@@ -233,8 +235,9 @@ private Q_SLOTS:
         for (const auto &p : printouts) {
             const QString printed = printedText(db(), database(), QString::fromUtf8(p.name), p.key);
             for (const QString &expected : p.expected)
-                QVERIFY2(printed.contains(expected), qPrintable(QString::fromUtf8(p.name) + QStringLiteral(": ")
-                                                               + expected + QLatin1Char('\n') + printed.left(1500)));
+                QVERIFY2(printed.contains(expected),
+                         qPrintable(QString::fromUtf8(p.name) + QStringLiteral(": ") + expected + QLatin1Char('\n')
+                                    + printed.left(1500)));
         }
     }
 
@@ -280,15 +283,17 @@ private Q_SLOTS:
         QCOMPARE(scalar(QStringLiteral("SELECT LICZBA_POSZKODOW FROM WYPADKI_NIEPRACOWN WHERE %1").arg(ofCase)).toInt(),
                  2);
         QCOMPARE(count("WYPADKI_NP_POSZK", ofCase), 2);
-        const int anna = scalar("SELECT ID_WYPADKI_NP_POSZK FROM WYPADKI_NP_POSZK WHERE NAZWISKO = 'Zielińska'").toInt();
-        QCOMPARE(count("WYPADKI_NP_KARTA",
-                       QStringLiteral("ID_WYPADKI_NP_POSZKOD = %1 AND CZY_JEST = 'Jest' AND KOD_OKRESLENIE_WYPADKU = '11'")
-                           .arg(anna)),
-                 1);
+        const int anna =
+            scalar("SELECT ID_WYPADKI_NP_POSZK FROM WYPADKI_NP_POSZK WHERE NAZWISKO = 'Zielińska'").toInt();
+        QCOMPARE(
+            count("WYPADKI_NP_KARTA",
+                  QStringLiteral("ID_WYPADKI_NP_POSZKOD = %1 AND CZY_JEST = 'Jest' AND KOD_OKRESLENIE_WYPADKU = '11'")
+                      .arg(anna)),
+            1);
         QCOMPARE(count("WYPADKI_NP_KARTA"), 2);
         QCOMPARE(count("WYPADKI_NP_SWIADKOWIE", ofCase), 1);
-        QCOMPARE(count("WYPADKI_NP_PROTOKOL", QStringLiteral("ID_WYPADKU_NIEPRACOWN = %1 AND STANOWISKO = 'Magazynier'")
-                                                  .arg(id)),
+        QCOMPARE(count("WYPADKI_NP_PROTOKOL",
+                       QStringLiteral("ID_WYPADKU_NIEPRACOWN = %1 AND STANOWISKO = 'Magazynier'").arg(id)),
                  1);
 
         auto again = openNonWork(id);
@@ -356,7 +361,6 @@ private Q_SLOTS:
                                         + printed.left(1500)));
             }
         }
-
     }
 
     // An editor whose row the database refuses: the message is shown, the window stays open,
@@ -429,8 +433,8 @@ private Q_SLOTS:
         module.frmWypadkiWDrodze->actDelete->trigger();
         QVERIFY(msgs().lastText().contains(QStringLiteral("świadkowie i karta wypadku")));
         QCOMPARE(count("WYPADKI_W_DRODZE"), 1);
-        for (const char *table : {"WYPADKI_WD_POSZKOD", "WYPADKI_WD_KARTA", "WYPADKI_WD_WYJASNIEN",
-                                  "WYPADKI_WD_SWIADKOWIE"})
+        for (const char *table :
+             {"WYPADKI_WD_POSZKOD", "WYPADKI_WD_KARTA", "WYPADKI_WD_WYJASNIEN", "WYPADKI_WD_SWIADKOWIE"})
             QCOMPARE(count(QLatin1String(table), QStringLiteral("ID_WYPADKI_W_DRODZE = %1").arg(c->IndexID())), 0);
         QCOMPARE(count("WYPADKI_WD_SWIADKOWIE"), 1);
 
@@ -461,10 +465,10 @@ private Q_SLOTS:
             QVERIFY(!manager.ItemPrintButton(3)->isEnabled());
             manager.PrintChecked();
             const QString k = QString::number(commutingKey);
-            QCOMPARE(manager.printed, (QStringList{"Zawiadomienie o wypadku w drodze.fr3#" + k,
-                                                   "Karta wypadku w drodze.fr3#" + k, "Okładka w drodze.fr3#" + k,
-                                                   "Rejestr wypadków w drodze.fr3#" + k,
-                                                   "Informacje od świadka w drodze.fr3#" + QString::number(witness)}));
+            QCOMPARE(manager.printed,
+                     (QStringList{"Zawiadomienie o wypadku w drodze.fr3#" + k, "Karta wypadku w drodze.fr3#" + k,
+                                  "Okładka w drodze.fr3#" + k, "Rejestr wypadków w drodze.fr3#" + k,
+                                  "Informacje od świadka w drodze.fr3#" + QString::number(witness)}));
         }
 
         auto n = openNonWork();
