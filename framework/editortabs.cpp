@@ -1,6 +1,7 @@
 #include "framework/editortabs.h"
 
 #include "core/connection.h"
+#include "framework/columnbinding.h"
 #include "framework/tableinfo.h"
 
 #include <QHBoxLayout>
@@ -11,6 +12,14 @@
 #include <QVBoxLayout>
 
 namespace Ochronix {
+
+bool requiredFilled(const TfrmBaseEditWindow &window)
+{
+    for (QWidget *required : Binding::requiredControls(&window))
+        if (Binding::isEmpty(required))
+            return false;
+    return true;
+}
 
 TEditorTabs::TEditorTabs(TfrmBaseWindow *owner, EditorTabsSpec spec, QWidget *parent)
     : QWidget(parent)
@@ -55,7 +64,7 @@ void TEditorTabs::SetCompanion(QTabWidget *tabs, EditorTabsSpec::Factory create,
 
 QString TEditorTabs::captionOf(int number, const QStringList &names) const
 {
-    return QStringLiteral("%1 - %2").arg(number).arg(names.join(QLatin1Char(' ')));
+    return QStringLiteral("%1 - %2").arg(number).arg(names.join(QLatin1Char(' ')).trimmed());
 }
 
 void TEditorTabs::Load(int parentKey)
@@ -178,7 +187,7 @@ TfrmBaseEditWindow *TEditorTabs::Companion(const TfrmBaseEditWindow *editor) con
 bool TEditorTabs::AllComplete() const
 {
     for (const TfrmBaseEditWindow *window : Editors())
-        if (!window->RequiredFilled())
+        if (!requiredFilled(*window))
             return false;
     return true;
 }

@@ -24,6 +24,10 @@ class QTabWidget;
 
 namespace Ochronix {
 
+/// Whether every required field of an edit window holds something: what its "OK" asks of a row,
+/// also for an embedded window whose own "OK" is not shown.
+bool requiredFilled(const TfrmBaseEditWindow &window);
+
 struct EditorTabsSpec
 {
     using Factory = std::function<TfrmBaseEditWindow *(QWidget *page)>;

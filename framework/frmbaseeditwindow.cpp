@@ -331,14 +331,6 @@ void TfrmBaseEditWindow::RequiredChanged(QWidget *control)
     btnOK->setEnabled(complete);
 }
 
-bool TfrmBaseEditWindow::RequiredFilled() const
-{
-    for (QWidget *required : Binding::requiredControls(this))
-        if (Binding::isEmpty(required))
-            return false;
-    return true;
-}
-
 QString TfrmBaseEditWindow::selectText(bool withExtraFields) const
 {
     QStringList columns;

@@ -97,10 +97,6 @@ public:
     /// Shows the page that holds a control and gives it the focus (a field a message names).
     static void BringForward(QWidget *control);
 
-    /// Whether every required field holds something (what "OK" asks of a row; also of an
-    /// embedded window, whose own "OK" is not shown).
-    bool RequiredFilled() const;
-
     /// True while LoadData fills the controls (change handlers may ignore such changes).
     bool IsLoading() const { return m_isLoading; }
 

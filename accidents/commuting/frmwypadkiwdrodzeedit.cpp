@@ -4,6 +4,7 @@
 #include "accidents/commuting/commutingeditors.h"
 
 #include "core/messageservice.h"
+#include "framework/editortabs.h"
 #include "framework/formbuilder.h"
 
 #include <QPushButton>
@@ -178,7 +179,7 @@ void TfrmWypadkiWDrodzeEdit::LoadData()
 
 bool TfrmWypadkiWDrodzeEdit::Accept()
 {
-    if (!frmPoszkodowany->RequiredFilled()) {
+    if (!requiredFilled(*frmPoszkodowany)) {
         messages().information(this,
                                QStringLiteral("Nie jest podany poszkodowany w wypadku. Musisz uzupełnić dane "
                                               "poszkodowanego."),
