@@ -173,9 +173,10 @@ private Q_SLOTS:
             QCOMPARE(again.karty->currentIndex(), 1);
             again.osoby->RemoveSelected();
             QCOMPARE(count("TEST_OSOBA"), 2);
-            again.reject();
+            again.reject(); // asks whether to close without saving; answered No
         }
         QCOMPARE(count("TEST_OSOBA"), 2);
+        msgs().shown.clear();
         TfrmTestSprawaEdit again(db());
         again.SetIndexID(id);
         again.show();
