@@ -1347,7 +1347,7 @@ void Generator::accidents()
                                    when.addDays(3), town});
             commuteCard.insert({cid, 1, QStringLiteral("8:00"), QStringLiteral("16:00"), 0,
                                 QStringLiteral("Upadek na oblodzonym chodniku w drodze z domu na przystanek."), 1,
-                                when.addDays(10), text(kTowns[e].name)});
+                                when.addDays(10), text(kEntities[e].name)});
             const int nid = reserveKeys(QStringLiteral("WYPADKI_NIEPRACOWN"), 1);
             const QDate nwhen = day(-m_random.between(10, 700));
             nonWork.insert({nid, m_entityIds[e], nwhen, nwhen, QStringLiteral("12:30"), 2,
