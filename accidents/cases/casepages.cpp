@@ -31,6 +31,22 @@
 
 namespace Ochronix {
 
+QWidget *CasePages::Host(FormBuilder &form, const char *name)
+{
+    auto *widget = new QWidget;
+    widget->setObjectName(QLatin1String(name));
+    form.AddWidget(widget);
+    return widget;
+}
+
+QTabWidget *CasePages::Tabs(FormBuilder &form, const char *name)
+{
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(QLatin1String(name));
+    form.AddWidget(tabs);
+    return tabs;
+}
+
 // --- Notification to the health-and-safety unit
 
 TZgloszenieBhpEdit::TZgloszenieBhpEdit(Connection &database, int userID, QWidget *parent)

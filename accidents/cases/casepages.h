@@ -26,6 +26,14 @@ class QTabWidget;
 namespace Ochronix {
 
 class DateEdit;
+class FormBuilder;
+
+/// Rows of a case window's form that hold parts: an empty host widget for an embedded editor, a
+/// page control for one tab per person.
+namespace CasePages {
+QWidget *Host(FormBuilder &form, const char *name);
+QTabWidget *Tabs(FormBuilder &form, const char *name);
+} // namespace CasePages
 
 /// "Zgłoszenie do komórki BHP" (WYPADKI_PP_ZGLOSZ, one row per case): the tick enables the
 /// fields; unticked, a stored notification is deleted at the save.

@@ -20,24 +20,6 @@ const EmployeeFields reporter{{"edZglosilImie", "IMIE"},
                               {"edZglosilMieszkanie", "NUMER_MIESZK_ZAMELD"},
                               {"edZglosilMiejsceZam", "MIEJSCOWOSC_ZAMELD"}};
 const EmployeeFields conductor{{"edImieProwadz", "IMIE"}, {"edNazwiskoProwadz", "NAZWISKO"}};
-
-// A host widget for an embedded editor, laid out as a row of the current group.
-QWidget *host(FormBuilder &form, const char *name)
-{
-    auto *widget = new QWidget;
-    widget->setObjectName(QLatin1String(name));
-    form.AddWidget(widget);
-    return widget;
-}
-
-QPushButton *button(FormBuilder &form, const char *name, const QString &caption, const QString &hint)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    form.AddWidget(b);
-    return b;
-}
 } // namespace
 
 TfrmWypadkiWDrodzeEdit::TfrmWypadkiWDrodzeEdit(int entityID, int userID, Connection &database, QWidget *parent)
@@ -76,11 +58,13 @@ TfrmWypadkiWDrodzeEdit::TfrmWypadkiWDrodzeEdit(int entityID, int userID, Connect
                .span = 2,
                .captionAbove = true}});
     form.Group("gbZglosil", QStringLiteral("Wypadek zgłosił"), 2);
-    QPushButton *btnWybierzZglaszajacego =
-        button(form, "btnWybierzZglaszajacego", QStringLiteral("Wybierz z listy pracowników"),
-               QStringLiteral("Wybierz zgłaszającego z listy pracowników"));
-    QPushButton *btnWyczyscZglaszajacego =
-        button(form, "btnWyczyscZglaszajacego", QStringLiteral("Wyczyść dane zgłaszającego"), {});
+    auto *btnWybierzZglaszajacego = form.Add<QPushButton>({.name = "btnWybierzZglaszajacego",
+                                                           .caption = QStringLiteral("Wybierz z listy pracowników"),
+                                                           .kind = FieldKind::Button});
+    btnWybierzZglaszajacego->setToolTip(QStringLiteral("Wybierz zgłaszającego z listy pracowników"));
+    auto *btnWyczyscZglaszajacego = form.Add<QPushButton>({.name = "btnWyczyscZglaszajacego",
+                                                           .caption = QStringLiteral("Wyczyść dane zgłaszającego"),
+                                                           .kind = FieldKind::Button});
     form.Add({{.name = "edZglosilNazwisko", .column = "ZGLOSIL_NAZWISKO", .caption = QStringLiteral("Nazwisko:")},
               {.name = "edZglosilImie", .column = "ZGLOSIL_IMIE", .caption = QStringLiteral("Imię:")},
               {.name = "edZglosilUlica", .column = "ZGLOSIL_ULICA", .caption = QStringLiteral("Ulica:")},
@@ -99,21 +83,23 @@ TfrmWypadkiWDrodzeEdit::TfrmWypadkiWDrodzeEdit(int entityID, int userID, Connect
                .kind = FieldKind::List,
                .items = {QString(), QStringLiteral("Działu BHP"), QStringLiteral("Działu Kadr")}}});
     form.Group("gbProwadzacy", QStringLiteral("Prowadzący postępowanie powypadkowe"), 2);
-    QPushButton *btnWybierzProwadzacego =
-        button(form, "btnWybierzProwadzacego", QStringLiteral("Wybierz z listy pracowników"),
-               QStringLiteral("Wybierz prowadzącego postępowanie z listy pracowników"));
-    QPushButton *btnWyczyscProwadzacego =
-        button(form, "btnWyczyscProwadzacego", QStringLiteral("Wyczyść dane prowadzącego"), {});
+    auto *btnWybierzProwadzacego = form.Add<QPushButton>({.name = "btnWybierzProwadzacego",
+                                                          .caption = QStringLiteral("Wybierz z listy pracowników"),
+                                                          .kind = FieldKind::Button});
+    btnWybierzProwadzacego->setToolTip(QStringLiteral("Wybierz prowadzącego postępowanie z listy pracowników"));
+    auto *btnWyczyscProwadzacego = form.Add<QPushButton>({.name = "btnWyczyscProwadzacego",
+                                                          .caption = QStringLiteral("Wyczyść dane prowadzącego"),
+                                                          .kind = FieldKind::Button});
     form.Add({{.name = "edNazwiskoProwadz", .column = "NAZWISKO_PROWADZ", .caption = QStringLiteral("Nazwisko:")},
               {.name = "edImieProwadz", .column = "IMIE_PROWADZ", .caption = QStringLiteral("Imię:")}});
 
     form.Page("tsPoszkodowany", QStringLiteral("Poszkodowany"));
     form.Group("gbPoszkodowany", {}, 1, {.stretch = 1});
     frmPoszkodowany = new TfrmWypadkiWDrodzePoszkodEdit(entityID, userID, database);
-    frmPoszkodowany->EmbedIn(host(form, "pnlPoszkodowany"));
+    frmPoszkodowany->EmbedIn(CasePages::Host(form, "pnlPoszkodowany"));
     form.Group("gbWyjasnienia", {}, 1, {.stretch = 1});
     frmWyjasnienia = new TfrmWypadkiWDrodzePoszkodWyjasnEdit(database, userID);
-    frmWyjasnienia->EmbedIn(host(form, "pnlWyjasnienia"));
+    frmWyjasnienia->EmbedIn(CasePages::Host(form, "pnlWyjasnienia"));
 
     form.Page("tsSwiadkowie", QStringLiteral("Informacje od świadków"));
     form.Group("gbSwiadkowie", {}, 1, {.stretch = 1});
@@ -127,7 +113,7 @@ TfrmWypadkiWDrodzeEdit::TfrmWypadkiWDrodzeEdit(int entityID, int userID, Connect
     form.Page("tsKarta", QStringLiteral("Karta wypadku"));
     form.Group("gbKarta", {}, 1, {.stretch = 1});
     frmKarta = new TfrmWypadkiWDrodzePoszkodKartaEdit(database, userID);
-    frmKarta->EmbedIn(host(form, "pnlKarta"));
+    frmKarta->EmbedIn(CasePages::Host(form, "pnlKarta"));
 
     SetPageNavigation();
 

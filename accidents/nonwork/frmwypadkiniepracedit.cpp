@@ -105,17 +105,12 @@ TfrmWypadkiNiepracEdit::TfrmWypadkiNiepracEdit(int entityID, int userID, Connect
 
     form.Page("tsProtokol", QStringLiteral("Protokół z oględzin miejsca wypadku"));
     form.Group("gbProtokol", {}, 1, {.stretch = 1});
-    auto *pnlProtokol = new QWidget;
-    pnlProtokol->setObjectName(QStringLiteral("pnlProtokol"));
-    form.AddWidget(pnlProtokol);
     frmProtokol = new TfrmWypadkiNiepracProtokolEdit(entityID, userID, database);
-    frmProtokol->EmbedIn(pnlProtokol);
+    frmProtokol->EmbedIn(CasePages::Host(form, "pnlProtokol"));
 
     QWidget *tsKarty = form.Page("tsKarty", QStringLiteral("Karty wypadku"));
     form.Group("gbKarty", {}, 1, {.stretch = 1});
-    pcKarty = new QTabWidget;
-    pcKarty->setObjectName(QStringLiteral("pcKarty"));
-    form.AddWidget(pcKarty);
+    pcKarty = CasePages::Tabs(form, "pcKarty");
     poszkodowani->SetCompanion(
         pcKarty,
         [this](QWidget *page) -> TfrmBaseEditWindow * {
