@@ -1,4 +1,5 @@
 #include "accidents/commuting/frmwypadkiwdrodzeprint.h"
+#include "accidents/cases/caseprints.h"
 
 namespace Ochronix {
 
@@ -35,13 +36,8 @@ TfrmWypadkiWDrodzePrint::TfrmWypadkiWDrodzePrint(Connection &database, int caseK
              .templateFile = QStringLiteral("Rejestr wypadków w drodze.fr3"),
              .key = caseKey,
              .enabled = exists});
-    AddItemsFromQuery(
-        QStringLiteral("SELECT ID_WYPADKI_WD_SWIADKOWIE, IMIE, NAZWISKO FROM WYPADKI_WD_SWIADKOWIE "
-                       "WHERE ID_WYPADKI_W_DRODZE=:ID_WYPADKI_W_DRODZE ORDER BY ID_WYPADKI_WD_SWIADKOWIE"),
-        ofCase, QStringLiteral("Informacje od świadka w drodze.fr3"), [](const QSqlRecord &r) {
-            return QStringLiteral("Informacje świadka: ") + r.value(2).toString() + QLatin1Char(' ')
-                + r.value(1).toString();
-        });
+    CasePrints::AddWitnesses(*this, QStringLiteral("WYPADKI_WD_SWIADKOWIE"), QStringLiteral("ID_WYPADKI_W_DRODZE"),
+                             caseKey, QStringLiteral("Informacje od świadka w drodze.fr3"));
     CheckAll();
 }
 

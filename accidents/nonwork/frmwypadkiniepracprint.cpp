@@ -1,4 +1,5 @@
 #include "accidents/nonwork/frmwypadkiniepracprint.h"
+#include "accidents/cases/caseprints.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -20,13 +21,8 @@ TfrmWypadkiNiepracPrint::TfrmWypadkiNiepracPrint(Connection &database, int caseK
              .templateFile = QStringLiteral("Zgłoszenie wypadku niepracownicze.fr3"),
              .key = caseKey});
     const NamedParams ofCase{{QStringLiteral("ID_WYPADKI_NIEPRACOWN"), caseKey}};
-    AddItemsFromQuery(QStringLiteral("SELECT ID_WYPADKI_NP_SWIADKOWIE, IMIE, NAZWISKO FROM WYPADKI_NP_SWIADKOWIE "
-                                     "WHERE ID_WYPADKI_NIEPRACOWN=:ID_WYPADKI_NIEPRACOWN ORDER BY "
-                                     "ID_WYPADKI_NP_SWIADKOWIE"),
-                      ofCase, QStringLiteral("Informacje od świadka niepracownicze.fr3"), [](const QSqlRecord &r) {
-                          return QStringLiteral("Informacje świadka: ") + r.value(2).toString() + QLatin1Char(' ')
-                              + r.value(1).toString();
-                      });
+    CasePrints::AddWitnesses(*this, QStringLiteral("WYPADKI_NP_SWIADKOWIE"), QStringLiteral("ID_WYPADKI_NIEPRACOWN"),
+                             caseKey, QStringLiteral("Informacje od świadka niepracownicze.fr3"));
     QSqlQuery persons = execSqlNamed(Database(),
                                      QStringLiteral("SELECT ID_WYPADKI_NP_POSZK, IMIE, NAZWISKO FROM WYPADKI_NP_POSZK "
                                                     "WHERE ID_WYPADKI_NIEPRACOWN=:ID_WYPADKI_NIEPRACOWN ORDER BY "
