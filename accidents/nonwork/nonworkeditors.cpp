@@ -22,6 +22,17 @@ namespace {
 const CodedChoice plec{{{QStringLiteral("-"), {}}, {QStringLiteral("mężczyzna"), 0}, {QStringLiteral("kobieta"), 1}}};
 const CodedChoice zgodnosc = CodedChoice::ThreeWay(QStringLiteral("Brak"));
 
+// The registered address field and the correspondence field it is copied into.
+const struct
+{
+    const char *registered;
+    const char *correspondence;
+} addressCopy[] = {{"edKodZameld", "edKodKoresp"},
+                   {"edMiejscowoscZameld", "edMiejscowoscKoresp"},
+                   {"edUlicaZameld", "edUlicaKoresp"},
+                   {"edNumerDomuZameld", "edNumerDomuKoresp"},
+                   {"edNumerMieszkZameld", "edNumerMieszkKoresp"}};
+
 FieldRow name(const char *objectName, const char *column, const QString &caption)
 {
     return {.name = objectName, .column = column, .caption = caption, .filter = KeyFilter::CharsOnly};
@@ -144,6 +155,8 @@ TfrmWypadkiNiepracPoszkodEdit::TfrmWypadkiNiepracPoszkodEdit(int entityID, int u
           .caption = QStringLiteral("Telefon:"),
           .filter = KeyFilter::NumericOnly}});
     form.Group("gbKorespondencja", QStringLiteral("Adres do korespondencji"), 2);
+    auto *btnJakWyzej = form.Add<QPushButton>(
+        {.name = "btnJakWyzej", .caption = QStringLiteral("Jak wyżej"), .kind = FieldKind::Button});
     form.Add({name("edMiejscowoscKoresp", "MIEJSCOWOSC_KORESP", QStringLiteral("Miejscowość:")),
               name("edUlicaKoresp", "ULICA_KORESP", QStringLiteral("Ulica:")),
               {.name = "edKodKoresp",
@@ -233,6 +246,22 @@ TfrmWypadkiNiepracPoszkodEdit::TfrmWypadkiNiepracPoszkodEdit(int entityID, int u
 
     connect(btnWybierz, &QPushButton::clicked, this, [this] { RunGuarded([this] { WybierzPracownika(); }); });
     connect(btnWyczysc, &QPushButton::clicked, this, &TfrmWypadkiNiepracPoszkodEdit::Wyczysc);
+    connect(btnJakWyzej, &QPushButton::clicked, this, &TfrmWypadkiNiepracPoszkodEdit::JakWyzej);
+}
+
+void TfrmWypadkiNiepracPoszkodEdit::JakWyzej()
+{
+    for (const auto &pair : addressCopy)
+        findChild<QLineEdit *>(QLatin1String(pair.correspondence))
+            ->setText(findChild<QLineEdit *>(QLatin1String(pair.registered))->text());
+}
+
+void TfrmWypadkiNiepracPoszkodEdit::SavePart(const QVariant &parentKey)
+{
+    if (findChild<QLineEdit *>(QStringLiteral("edMiejscowoscKoresp"))->text().trimmed().isEmpty()
+        && findChild<QLineEdit *>(QStringLiteral("edUlicaKoresp"))->text().trimmed().isEmpty())
+        JakWyzej();
+    TfrmBaseEditWindow::SavePart(parentKey);
 }
 
 void TfrmWypadkiNiepracPoszkodEdit::Wyczysc()

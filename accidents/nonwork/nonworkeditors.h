@@ -24,6 +24,11 @@ public:
     void FillFromEmployee(int employeeKey);
     void WybierzPracownika();
     void Wyczysc();
+    /// "Jak wyżej": the registered address becomes the correspondence address.
+    void JakWyzej();
+
+    /// Saved without a correspondence town and street, the person gets the registered address.
+    void SavePart(const QVariant &parentKey) override;
 
 private:
     int m_entityID;

@@ -146,6 +146,8 @@ class TestCommutingNonWork : public DatabaseTestCase
         type(anna, "edImie", QStringLiteral("Anna"));
         type(anna, "edPesel", QStringLiteral("85010112345"));
         type(anna, "memWyjasnienia", QStringLiteral("Wózek cofał bez sygnału."));
+        type(anna, "edMiejscowoscZameld", QStringLiteral("Gdynia"));
+        type(anna, "edUlicaZameld", QStringLiteral("Morska"));
         type(w.poszkodowani->Companion(anna), "memOkolicznosci", card);
         type(w.poszkodowani->Companion(anna), "cbCzyJest", QStringLiteral("Jest"));
         w.poszkodowani->Companion(anna)
@@ -291,6 +293,8 @@ private Q_SLOTS:
                       .arg(anna)),
             1);
         QCOMPARE(count("WYPADKI_NP_KARTA"), 2);
+        // Without a correspondence address the registered one is copied.
+        QCOMPARE(count("WYPADKI_NP_POSZK", "MIEJSCOWOSC_KORESP = 'Gdynia' AND ULICA_KORESP = 'Morska'"), 1);
         QCOMPARE(count("WYPADKI_NP_SWIADKOWIE", ofCase), 1);
         QCOMPARE(count("WYPADKI_NP_PROTOKOL",
                        QStringLiteral("ID_WYPADKU_NIEPRACOWN = %1 AND STANOWISKO = 'Magazynier'").arg(id)),
