@@ -1206,6 +1206,40 @@ void Generator::accidents()
                       QStringLiteral("NR_AKT_DOCHODZENIA")});
     Inserter commuter(m_db, QStringLiteral("WYPADKI_WD_POSZKOD"),
                       {QStringLiteral("ID_WYPADKI_W_DRODZE"), QStringLiteral("ID_PRACOWNIK")});
+    // The documents of a commuting accident and a non-work accident with two injured persons.
+    Inserter commuteExplanation(m_db, QStringLiteral("WYPADKI_WD_WYJASNIEN"),
+                                {QStringLiteral("ID_WYPADKI_W_DRODZE"), QStringLiteral("DATA"),
+                                 QStringLiteral("MIEJSCOWOSC"), QStringLiteral("WYJASNIENIA")});
+    Inserter commuteWitness(m_db, QStringLiteral("WYPADKI_WD_SWIADKOWIE"),
+                            {QStringLiteral("ID_WYPADKI_W_DRODZE"), QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"),
+                             QStringLiteral("INFORMACJE"), QStringLiteral("DATA"), QStringLiteral("MIEJSCOWOSC")});
+    Inserter commuteCard(
+        m_db, QStringLiteral("WYPADKI_WD_KARTA"),
+        {QStringLiteral("ID_WYPADKI_W_DRODZE"), QStringLiteral("UBEZPIECZENIE"), QStringLiteral("GODZ_ROZPOCZ_PRACY"),
+         QStringLiteral("GODZ_ZAKONCZ_PRACY"), QStringLiteral("MIEJSCE_WYPADKU"), QStringLiteral("OPIS"),
+         QStringLiteral("CZY_JEST_W_DRODZE"), QStringLiteral("DATA_SPORZADZENIA"), QStringLiteral("NAZWA_PODMIOTU")});
+    Inserter nonWork(m_db, QStringLiteral("WYPADKI_NIEPRACOWN"),
+                     {QStringLiteral("ID_WYPADKI_NIEPRACOWN"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
+                      QStringLiteral("DATA_WPROWADZENIA"), QStringLiteral("DATA_ZAJSCIA"),
+                      QStringLiteral("GODZINA_WYPADKU"), QStringLiteral("LICZBA_POSZKODOW"),
+                      QStringLiteral("NR_AKT_DOCHODZENIA"), QStringLiteral("OPIS_WYPADKU"),
+                      QStringLiteral("RODZAJ_WYPADKU"), QStringLiteral("MIEJSCE_WYPADKU"),
+                      QStringLiteral("SPOSOB_ZGLOSZENIA"), QStringLiteral("DATA_ZGLOSZENIA")});
+    Inserter nonWorkPerson(m_db, QStringLiteral("WYPADKI_NP_POSZK"),
+                           {QStringLiteral("ID_WYPADKI_NP_POSZK"), QStringLiteral("ID_WYPADKI_NIEPRACOWN"),
+                            QStringLiteral("IMIE"), QStringLiteral("NAZWISKO"), QStringLiteral("DATA_WYJASN"),
+                            QStringLiteral("MIEJSCOWOSC_WYJASN"), QStringLiteral("WYJASNIENIA")});
+    Inserter nonWorkCard(m_db, QStringLiteral("WYPADKI_NP_KARTA"),
+                         {QStringLiteral("ID_WYPADKI_NP_POSZKOD"), QStringLiteral("OKOLICZNOSCI"),
+                          QStringLiteral("CZY_JEST"), QStringLiteral("KOD_OKRESLENIE_WYPADKU"),
+                          QStringLiteral("DATA_SPORZADZENIA")});
+    Inserter nonWorkWitness(m_db, QStringLiteral("WYPADKI_NP_SWIADKOWIE"),
+                            {QStringLiteral("ID_WYPADKI_NIEPRACOWN"), QStringLiteral("IMIE"),
+                             QStringLiteral("NAZWISKO"), QStringLiteral("INFORMACJE"), QStringLiteral("DATA"),
+                             QStringLiteral("MIEJSCOWOSC")});
+    Inserter nonWorkSite(m_db, QStringLiteral("WYPADKI_NP_PROTOKOL"),
+                         {QStringLiteral("ID_WYPADKU_NIEPRACOWN"), QStringLiteral("DATA_PRZEPROWADZENIA"),
+                          QStringLiteral("GODZINA"), QStringLiteral("OKRESLENIE_MIEJSCA_WYPADKU")});
     Inserter disease(m_db, QStringLiteral("WYPADKI_CHOROBY"),
                      {QStringLiteral("ID_WYPADKI_CHOROBY"), QStringLiteral("ID_PODMIOT_GOSPODARCZY"),
                       QStringLiteral("NAZWA"), QStringLiteral("DATA_WPROWADZENIA")});
@@ -1306,6 +1340,39 @@ void Generator::accidents()
         commute.insert({cid, m_entityIds[e], when, when, QStringLiteral("7:15"), QStringLiteral("W drodze do pracy"),
                         QStringLiteral("WD/1/%1").arg(when.year())});
         commuter.insert({cid, staff[std::size_t(m_random.below(int(staff.size())))]->id});
+        {
+            const QString town = text(kTowns[e].name);
+            commuteExplanation.insert({cid, when.addDays(2), town,
+                                       QStringLiteral("Szedłem na przystanek autobusowy, poślizgnąłem się na "
+                                                      "oblodzonym chodniku i upadłem na prawą rękę.")});
+            commuteWitness.insert({cid, text(m_random.pick(kFemaleNames)), surname(true),
+                                   QStringLiteral("Czekałam na autobus i widziałam, jak ten pan upadł na chodniku."),
+                                   when.addDays(3), town});
+            commuteCard.insert({cid, 1, QStringLiteral("8:00"), QStringLiteral("16:00"), 0,
+                                QStringLiteral("Upadek na oblodzonym chodniku w drodze z domu na przystanek."), 1,
+                                when.addDays(10), text(kEntities[e].name)});
+            const int nid = reserveKeys(QStringLiteral("WYPADKI_NIEPRACOWN"), 1);
+            const QDate nwhen = day(-m_random.between(10, 700));
+            nonWork.insert({nid, m_entityIds[e], nwhen, nwhen, QStringLiteral("12:30"), 2,
+                            QStringLiteral("NP/1/%1").arg(nwhen.year()),
+                            QStringLiteral("Dwóch praktykantów przenosiło regał; regał przewrócił się, obaj doznali "
+                                           "stłuczeń."),
+                            QStringLiteral("zbiorowy"), QStringLiteral("Magazyn główny"), QStringLiteral("osobiście"),
+                            nwhen});
+            for (int k = 0; k < 2; ++k) {
+                const int pid = reserveKeys(QStringLiteral("WYPADKI_NP_POSZK"), 1);
+                nonWorkPerson.insert({pid, nid, text(m_random.pick(kMaleNames)), surname(false), nwhen.addDays(1), town,
+                                      QStringLiteral("Przenosiliśmy regał, który się przechylił i przygniótł mi "
+                                                     "nogę.")});
+                nonWorkCard.insert({pid, QStringLiteral("Przewrócenie się regału podczas przenoszenia w magazynie."),
+                                    QStringLiteral("Jest"), QStringLiteral("05"), nwhen.addDays(12)});
+            }
+            nonWorkWitness.insert({nid, text(m_random.pick(kMaleNames)), surname(false),
+                                   QStringLiteral("Widziałem, jak regał się przechylił i upadł."), nwhen.addDays(1),
+                                   town});
+            nonWorkSite.insert({nid, nwhen.addDays(1), QStringLiteral("9:00"),
+                                QStringLiteral("Magazyn główny, alejka przy rampie; posadzka równa, sucha.")});
+        }
 
         const int did = reserveKeys(QStringLiteral("WYPADKI_CHOROBY"), 1);
         const Employee &sick = *staff[std::size_t(m_random.below(int(staff.size())))];
@@ -1352,6 +1419,14 @@ void Generator::accidents()
     count(card);
     count(commute);
     count(commuter);
+    count(commuteExplanation);
+    count(commuteWitness);
+    count(commuteCard);
+    count(nonWork);
+    count(nonWorkPerson);
+    count(nonWorkCard);
+    count(nonWorkWitness);
+    count(nonWorkSite);
     count(disease);
     count(patient);
     count(notice);

@@ -31,6 +31,22 @@
 
 namespace Ochronix {
 
+QWidget *CasePages::Host(FormBuilder &form, const char *name)
+{
+    auto *widget = new QWidget;
+    widget->setObjectName(QLatin1String(name));
+    form.AddWidget(widget);
+    return widget;
+}
+
+QTabWidget *CasePages::Tabs(FormBuilder &form, const char *name)
+{
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(QLatin1String(name));
+    form.AddWidget(tabs);
+    return tabs;
+}
+
 // --- Notification to the health-and-safety unit
 
 TZgloszenieBhpEdit::TZgloszenieBhpEdit(Connection &database, int userID, QWidget *parent)
@@ -157,154 +173,48 @@ bool TOgledzinyEdit::eventFilter(QObject *watched, QEvent *event)
 
 // --- Witnesses
 
-TSwiadkowieTabs::TSwiadkowieTabs(TfrmBaseWindow *owner, int entityID, QWidget *parent)
-    : QWidget(parent)
-    , m_owner(owner)
-    , m_entityID(entityID)
+TSwiadkowieTabs::TSwiadkowieTabs(TfrmBaseWindow *owner, const QString &table, const QString &caseColumn,
+                                 const Factory &create, const QString &addCaption, QWidget *parent)
+    : TEditorTabs(owner,
+                  {.table = table,
+                   .key = QStringLiteral("ID_") + table,
+                   .foreignKey = caseColumn,
+                   .create = [create](QWidget *page) -> TfrmBaseEditWindow * { return create(page); },
+                   .newCaption = QStringLiteral("Nowy świadek"),
+                   .addCaption = addCaption,
+                   .removeCaption = QStringLiteral("Usuń wybranego świadka"),
+                   .partCaption = QStringLiteral("Informacje od świadków"),
+                   .tabsName = QStringLiteral("pcSwiadki")},
+                  parent)
+    , pcSwiadki(pcTabs)
+    , btnDodajSwiadka(btnDodaj)
+    , btnUsunSwiadka(btnUsun)
 {
     setObjectName(QStringLiteral("pnlSwiadkowie"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *buttons = new QHBoxLayout;
-    btnDodajSwiadka = new QPushButton(QStringLiteral("Dodaj kolejnego świadka"), this);
     btnDodajSwiadka->setObjectName(QStringLiteral("btnDodajSwiadka"));
-    btnUsunSwiadka = new QPushButton(QStringLiteral("Usuń wybranego świadka "), this);
     btnUsunSwiadka->setObjectName(QStringLiteral("btnUsunSwiadka"));
-    buttons->addWidget(btnDodajSwiadka);
-    buttons->addWidget(btnUsunSwiadka);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    pcSwiadki = new QTabWidget(this);
-    pcSwiadki->setObjectName(QStringLiteral("pcSwiadki"));
-    layout->addWidget(pcSwiadki, 1);
-    connect(btnDodajSwiadka, &QPushButton::clicked, this, [this] { AddWitness(); });
-    connect(btnUsunSwiadka, &QPushButton::clicked, this, &TSwiadkowieTabs::RemoveSelected);
-    connect(pcSwiadki, &QTabWidget::currentChanged, this, &TSwiadkowieTabs::updateButtons);
-    updateButtons();
 }
 
-void TSwiadkowieTabs::Load(int caseKey)
+TSwiadkowieTabs *TSwiadkowieTabs::OfWorkAccident(TfrmBaseWindow *owner, int entityID)
 {
-    m_case = caseKey;
-    pcSwiadki->clear();
-    for (const Tab &tab : std::as_const(m_tabs))
-        tab.page->deleteLater();
-    m_tabs.clear();
-    if (caseKey != 0) {
-        QSqlQuery q = execSql(m_owner->Database(),
-                              QStringLiteral("SELECT ID_WYPADKI_PP_SWIADKOWIE, IMIE, NAZWISKO FROM "
-                                             "WYPADKI_PP_SWIADKOWIE WHERE ID_WYPADKI_PRZY_PRACY=:ID_WYPADKI_PRZY_PRACY "
-                                             "ORDER BY ID_WYPADKI_PP_SWIADKOWIE"),
-                              {{"ID_WYPADKI_PRZY_PRACY", caseKey}});
-        while (q.next())
-            addTab(q.value(0).toInt(),
-                   QStringLiteral("%1-%2 %3").arg(m_tabs.size() + 1).arg(q.value(2).toString(), q.value(1).toString()));
-    }
-    if (pcSwiadki->count() > 0)
-        pcSwiadki->setCurrentIndex(0);
-    updateButtons();
+    return new TSwiadkowieTabs(owner, QStringLiteral("WYPADKI_PP_SWIADKOWIE"), QStringLiteral("ID_WYPADKI_PRZY_PRACY"),
+                               [owner, entityID](QWidget *page) -> TWitnessEdit * {
+                                   return new TfrmWypadkiPrzyPracySwiadekEdit(owner->Database(), owner->UserID(),
+                                                                              entityID, page);
+                               });
 }
 
-TfrmWypadkiPrzyPracySwiadekEdit *TSwiadkowieTabs::addTab(int key, const QString &caption)
+TWitnessEdit *TSwiadkowieTabs::AddWitness()
 {
-    auto *page = new QWidget;
-    auto *window = new TfrmWypadkiPrzyPracySwiadekEdit(m_owner->Database(), m_owner->UserID(), m_entityID, page);
-    window->EmbedIn(page);
-    window->SetPartCaption(QStringLiteral("Świadek ") + caption);
-    window->Bind(m_case == 0 ? QVariant() : QVariant(m_case), key);
-    m_tabs.append({window, page});
-    pcSwiadki->addTab(page, caption);
-    // The tab follows the witness's name as it is typed.
-    auto *surname = window->findChild<QLineEdit *>(QStringLiteral("edNazwisko"));
-    auto *firstName = window->findChild<QLineEdit *>(QStringLiteral("edImie"));
-    const auto recaption = [this, page, surname, firstName] {
-        const int index = pcSwiadki->indexOf(page);
-        if (index >= 0 && !(surname->text().isEmpty() && firstName->text().isEmpty()))
-            pcSwiadki->setTabText(index,
-                                  QStringLiteral("%1-%2 %3").arg(index + 1).arg(surname->text(), firstName->text()));
-    };
-    connect(surname, &QLineEdit::textEdited, this, recaption);
-    connect(firstName, &QLineEdit::textEdited, this, recaption);
-    return window;
+    return static_cast<TWitnessEdit *>(Add());
 }
 
-TfrmWypadkiPrzyPracySwiadekEdit *TSwiadkowieTabs::AddWitness()
+QList<TWitnessEdit *> TSwiadkowieTabs::Witnesses() const
 {
-    auto *window = addTab(0, QStringLiteral("%1 - Nowy świadek").arg(pcSwiadki->count() + 1));
-    pcSwiadki->setCurrentIndex(pcSwiadki->count() - 1);
-    updateButtons();
-    return window;
-}
-
-void TSwiadkowieTabs::RemoveSelected()
-{
-    QWidget *page = pcSwiadki->currentWidget();
-    if (!page)
-        return;
-    for (Tab &tab : m_tabs)
-        if (tab.page == page)
-            tab.removed = true;
-    pcSwiadki->removeTab(pcSwiadki->currentIndex());
-    updateButtons();
-}
-
-QList<TfrmWypadkiPrzyPracySwiadekEdit *> TSwiadkowieTabs::Witnesses() const
-{
-    QList<TfrmWypadkiPrzyPracySwiadekEdit *> windows;
-    for (const Tab &tab : m_tabs)
-        if (!tab.removed)
-            windows << tab.window;
+    QList<TWitnessEdit *> windows;
+    for (TfrmBaseEditWindow *window : Editors())
+        windows << static_cast<TWitnessEdit *>(window);
     return windows;
-}
-
-void TSwiadkowieTabs::updateButtons()
-{
-    btnUsunSwiadka->setEnabled(pcSwiadki->currentIndex() >= 0);
-}
-
-bool TSwiadkowieTabs::ValidateForSave()
-{
-    for (TfrmWypadkiPrzyPracySwiadekEdit *window : Witnesses())
-        if (!window->ValidateForSave())
-            return false;
-    return true;
-}
-
-void TSwiadkowieTabs::SavePart(const QVariant &parentKey)
-{
-    m_deletedBySave.clear();
-    for (const Tab &tab : std::as_const(m_tabs)) {
-        if (!tab.removed) {
-            tab.window->SavePart(parentKey);
-        } else if (tab.window->IndexID() != 0) {
-            execSql(m_owner->Database(),
-                    QStringLiteral("DELETE FROM WYPADKI_PP_SWIADKOWIE WHERE "
-                                   "ID_WYPADKI_PP_SWIADKOWIE=:ID_WYPADKI_PP_SWIADKOWIE"),
-                    {{"ID_WYPADKI_PP_SWIADKOWIE", tab.window->IndexID()}});
-            m_deletedBySave << tab.window->IndexID();
-        }
-    }
-}
-
-void TSwiadkowieTabs::SaveRolledBack()
-{
-    for (const Tab &tab : std::as_const(m_tabs))
-        if (!tab.removed)
-            tab.window->SaveRolledBack();
-    m_deletedBySave.clear();
-}
-
-void TSwiadkowieTabs::SaveCommitted()
-{
-    for (int i = int(m_tabs.size()) - 1; i >= 0; --i) {
-        if (!m_tabs[i].removed) {
-            m_tabs[i].window->SaveCommitted();
-        } else if (m_tabs[i].window->IndexID() == 0 || m_deletedBySave.contains(m_tabs[i].window->IndexID())) {
-            m_tabs[i].page->deleteLater();
-            m_tabs.removeAt(i);
-        }
-    }
-    m_deletedBySave.clear();
 }
 
 // --- Post-accident team

@@ -5,12 +5,16 @@
 // is a part of the case's save (savepart.h): written in the case's transaction, rolled back with
 // it, and saved again without duplicates.
 
+#include "accidents/cases/witnessedit.h"
 #include "framework/detailgrid.h"
+#include "framework/editortabs.h"
 #include "framework/frmbaseeditwindow.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -22,7 +26,14 @@ class QTabWidget;
 namespace Ochronix {
 
 class DateEdit;
-class TfrmWypadkiPrzyPracySwiadekEdit;
+class FormBuilder;
+
+/// Rows of a case window's form that hold parts: an empty host widget for an embedded editor, a
+/// page control for one tab per person.
+namespace CasePages {
+QWidget *Host(FormBuilder &form, const char *name);
+QTabWidget *Tabs(FormBuilder &form, const char *name);
+} // namespace CasePages
 
 /// "Zgłoszenie do komórki BHP" (WYPADKI_PP_ZGLOSZ, one row per case): the tick enables the
 /// fields; unticked, a stored notification is deleted at the save.
@@ -60,48 +71,26 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-/// The witnesses of a case: one tab per witness with its editor; a removed tab is only hidden
-/// until the save deletes its row.
-class TSwiadkowieTabs
-    : public QWidget
-    , public TSavePart
+/// The witnesses of a case of any kind: one tab per witness with its editor (editortabs.h); a
+/// removed tab is only hidden until the save deletes its row.
+class TSwiadkowieTabs : public TEditorTabs
 {
     Q_OBJECT
 public:
-    TSwiadkowieTabs(TfrmBaseWindow *owner, int entityID, QWidget *parent = nullptr);
+    using Factory = std::function<TWitnessEdit *(QWidget *page)>;
+    /// The witnesses in `table` under `caseColumn`, each edited by what `create` makes.
+    TSwiadkowieTabs(TfrmBaseWindow *owner, const QString &table, const QString &caseColumn, const Factory &create,
+                    const QString &addCaption = QStringLiteral("Dodaj kolejnego świadka"), QWidget *parent = nullptr);
+    /// The witnesses of an accident at work.
+    static TSwiadkowieTabs *OfWorkAccident(TfrmBaseWindow *owner, int entityID);
 
-    void Load(int caseKey);
     /// "Dodaj kolejnego świadka".
-    TfrmWypadkiPrzyPracySwiadekEdit *AddWitness();
-    /// "Usuń wybranego świadka ".
-    void RemoveSelected();
-    QList<TfrmWypadkiPrzyPracySwiadekEdit *> Witnesses() const;
-
-    QString PartCaption() const override { return QStringLiteral("Informacje od świadków"); }
-    bool ValidateForSave() override;
-    void SavePart(const QVariant &parentKey) override;
-    void SaveRolledBack() override;
-    void SaveCommitted() override;
+    TWitnessEdit *AddWitness();
+    QList<TWitnessEdit *> Witnesses() const;
 
     QTabWidget *pcSwiadki = nullptr;
     QPushButton *btnDodajSwiadka = nullptr;
     QPushButton *btnUsunSwiadka = nullptr;
-
-private:
-    struct Tab
-    {
-        TfrmWypadkiPrzyPracySwiadekEdit *window;
-        QWidget *page;
-        bool removed = false;
-    };
-    TfrmWypadkiPrzyPracySwiadekEdit *addTab(int key, const QString &caption);
-    void updateButtons();
-
-    TfrmBaseWindow *m_owner;
-    int m_entityID;
-    int m_case = 0;
-    QList<Tab> m_tabs;
-    QList<int> m_deletedBySave;
 };
 
 /// The post-accident team (WYPADKI_PP_ZESPOL): place and date of the appointment and the day

@@ -1,5 +1,7 @@
 #include "accidents/cases/frmwypadkipracownicze.h"
 #include "accidents/cases/frmwypadkiprzypracy.h"
+#include "accidents/commuting/frmwypadkiwdrodze.h"
+#include "accidents/nonwork/frmwypadkinieprac.h"
 #include "accidents/diseases/frmwypadkichoroby.h"
 #include "accidents/statistics/frmwypadkistatystyki.h"
 
@@ -18,6 +20,11 @@ TfrmWypadkiPracownicze::TfrmWypadkiPracownicze(Connection &database, int userID,
     pcMain = PageControl();
     QWidget *page = AddPage("tsWypadkiPrzyPracy", QStringLiteral("Wypadki przy pracy"));
     frmWypadkiPrzyPracy = new TfrmWypadkiPrzyPracy(database, userID, entityID, TModeType::mtFrame, page);
+    // Commuting and non-work accidents.
+    frmWypadkiWDrodze = new TfrmWypadkiWDrodze(database, userID, entityID, TModeType::mtFrame,
+                                               AddPage("tsWypadkiWDrodze", QStringLiteral("Wypadki w drodze")));
+    frmWypadkiNieprac = new TfrmWypadkiNieprac(database, userID, entityID, TModeType::mtFrame,
+                                               AddPage("tsWypadkiNieprac", QStringLiteral("Wypadki niepracownicze")));
     // Occupational diseases.
     new TfrmWypadkiChoroby(database, userID, entityID, TModeType::mtFrame,
                            AddPage("tsChoroby", QStringLiteral("Choroby")));

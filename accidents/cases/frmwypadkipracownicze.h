@@ -10,6 +10,8 @@ namespace Ochronix {
 
 class TfrmWypadkiPrzyPracy;
 class TfrmWypadkiStatystyki;
+class TfrmWypadkiWDrodze;
+class TfrmWypadkiNieprac;
 
 class TfrmWypadkiPracownicze : public TfrmBaseMDIWindow
 {
@@ -20,6 +22,8 @@ public:
     QTabWidget *pcMain = nullptr;
     TfrmWypadkiPrzyPracy *frmWypadkiPrzyPracy = nullptr;
     TfrmWypadkiStatystyki *frmWypadkiStatystyki = nullptr;
+    TfrmWypadkiWDrodze *frmWypadkiWDrodze = nullptr;
+    TfrmWypadkiNieprac *frmWypadkiNieprac = nullptr;
 };
 
 } // namespace Ochronix

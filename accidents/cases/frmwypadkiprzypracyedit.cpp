@@ -22,25 +22,6 @@
 
 namespace Ochronix {
 
-namespace {
-// A host widget for an embedded part, laid out as one row of the current group.
-QWidget *host(FormBuilder &form, const char *name)
-{
-    auto *widget = new QWidget;
-    widget->setObjectName(QLatin1String(name));
-    form.AddWidget(widget);
-    return widget;
-}
-
-QTabWidget *personTabs(FormBuilder &form, const char *name)
-{
-    auto *tabs = new QTabWidget;
-    tabs->setObjectName(QLatin1String(name));
-    form.AddWidget(tabs);
-    return tabs;
-}
-} // namespace
-
 TfrmWypadkiPrzyPracyEdit::TfrmWypadkiPrzyPracyEdit(Connection &database, int userID, int entityID, QWidget *parent)
     : TfrmBaseEditWindow(database, userID, parent)
     , FPodmiotGospodarczyId(entityID)
@@ -117,10 +98,10 @@ TfrmWypadkiPrzyPracyEdit::TfrmWypadkiPrzyPracyEdit(Connection &database, int use
     seLiczbaPoszkodowanych->setRange(1, 100);
     dtpDataZgloszeniaPip = qobject_cast<DateEdit *>(form.Field("dtpDataZgloszeniaPip"));
     form.Group("gbPoszkodowani", QStringLiteral("Poszkodowani"), 1, {.stretch = 1});
-    QWidget *pnlPoszkodowani = host(form, "pnlPoszkodowaniHost");
+    QWidget *pnlPoszkodowani = CasePages::Host(form, "pnlPoszkodowaniHost");
     form.Group("gbZgloszenieBhp", {});
     frmZgloszenie = new TZgloszenieBhpEdit(database, userID);
-    frmZgloszenie->EmbedIn(host(form, "pnlZgloszenieBhp"));
+    frmZgloszenie->EmbedIn(CasePages::Host(form, "pnlZgloszenieBhp"));
 
     // --- 2. Zespół powypadkowy
     form.Page("tsZespol", QStringLiteral("Zespół powypadkowy"));
@@ -131,19 +112,19 @@ TfrmWypadkiPrzyPracyEdit::TfrmWypadkiPrzyPracyEdit(Connection &database, int use
     // --- 3. Wyjaśnienia poszkodowanych
     form.Page("tsWyjasnienia", QStringLiteral("Wyjaśnienia poszkodowanych"));
     form.Group("gbWyjasnienia", {}, 1, {.stretch = 1});
-    pgCtrlWyjasnieniaPoszk = personTabs(form, "pgCtrlWyjasnieniaPoszk");
+    pgCtrlWyjasnieniaPoszk = CasePages::Tabs(form, "pgCtrlWyjasnieniaPoszk");
 
     // --- 4. Informacje od świadków
     form.Page("tsSwiadkowie", QStringLiteral("Informacje od świadków"));
     form.Group("gbSwiadkowie", {}, 1, {.stretch = 1});
-    swiadkowie = new TSwiadkowieTabs(this, entityID);
+    swiadkowie = TSwiadkowieTabs::OfWorkAccident(this, entityID);
     form.AddWidget(swiadkowie);
 
     // --- 5. Protokół z oględzin miejsca wypadku
     form.Page("tsOgledziny", QStringLiteral("Protokół z oględzin miejsca wypadku"));
     form.Group("gbOgledziny", {}, 1, {.stretch = 2});
     frmOgledziny = new TOgledzinyEdit(database, userID);
-    frmOgledziny->EmbedIn(host(form, "pnlOgledziny"));
+    frmOgledziny->EmbedIn(CasePages::Host(form, "pnlOgledziny"));
     form.Group("gbZdjecia", QStringLiteral("Zdjęcia i szkice miejsca wypadku"), 1, {.stretch = 1});
     zdjecia = new TZdjecia(this);
     form.AddWidget(zdjecia);
@@ -151,13 +132,13 @@ TfrmWypadkiPrzyPracyEdit::TfrmWypadkiPrzyPracyEdit(Connection &database, int use
     // --- 6. Protokół powypadkowy
     form.Page("tsProtokol", QStringLiteral("Protokół powypadkowy"));
     form.Group("gbProtokoly", {}, 1, {.stretch = 1});
-    pgCtrlProtokoly = personTabs(form, "pgCtrlProtokoly");
+    pgCtrlProtokoly = CasePages::Tabs(form, "pgCtrlProtokoly");
 
     // --- 7. Polecenie powypadkowe
     form.Page("tsPolecenie", QStringLiteral("Polecenie powypadkowe"));
     form.Group("gbPolecenie", {}, 1, {.stretch = 1});
     FframeProtokol = new TfrmWypadkiPrzyPracyPowypadkEdit(database, userID, entityID);
-    FframeProtokol->EmbedIn(host(form, "pnlPolecenie"));
+    FframeProtokol->EmbedIn(CasePages::Host(form, "pnlPolecenie"));
 
     // --- 8. Statystyczna karta wypadku: the office's advice first, the cards behind "formularz".
     form.Page("tsKarta", QStringLiteral("Statystyczna karta wypadku"));
@@ -201,7 +182,7 @@ TfrmWypadkiPrzyPracyEdit::TfrmWypadkiPrzyPracyEdit(Connection &database, int use
     // --- 9. Zgłoszenie do ZUS
     form.Page("tsZus", QStringLiteral("Zgłoszenie do ZUS"));
     form.Group("gbZus", {}, 1, {.stretch = 1});
-    pcZgloZUS = personTabs(form, "pcZgloZUS");
+    pcZgloZUS = CasePages::Tabs(form, "pcZgloZUS");
 
     poszkodowani = new TPoszkodowani(this, entityID, {pgCtrlWyjasnieniaPoszk, pgCtrlProtokoly, pcStatKart, pcZgloZUS},
                                      pnlPoszkodowani);

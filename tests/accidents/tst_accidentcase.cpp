@@ -107,7 +107,7 @@ class TestAccidentCase : public DatabaseTestCase
         w.zespol->Grid()->SetValue(1, QStringLiteral("NAZWISKO"), QStringLiteral("Mazur"));
         w.zespol->edMiasto->setText(QStringLiteral("Gdańsk"));
         w.zespol->dtpData->setText(QStringLiteral("03.03.2026"));
-        TfrmWypadkiPrzyPracySwiadekEdit *s = w.swiadkowie->AddWitness();
+        TWitnessEdit *s = w.swiadkowie->AddWitness();
         type(s, "edNazwisko", witness);
         type(s, "edImie", QStringLiteral("Piotr"));
         type(s, "memInformacje", QStringLiteral("Widziałem, jak drabina się przesunęła."));
