@@ -192,8 +192,11 @@ bool Connection::open()
 
 void Connection::setSessionAccount(const QString &account)
 {
-    execSql(*this, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'OCHRONIX_KONTO', :KONTO) FROM RDB$DATABASE"),
-            {{"KONTO", account.isEmpty() ? QVariant() : QVariant(account)}});
+    QSqlQuery q = execSql(*this,
+                          QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'OCHRONIX_KONTO', :KONTO) FROM "
+                                         "RDB$DATABASE"),
+                          {{"KONTO", account.isEmpty() ? QVariant() : QVariant(account)}});
+    q.next(); // the function runs when its row is fetched
 }
 
 void Connection::close()
@@ -305,33 +308,64 @@ bool canWaitForLocks(const Connection &connection, const QString &sql)
 }
 } // namespace
 
-QSqlQuery Connection::runWatched(const QString &sql, const NamedParams &params) const
+bool Connection::armWatch() const
 {
+    if (m_lockTimeout <= 0)
+        return false;
     QSqlDatabase db = database();
-    if (m_lockTimeout <= 0 || !db.isOpen() || !canWaitForLocks(*this, sql))
-        return runStatement(db, sql, params);
+    if (!db.isOpen())
+        return false;
+    // The driver hands out its attachment handle (registered as "isc_db_handle", an integer).
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "isc_db_handle") != 0)
-        return runStatement(db, sql, params);
+    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle)))
+        return false;
     auto *self = const_cast<Connection *>(this);
     if (!self->m_watchdog)
         self->m_watchdog = new LockWatchdog;
     m_watchdog->arm(*static_cast<const isc_db_handle *>(handle.constData()), std::chrono::seconds(m_lockTimeout));
+    return true;
+}
+
+bool Connection::disarmWatch(bool succeeded) const
+{
+    if (!m_watchdog->disarm())
+        return false;
+    if (succeeded) {
+        // Cancelled just as it finished: clear the request so that it does not hit the next statement.
+        isc_db_handle h = *static_cast<const isc_db_handle *>(database().driver()->handle().constData());
+        ISC_STATUS_ARRAY status{};
+        fb_cancel_operation(status, &h, fb_cancel_disable);
+        fb_cancel_operation(status, &h, fb_cancel_enable);
+    }
+    return true;
+}
+
+QSqlQuery Connection::runWatched(const QString &sql, const NamedParams &params) const
+{
+    if (!canWaitForLocks(*this, sql) || !armWatch())
+        return runStatement(database(), sql, params);
     try {
-        QSqlQuery q = runStatement(db, sql, params);
-        if (m_watchdog->disarm()) {
-            // Cancelled just as it finished: clear the request so that it does not hit the next statement.
-            ISC_STATUS_ARRAY status{};
-            isc_db_handle h = *static_cast<const isc_db_handle *>(handle.constData());
-            fb_cancel_operation(status, &h, fb_cancel_disable);
-            fb_cancel_operation(status, &h, fb_cancel_enable);
-        }
+        QSqlQuery q = runStatement(database(), sql, params);
+        disarmWatch(true);
         return q;
     } catch (const DatabaseError &) {
-        if (m_watchdog->disarm())
+        if (disarmWatch(false))
             throw DatabaseError::lockTimeout();
         throw;
     }
+}
+
+bool Connection::nextWatched(QSqlQuery &query) const
+{
+    const bool watched = armWatch();
+    const bool found = query.next();
+    const QSqlError error = query.lastError();
+    const bool failed = !found && error.isValid();
+    if (watched && disarmWatch(!failed) && failed)
+        throw DatabaseError::lockTimeout();
+    if (failed)
+        throw DatabaseError(errorText(error), error.nativeErrorCode().toInt());
+    return found;
 }
 
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,

@@ -103,12 +103,19 @@ public:
     /// user is then recorded). Throws DatabaseError.
     void setSessionAccount(const QString &account);
 
+    /// query.next() under the lock-timeout watch: a SELECT ... WITH LOCK waits for the row while
+    /// its row is fetched. Throws DatabaseError (lockTimeout() after the timeout).
+    bool nextWatched(QSqlQuery &query) const;
+
 private:
     friend class LockWatchdog;
     friend QSqlQuery execSqlNamed(const Connection &, const QString &, const NamedParams &);
     friend QSqlQuery execSql(const Connection &, const QString &, SqlParams);
     /// Runs a statement under the lock-timeout watch (see setLockTimeout).
     QSqlQuery runWatched(const QString &sql, const NamedParams &params) const;
+    bool armWatch() const;
+    /// Ends the watch; true when it cancelled the statement.
+    bool disarmWatch(bool succeeded) const;
     int m_lockTimeout = 10;
     LockWatchdog *m_watchdog = nullptr;
     friend class Transaction;
