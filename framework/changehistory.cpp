@@ -34,7 +34,8 @@ bool isRecorded(const Connection &connection, const QString &table)
 qint64 mark(const Connection &connection)
 {
     try {
-        QSqlQuery q = execSql(connection, QStringLiteral("SELECT MAX(ID_HISTORIA_ZMIAN) FROM HISTORIA_ZMIAN"));
+        // The generator, not MAX(): the key's index is ascending, MAX would read the whole table.
+        QSqlQuery q = execSql(connection, QStringLiteral("SELECT GEN_ID(GEN_ID_HISTORIA_ZMIAN, 0) FROM RDB$DATABASE"));
         return q.next() ? q.value(0).toLongLong() : 0;
     } catch (const DatabaseError &) {
         return 0; // a database without the history

@@ -403,10 +403,15 @@ void TfrmBaseEditWindow::rememberStoredRow()
     m_stored.clear();
     if (m_indexID == 0 || m_tableName.isEmpty())
         return;
-    const QByteArray key = PrimaryKey().toLatin1();
-    QSqlQuery q = execSql(Database(), selectText(true), {{key.constData(), m_indexID}});
-    if (q.next())
-        rememberStored(q);
+    try {
+        const QByteArray key = PrimaryKey().toLatin1();
+        QSqlQuery q = execSql(Database(), selectText(true), {{key.constData(), m_indexID}});
+        if (q.next())
+            rememberStored(q);
+    } catch (const DatabaseError &) {
+        // The save is committed; without the stored values the next save only checks less.
+        m_stored.clear();
+    }
 }
 
 void TfrmBaseEditWindow::checkUnchanged(const QStringList &columns, const QList<QVariant> &values)

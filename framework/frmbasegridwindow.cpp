@@ -215,7 +215,6 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     pmGrid->addAction(actSelect);
     pmGrid->addAction(actRefresh);
     pmGrid->addMenu(pmClipboard);
-    pmGrid->addAction(actHistory);
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { pmGrid->popup(grid->viewport()->mapToGlobal(pos)); });
 
@@ -509,7 +508,13 @@ void TfrmBaseGridWindow::FormShow()
     if (m_mode != TModeType::mtSelected)
         addListCommands();
     OpenList();
-    RunGuarded([this] { actHistory->setVisible(ChangeHistory::isRecorded(Database(), DeleteTableName())); });
+    // Lists of tables whose changes are recorded offer their history.
+    RunGuarded([this] {
+        if (!actHistory->isVisible() && ChangeHistory::isRecorded(Database(), DeleteTableName())) {
+            pmGrid->addAction(actHistory);
+            actHistory->setVisible(true);
+        }
+    });
     if (m_mode == TModeType::mtSelected && !m_selectedFieldValue.isEmpty())
         Locate(m_selectedFieldName.isEmpty() ? m_model->fieldName(0) : m_selectedFieldName, m_selectedFieldValue);
     EnumReports();
