@@ -79,7 +79,8 @@ bool isAdministrator(const Connection &connection, int userID)
 namespace {
 const char historyColumns[] =
     "SELECT h.ID_HISTORIA_ZMIAN, h.CZAS, h.KONTO, "
-    "CASE h.OPERACJA WHEN 'I' THEN 'dodanie' WHEN 'U' THEN 'zmiana' ELSE 'usunięcie' END AS OPERACJA, "
+    "CAST(CASE h.OPERACJA WHEN 'I' THEN 'dodanie' WHEN 'U' THEN 'zmiana' ELSE 'usunięcie' END AS VARCHAR(10)) "
+    "AS OPERACJA, "
     "h.TABELA, h.KLUCZ, f.KOLUMNA, f.STARA, f.NOWA "
     "FROM HISTORIA_ZMIAN h LEFT JOIN HISTORIA_ZMIAN_POLE f ON f.ID_HISTORIA_ZMIAN = h.ID_HISTORIA_ZMIAN ";
 } // namespace

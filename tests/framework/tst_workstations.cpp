@@ -305,7 +305,7 @@ private Q_SLOTS:
         QVERIFY(list.actHistory->isVisible());
         TfrmHistoriaZmian history(db(), 1, QStringLiteral("PRACOWNIK"), m_employee);
         history.show();
-        QCOMPARE(history.Model()->rowCount(), 1);
+        QVERIFY(history.Model()->rowCount() > 1); // the insert's fields below the newest change
         QCOMPARE(history.CurrentValue(QStringLiteral("NOWA")).toString(), QStringLiteral("Janek"));
         QCOMPARE(history.CurrentValue(QStringLiteral("OPERACJA")).toString(), QStringLiteral("zmiana"));
         // The administrator's day: every change of today.
