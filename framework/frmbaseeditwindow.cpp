@@ -652,6 +652,11 @@ bool TfrmBaseEditWindow::SaveData()
     m_indexID = m_indexBeforeSave;
     for (TSavePart *part : std::as_const(m_parts))
         part->SaveRolledBack();
+    if (Database().inTransaction() && (!conflict.isEmpty() || lockTimeout || concurrent)) {
+        // Inside a caller's transaction, which is lost now: no new attempt from here.
+        messages().error(this, conflict.isEmpty() ? failure : conflict);
+        return false;
+    }
     if (concurrent && !m_retried) {
         // Another workstation committed a change of the row while this save waited for it: a
         // new transaction sees that change, and the comparison above tells the user about it.
