@@ -285,6 +285,7 @@ void buildInto(const BuildOptions &o, const std::function<void(const QString &)>
         connection.setParams(buildConnectionParams(o.user, o.password));
         if (!connection.open())
             throw BuildError(connection.lastError().toStdString());
+        connection.setLockTimeout(0); // a new database has no other users; long statements run to the end
         auto runScript = [&](const QString &name) {
             say(name);
             const QStringList statements = splitSqlScript(scriptText(name));
