@@ -2,8 +2,17 @@
 #include "settingsstore.h"
 #include "sqlliteral.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+
+#include <ibase.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace Ochronix {
 
@@ -11,6 +20,19 @@ DatabaseError::DatabaseError(const QString &message, int sqlCode)
     : std::runtime_error(message.toStdString())
     , m_sqlCode(sqlCode)
 { }
+
+DatabaseError DatabaseError::lockTimeout()
+{
+    DatabaseError error(lockTimeoutText());
+    error.m_lockTimeout = true;
+    return error;
+}
+
+QString lockTimeoutText()
+{
+    return QStringLiteral("Inny użytkownik zapisuje właśnie ten sam rekord na innym stanowisku. "
+                          "Nic nie zostało zapisane; spróbuj ponownie za chwilę.");
+}
 
 QString DatabaseError::message() const
 {
@@ -36,6 +58,75 @@ QStringList buildConnectionParams(const QString &userName, const QString &passwo
             QStringLiteral("password=") + password};
 }
 
+// --- lock-timeout watch ----------------------------------------------------------
+
+// One thread per connection that cancels the running statement of the connection's attachment
+// (fb_cancel_operation) when it is still running at its deadline. Arming and disarming are a
+// lock and a notification, so watching every statement of a long import costs nothing to speak of.
+class LockWatchdog
+{
+public:
+    LockWatchdog()
+        : m_thread([this] { run(); })
+    { }
+    ~LockWatchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    void arm(isc_db_handle handle, std::chrono::milliseconds timeout)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_handle = handle;
+            m_deadline = std::chrono::steady_clock::now() + timeout;
+            m_fired = false;
+        }
+        m_changed.notify_all();
+    }
+
+    /// Ends the watch; true when the statement was cancelled.
+    bool disarm()
+    {
+        std::lock_guard lock(m_mutex);
+        m_deadline.reset();
+        return m_fired;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            if (!m_deadline) {
+                m_changed.wait(lock);
+                continue;
+            }
+            if (m_changed.wait_until(lock, *m_deadline) == std::cv_status::timeout && m_deadline
+                && std::chrono::steady_clock::now() >= *m_deadline) {
+                ISC_STATUS_ARRAY status{};
+                isc_db_handle handle = m_handle;
+                fb_cancel_operation(status, &handle, fb_cancel_raise);
+                m_fired = true;
+                m_deadline.reset();
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
+    isc_db_handle m_handle = 0;
+    bool m_fired = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
 Connection::Connection(const QString &connectionName)
     : m_connectionName(connectionName)
     , m_params{QStringLiteral("lc_ctype=win1250")}
@@ -45,6 +136,7 @@ Connection::Connection(const QString &connectionName)
 
 Connection::~Connection()
 {
+    delete m_watchdog;
     close();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
@@ -94,7 +186,17 @@ bool Connection::open()
         return false;
     }
     m_lastError.clear();
+    m_lockTimeout = SettingsStore::integer(Settings::LockTimeout);
     return true;
+}
+
+void Connection::setSessionAccount(const QString &account)
+{
+    QSqlQuery q = execSql(*this,
+                          QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'OCHRONIX_KONTO', :KONTO) FROM "
+                                         "RDB$DATABASE"),
+                          {{"KONTO", account.isEmpty() ? QVariant() : QVariant(account)}});
+    q.next(); // the function runs when its row is fetched
 }
 
 void Connection::close()
@@ -141,7 +243,10 @@ int Connection::nextKey(const QString &table) const
 
 QSqlQuery execSql(const Connection &connection, const QString &sql, SqlParams params)
 {
-    return execSql(connection.database(), sql, params);
+    NamedParams named;
+    for (const auto &[name, value] : params)
+        named.append({QLatin1String(name), value});
+    return connection.runWatched(sql, named);
 }
 
 QString inlineNullParameters(const QString &sql, const QStringList &nullNames)
@@ -187,7 +292,80 @@ QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params)
 
 QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params)
 {
-    return runStatement(connection.database(), sql, params);
+    return connection.runWatched(sql, params);
+}
+
+namespace {
+// A statement that can wait for another transaction's row: anything inside a save transaction
+// (its reads may lock), and every statement but a plain SELECT.
+bool canWaitForLocks(const Connection &connection, const QString &sql)
+{
+    if (connection.inTransaction())
+        return true;
+    const QString head = sql.trimmed().left(6);
+    return head.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0
+        || sql.contains(QLatin1String("WITH LOCK"), Qt::CaseInsensitive);
+}
+} // namespace
+
+bool Connection::armWatch() const
+{
+    if (m_lockTimeout <= 0)
+        return false;
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    // The driver hands out its attachment handle (registered as "isc_db_handle", an integer).
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle)))
+        return false;
+    auto *self = const_cast<Connection *>(this);
+    if (!self->m_watchdog)
+        self->m_watchdog = new LockWatchdog;
+    m_watchdog->arm(*static_cast<const isc_db_handle *>(handle.constData()), std::chrono::seconds(m_lockTimeout));
+    return true;
+}
+
+bool Connection::disarmWatch(bool succeeded) const
+{
+    if (!m_watchdog->disarm())
+        return false;
+    if (succeeded) {
+        // Cancelled just as it finished: clear the request so that it does not hit the next statement.
+        isc_db_handle h = *static_cast<const isc_db_handle *>(database().driver()->handle().constData());
+        ISC_STATUS_ARRAY status{};
+        fb_cancel_operation(status, &h, fb_cancel_disable);
+        fb_cancel_operation(status, &h, fb_cancel_enable);
+    }
+    return true;
+}
+
+QSqlQuery Connection::runWatched(const QString &sql, const NamedParams &params) const
+{
+    if (!canWaitForLocks(*this, sql) || !armWatch())
+        return runStatement(database(), sql, params);
+    try {
+        QSqlQuery q = runStatement(database(), sql, params);
+        disarmWatch(true);
+        return q;
+    } catch (const DatabaseError &) {
+        if (disarmWatch(false))
+            throw DatabaseError::lockTimeout();
+        throw;
+    }
+}
+
+bool Connection::nextWatched(QSqlQuery &query) const
+{
+    const bool watched = armWatch();
+    const bool found = query.next();
+    const QSqlError error = query.lastError();
+    const bool failed = !found && error.isValid();
+    if (watched && disarmWatch(!failed) && failed)
+        throw DatabaseError::lockTimeout();
+    if (failed)
+        throw DatabaseError(errorText(error), error.nativeErrorCode().toInt());
+    return found;
 }
 
 QVariant singleValue(const Connection &connection, const QString &table, const QString &column,

@@ -20,21 +20,37 @@ class DatabaseError : public std::runtime_error
 {
 public:
     explicit DatabaseError(const QString &message, int sqlCode = 0);
+    /// A statement that waited longer than the connection's lock timeout for a row another
+    /// transaction holds (see Connection::setLockTimeout).
+    static DatabaseError lockTimeout();
     QString message() const;
     /// The database's SQL error code (-913 for a conflict with a concurrent transaction);
     /// 0 when the failure did not come from the database.
     int sqlCode() const { return m_sqlCode; }
     /// A write or lock that collided with another transaction's change of the same row.
     bool isConcurrentUpdate() const { return m_sqlCode == -913; }
+    /// The statement gave up waiting for a row another workstation is saving.
+    bool isLockTimeout() const { return m_lockTimeout; }
 
 private:
     int m_sqlCode = 0;
+    bool m_lockTimeout = false;
 };
 
 /// The database name: "server:path" for a server, the plain path for a local file.
 QString buildDatabaseName(const QString &server, const QString &path);
 /// The three parameter lines: character set, user name and password, in this order.
 QStringList buildConnectionParams(const QString &userName, const QString &password);
+
+class LockWatchdog;
+class Connection;
+using SqlParams = std::initializer_list<std::pair<const char *, QVariant>>;
+using NamedParams = QList<std::pair<QString, QVariant>>;
+QSqlQuery execSql(const Connection &connection, const QString &sql, SqlParams params);
+QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params);
+
+/// The text shown when a save gave up waiting for another workstation.
+QString lockTimeoutText();
 
 class Connection
 {
@@ -73,7 +89,35 @@ public:
     /// Whether a save transaction is running on this connection.
     bool inTransaction() const { return m_transactionDepth > 0; }
 
+    /// How long (seconds) a write may wait for a row another transaction holds; 0 waits without
+    /// limit. Every statement inside a Transaction and every statement that is not a plain SELECT
+    /// is watched: when it is still running after the timeout, it is cancelled and fails with
+    /// DatabaseError::lockTimeout() (the guard then rolls everything back). The Qt driver offers
+    /// no transaction parameter block, so the timeout is kept by the program, not by Firebird.
+    /// Read from "LockTimeout" (settings, default 10) when the connection opens.
+    void setLockTimeout(int seconds) { m_lockTimeout = seconds; }
+    int lockTimeout() const { return m_lockTimeout; }
+
+    /// Puts the program's account into the attachment's context (USER_SESSION, "OCHRONIX_KONTO"),
+    /// where the history triggers read who made a change; an empty name clears it (the database
+    /// user is then recorded). Throws DatabaseError.
+    void setSessionAccount(const QString &account);
+
+    /// query.next() under the lock-timeout watch: a SELECT ... WITH LOCK waits for the row while
+    /// its row is fetched. Throws DatabaseError (lockTimeout() after the timeout).
+    bool nextWatched(QSqlQuery &query) const;
+
 private:
+    friend class LockWatchdog;
+    friend QSqlQuery execSqlNamed(const Connection &, const QString &, const NamedParams &);
+    friend QSqlQuery execSql(const Connection &, const QString &, SqlParams);
+    /// Runs a statement under the lock-timeout watch (see setLockTimeout).
+    QSqlQuery runWatched(const QString &sql, const NamedParams &params) const;
+    bool armWatch() const;
+    /// Ends the watch; true when it cancelled the statement.
+    bool disarmWatch(bool succeeded) const;
+    int m_lockTimeout = 10;
+    LockWatchdog *m_watchdog = nullptr;
     friend class Transaction;
     QString m_connectionName;
     QString m_databaseName;
@@ -102,8 +146,6 @@ private:
     bool m_done = false;
 };
 
-using SqlParams = std::initializer_list<std::pair<const char *, QVariant>>;
-
 /// Prepares and runs a statement with named parameters (":NAME"); throws DatabaseError.
 /// Null values are written into the statement as NULL literals (see inlineNullParameters).
 QSqlQuery execSql(const Connection &connection, const QString &sql, SqlParams params = {});
@@ -114,7 +156,6 @@ QSqlQuery execSql(const QSqlDatabase &db, const QString &sql, SqlParams params =
 /// empty text for a null bound to a NOT NULL column instead of failing.
 QString inlineNullParameters(const QString &sql, const QStringList &nullNames);
 
-using NamedParams = QList<std::pair<QString, QVariant>>;
 /// execSql for statements a window builds itself, whose parameter names are known only at run time.
 QSqlQuery execSqlNamed(const Connection &connection, const QString &sql, const NamedParams &params);
 

@@ -22,6 +22,14 @@ bool runWithEntityLocked(Connection &connection, int entityId, const std::functi
         Transaction transaction(connection);
         bool found = false;
         try {
+            // Waiting here for another import is intended: no lock timeout for this one statement.
+            struct NoLockTimeout
+            {
+                Connection &c;
+                int before = c.lockTimeout();
+                ~NoLockTimeout() { c.setLockTimeout(before); }
+            } noLimit{connection};
+            connection.setLockTimeout(0);
             QSqlQuery lock = execSql(connection,
                                      QStringLiteral("SELECT ID_PODMIOT_GOSPODARCZY FROM PODMIOT_GOSPODARCZY "
                                                     "WHERE ID_PODMIOT_GOSPODARCZY = :ID WITH LOCK"),

@@ -23,15 +23,36 @@ bool confirmDatabaseVersion(QWidget *parent, const QString &version)
     return !messages().question(parent, QStringLiteral("Sprawdzanie wersji bazy danych"), text);
 }
 
+namespace {
+// The history of changes (HISTORIA_ZMIAN and its triggers) came after many databases were made.
+QString missingHistory(const Connection &connection)
+{
+    QSqlQuery q =
+        execSql(connection, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :NAME"),
+                {{"NAME", QStringLiteral("HISTORIA_ZMIAN")}});
+    if (q.next() && q.value(0).toInt() > 0)
+        return {};
+    return QStringLiteral("Baza danych nie zapisuje historii zmian (utworzono ją przed jej wprowadzeniem): "
+                          "polecenie „Historia zmian” nie pokaże, kto i kiedy zmienił rekord. Administrator "
+                          "uzupełnia bazę poleceniem: ochronix-initdb <baza danych> --upgrade");
+}
+} // namespace
+
 QString missingSafeguards(const Connection &connection)
 {
+    const QString history = missingHistory(connection);
+    auto withHistory = [&history](const QString &text) {
+        if (history.isEmpty())
+            return text;
+        return text.isEmpty() ? history : text + QStringLiteral("\n\n") + history;
+    };
     QSqlQuery guard = execSql(connection,
                               QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'PRACOWNIK' "
                                              "AND RDB$INDEX_NAME = :NAME AND RDB$UNIQUE_FLAG = 1 "
                                              "AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0"),
                               {{"NAME", QStringLiteral("UQ_PRACOWNIK_PESEL")}});
     if (guard.next() && guard.value(0).toInt() > 0)
-        return {};
+        return withHistory({});
     QString text = QStringLiteral("Baza danych nie chroni przed zapisaniem dwóch pracowników o tym samym numerze "
                                   "PESEL w jednym zakładzie (utworzono ją przed wprowadzeniem tego zabezpieczenia). "
                                   "Import pracowników wykonywany jednocześnie na dwóch stanowiskach może w niej "
@@ -61,7 +82,7 @@ QString missingSafeguards(const Connection &connection)
         text += QStringLiteral("\n\nUsuń powtórzonych pracowników w oknie „Pracownicy”.");
     }
     text += QStringLiteral("\n\nNowa baza danych utworzona programem ochronix-initdb ma to zabezpieczenie.");
-    return text;
+    return withHistory(text);
 }
 
 void warnAboutMissingSafeguards(QWidget *parent, const Connection &connection)

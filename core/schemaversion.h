@@ -20,7 +20,7 @@ bool confirmDatabaseVersion(QWidget *parent, const QString &version);
 
 /// The safeguards this program relies on that the database lacks (a database created before
 /// them): the refusal of a second employee with the same PESEL in one entity, and the employees
-/// it would refuse now. Empty when nothing is missing. Throws DatabaseError.
+/// it would refuse now, and the history of changes. Empty when nothing is missing. Throws DatabaseError.
 QString missingSafeguards(const Connection &connection);
 
 /// Shows missingSafeguards() as a warning of the version check; shows nothing when it is empty.

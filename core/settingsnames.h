@@ -47,6 +47,8 @@ inline constexpr char TerminarzDni[] = "TerminarzDni";
 inline constexpr char ShowPrntDialog[] = "ShowPrntDialog";
 /// The most rows one dataset of a print job may read; a job that would read more stops with a message.
 inline constexpr char DrukMaxWierszy[] = "DrukMaxWierszy";
+/// Seconds a save waits for a row another workstation is saving before it gives up (0: no limit).
+inline constexpr char LockTimeout[] = "LockTimeout";
 /// Address of the maker's help site ("ochronix/help/<page>.html" is appended).
 inline constexpr char HelpSite[] = "HelpSite";
 /// Contact lines shown in the About window.
@@ -93,6 +95,7 @@ inline const Value ProgramValues[] = {
     {TerminarzDni, Type::Integer, 0},
     {ShowPrntDialog, Type::Integer, 0},
     {DrukMaxWierszy, Type::Integer, 1000000},
+    {LockTimeout, Type::Integer, 10},
     {HelpSite, Type::String, QString::fromUtf8(DefaultHelpSite)},
     {Contact, Type::String, QString::fromUtf8(DefaultContact)},
     {ServerBackupDir, Type::String, QString()},

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -160,6 +161,102 @@ void createKeyGenerators(const Connection &connection)
     }
 }
 
+QStringList historyTables()
+{
+    return {QStringLiteral("PRACOWNIK"),
+            QStringLiteral("HISTORIA_ZATRUDNIENIA"),
+            QStringLiteral("BADANIA_SPEC_WYMAGANE"),
+            QStringLiteral("BADANIA_SPEC_WYKONANE"),
+            QStringLiteral("BADANIA_PROFILAKTYCZNE"),
+            QStringLiteral("BADANIE_SKIEROWANIE"),
+            QStringLiteral("REJESTR_SZCZEPIEN"),
+            QStringLiteral("BHP_WYDANE_SRODKI"),
+            QStringLiteral("SZKOLENIA_BHP"),
+            QStringLiteral("BHP_SZKOLENIA"),
+            QStringLiteral("BHP_SZKOLENIA_UCZESTN"),
+            QStringLiteral("REJESTR_SZKOLENIA_KWALIF"),
+            QStringLiteral("ZAW_RYZYKO"),
+            QStringLiteral("ZAW_RYZYKO_POMIAR"),
+            QStringLiteral("ZAW_RYZYKO_ANALIZA"),
+            QStringLiteral("WYPADKI_PRZY_PRACY"),
+            QStringLiteral("WYPADKI_PP_POSZKOD"),
+            QStringLiteral("WYPADKI_W_DRODZE"),
+            QStringLiteral("WYPADKI_NIEPRACOWN"),
+            QStringLiteral("WYPADKI_CHOROBY"),
+            QStringLiteral("REJESTR_PRZEGLAD_GASNIC"),
+            QStringLiteral("REJESTR_OCHRON_PRZECIW"),
+            QStringLiteral("REJESTR_INSTAL_ODGROM"),
+            QStringLiteral("REJESTR_CZYNN_RAKOTW"),
+            QStringLiteral("REJESTR_CZYNN_BIOL"),
+            QStringLiteral("REJESTR_WYP_UCZNIOW")};
+}
+
+void createHistoryTriggers(const Connection &connection)
+{
+    constexpr int ValueLength = 4000; // HISTORIA_ZMIAN_POLE.STARA / NOWA
+    for (const QString &table : historyTables()) {
+        // The one-column primary key.
+        QSqlQuery key = execSql(connection,
+                                QStringLiteral("SELECT TRIM(MIN(seg.RDB$FIELD_NAME)), COUNT(*) "
+                                               "FROM RDB$RELATION_CONSTRAINTS rc "
+                                               "JOIN RDB$INDEX_SEGMENTS seg ON seg.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
+                                               "WHERE rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                                               "AND rc.RDB$RELATION_NAME = :T"),
+                                {{"T", table}});
+        if (!key.next() || key.value(1).toInt() != 1)
+            continue; // not in this database (or not keyed by one column)
+        const QString keyColumn = key.value(0).toString();
+        key.finish();
+        QSqlQuery columns = execSql(
+            connection,
+            QStringLiteral("SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, COALESCE(f.RDB$CHARACTER_LENGTH, 0) "
+                           "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                           "WHERE rf.RDB$RELATION_NAME = :T AND f.RDB$COMPUTED_BLR IS NULL "
+                           "ORDER BY rf.RDB$FIELD_POSITION"),
+            {{"T", table}});
+        QString body;
+        while (columns.next()) {
+            const QString column = columns.value(0).toString();
+            const int type = columns.value(1).toInt();
+            if (type == 261)
+                continue; // BLOB
+            auto value = [&](const char *context) {
+                const QString field = QStringLiteral("%1.%2").arg(QLatin1String(context), column);
+                if (type == 14 || type == 37) // CHAR, VARCHAR
+                    return columns.value(2).toInt() > ValueLength
+                        ? QStringLiteral("SUBSTRING(%1 FROM 1 FOR %2)").arg(field).arg(ValueLength)
+                        : field;
+                return QStringLiteral("CAST(%1 AS VARCHAR(64))").arg(field);
+            };
+            body += QStringLiteral("  IF (NEW.%1 IS DISTINCT FROM OLD.%1) THEN\n"
+                                   "    INSERT INTO HISTORIA_ZMIAN_POLE (ID_HISTORIA_ZMIAN, KOLUMNA, STARA, NOWA)\n"
+                                   "    VALUES (:HZ_ID, '%1', %2, %3);\n")
+                        .arg(column, value("OLD"), value("NEW"));
+        }
+        columns.finish();
+        const QString trigger = QStringLiteral("HZ_") + table;
+        // Run as it is, not prepared with parameters: ":HZ_ID" is the trigger's own variable.
+        QSqlQuery create(connection.database());
+        const QString text =
+            QStringLiteral(
+                "CREATE OR ALTER TRIGGER %1 FOR %2 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 32000 AS\n"
+                "DECLARE HZ_ID INTEGER;\n"
+                "BEGIN\n"
+                "  HZ_ID = NEXT VALUE FOR GEN_ID_HISTORIA_ZMIAN;\n"
+                "  INSERT INTO HISTORIA_ZMIAN (ID_HISTORIA_ZMIAN, TABELA, KLUCZ, OPERACJA, KONTO, "
+                "UZYTKOWNIK_BAZY, CZAS)\n"
+                "  VALUES (:HZ_ID, '%2', CASE WHEN DELETING THEN OLD.%3 ELSE NEW.%3 END,\n"
+                "    CASE WHEN INSERTING THEN 'I' WHEN UPDATING THEN 'U' ELSE 'D' END,\n"
+                "    COALESCE(RDB$GET_CONTEXT('USER_SESSION', 'OCHRONIX_KONTO'), CURRENT_USER), "
+                "CURRENT_USER, CURRENT_TIMESTAMP);\n"
+                "%4"
+                "END")
+                .arg(trigger, table, keyColumn, body);
+        if (!create.exec(text))
+            throw DatabaseError(create.lastError().databaseText().trimmed());
+    }
+}
+
 namespace {
 
 void buildInto(const BuildOptions &o, const std::function<void(const QString &)> &progress)
@@ -188,6 +285,7 @@ void buildInto(const BuildOptions &o, const std::function<void(const QString &)>
         connection.setParams(buildConnectionParams(o.user, o.password));
         if (!connection.open())
             throw BuildError(connection.lastError().toStdString());
+        connection.setLockTimeout(0); // a new database has no other users; long statements run to the end
         auto runScript = [&](const QString &name) {
             say(name);
             const QStringList statements = splitSqlScript(scriptText(name));
@@ -224,6 +322,13 @@ void buildInto(const BuildOptions &o, const std::function<void(const QString &)>
             } catch (const DatabaseError &e) {
                 throw BuildError(QStringLiteral("Dane demonstracyjne: %1").arg(e.message()).toStdString());
             }
+        }
+        // Last, so that the rows a new database starts with are not recorded as changes.
+        say(QStringLiteral("historia zmian"));
+        try {
+            createHistoryTriggers(connection);
+        } catch (const DatabaseError &e) {
+            throw BuildError(QStringLiteral("Historia zmian: %1").arg(e.message()).toStdString());
         }
         connection.close();
     }
@@ -265,6 +370,37 @@ void buildDatabase(const BuildOptions &options, const std::function<void(const Q
                                  .toStdString());
         }
     }
+}
+
+void upgradeDatabase(const BuildOptions &options, const std::function<void(const QString &)> &progress)
+{
+    Connection connection(QStringLiteral("initdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    connection.setDatabaseName(options.databaseName);
+    connection.setParams(buildConnectionParams(options.user, options.password));
+    if (!connection.open())
+        throw BuildError(connection.lastError().toStdString());
+    try {
+        QSqlQuery exists =
+            execSql(connection,
+                    QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'HISTORIA_ZMIAN'"));
+        exists.next();
+        const bool hasHistory = exists.value(0).toInt() > 0;
+        exists.finish();
+        if (!hasHistory) {
+            const QString name = QStringLiteral("schema/090_history.sql");
+            if (progress)
+                progress(name);
+            for (const QString &statement : splitSqlScript(scriptText(name)))
+                execSql(connection, statement);
+        }
+        createKeyGenerators(connection);
+        if (progress)
+            progress(QStringLiteral("historia zmian"));
+        createHistoryTriggers(connection);
+    } catch (const DatabaseError &e) {
+        throw BuildError(e.message().toStdString());
+    }
+    connection.close();
 }
 
 } // namespace Ochronix::Db

@@ -43,4 +43,19 @@ void buildDatabase(const BuildOptions &options, const std::function<void(const Q
 /// for every user table with a one-column integer primary key that lacks them.
 void createKeyGenerators(const Connection &connection);
 
+/// The tables whose inserts, changes and deletes are recorded in HISTORIA_ZMIAN: employees and
+/// their employment, examinations and vaccinations, equipment issued, trainings, risk
+/// assessments, accidents, diseases and the registers.
+QStringList historyTables();
+
+/// Creates (or brings up to date) the trigger "HZ_" + table of every table of historyTables()
+/// that exists: it records each insert, update and delete with the table, key, account (the
+/// program's from the attachment's context, else the database user), time and every changed
+/// column's old and new value (BLOB columns are not recorded).
+void createHistoryTriggers(const Connection &connection);
+
+/// Brings an existing database up to what this program expects: the history table, key
+/// generators and history triggers. Does nothing that is already there.
+void upgradeDatabase(const BuildOptions &options, const std::function<void(const QString &)> &progress = {});
+
 } // namespace Ochronix::Db

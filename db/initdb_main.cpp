@@ -1,4 +1,5 @@
 // ochronix-initdb PATH [--admin-password P] [--force] [--user U] [--demo [--employees N]]
+// ochronix-initdb PATH --upgrade [--user U]
 // Creates an Ochronix database from the scripts built into the tool.
 
 #include "databasebuilder.h"
@@ -30,6 +31,8 @@ int main(int argc, char **argv)
     line.addOption(
         {QStringLiteral("user"), QStringLiteral("użytkownik serwera bazy danych"), QStringLiteral("UŻYTKOWNIK")});
     line.addOption({QStringLiteral("demo"), QStringLiteral("dodaj dane demonstracyjne")});
+    line.addOption({QStringLiteral("upgrade"),
+                    QStringLiteral("uzupełnij istniejącą bazę danych (historia zmian) zamiast tworzyć nową")});
     line.addOption({QStringLiteral("employees"),
                     QStringLiteral("liczba pracowników danych demonstracyjnych (domyślnie 200)"), QStringLiteral("N"),
                     QStringLiteral("200")});
@@ -55,6 +58,17 @@ int main(int argc, char **argv)
     if (!validCount || options.demoEmployees < 0 || options.demoEmployees > 1000000) {
         err << "Nieprawidłowa liczba pracowników: " << parser.value(QStringLiteral("employees")) << Qt::endl;
         return 2;
+    }
+
+    if (parser.isSet(QStringLiteral("upgrade"))) {
+        try {
+            Db::upgradeDatabase(options);
+        } catch (const std::exception &e) {
+            err << QString::fromUtf8(e.what()) << Qt::endl;
+            return 1;
+        }
+        out << "Uzupełniono bazę danych: " << options.databaseName << Qt::endl;
+        return 0;
     }
 
     bool generated = false;

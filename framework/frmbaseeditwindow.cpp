@@ -1,4 +1,5 @@
 #include "frmbaseeditwindow.h"
+#include "changehistory.h"
 #include "columnbinding.h"
 #include "druk/ui/desktopservices.h"
 #include "fields.h"
@@ -35,6 +36,46 @@ QLineEdit *lineEditOf(QWidget *control)
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->lineEdit();
     return qobject_cast<QLineEdit *>(control);
+}
+
+// A save refused because another workstation changed the row since it was loaded.
+class RowChangedError : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
+
+const char changedByOther[] = "Ten rekord został w międzyczasie zmieniony przez innego użytkownika";
+
+// The stored value as the messages show it.
+QString shownValue(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("(puste)");
+    if (value.typeId() == QMetaType::QByteArray)
+        return blobText(value);
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    QString text = value.toString();
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text.isEmpty() ? QStringLiteral("(puste)") : text;
+}
+
+// Whether two values read from the same column are the same.
+bool sameStored(const QVariant &a, const QVariant &b)
+{
+    const bool nullA = !a.isValid() || a.isNull();
+    const bool nullB = !b.isValid() || b.isNull();
+    if (nullA || nullB)
+        return nullA == nullB;
+    if (a.typeId() == QMetaType::QByteArray || b.typeId() == QMetaType::QByteArray)
+        return blobText(a) == blobText(b);
+    if (a.typeId() == b.typeId() && a == b)
+        return true;
+    return a.toString() == b.toString();
 }
 
 QString plainClassName(const QObject *object)
@@ -347,9 +388,105 @@ QString TfrmBaseEditWindow::selectText(bool withExtraFields) const
         + QStringLiteral(" WHERE ") + key + QStringLiteral("=:") + key;
 }
 
+void TfrmBaseEditWindow::rememberStored(const QSqlQuery &q)
+{
+    m_stored.clear();
+    int i = 0;
+    for (QWidget *control : Binding::boundControls(this))
+        m_stored.insert(Binding::columnOf(control).toUpper(), q.value(i++));
+    for (const QString &extra : std::as_const(m_extraFields))
+        m_stored.insert(extra.toUpper(), q.value(i++));
+}
+
+void TfrmBaseEditWindow::rememberStoredRow()
+{
+    m_stored.clear();
+    if (m_indexID == 0 || m_tableName.isEmpty())
+        return;
+    try {
+        const QByteArray key = PrimaryKey().toLatin1();
+        QSqlQuery q = execSql(Database(), selectText(true), {{key.constData(), m_indexID}});
+        if (q.next())
+            rememberStored(q);
+    } catch (const DatabaseError &) {
+        // The save is committed; without the stored values the next save only checks less.
+        m_stored.clear();
+    }
+}
+
+void TfrmBaseEditWindow::checkUnchanged(const QStringList &columns, const QList<QVariant> &values)
+{
+    QStringList checked;
+    for (const QString &column : columns)
+        if (m_stored.contains(column.toUpper()))
+            checked << column;
+    if (checked.isEmpty())
+        return;
+    const QString key = PrimaryKey();
+    // WITH LOCK: from here to the commit no other workstation can change the row.
+    QSqlQuery q =
+        execSqlNamed(Database(),
+                     QStringLiteral("SELECT ") + checked.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + m_tableName
+                         + QStringLiteral(" WHERE ") + key + QStringLiteral("=:") + key + QStringLiteral(" WITH LOCK"),
+                     {{key, m_indexID}});
+    if (!Database().nextWatched(q))
+        return; // the UPDATE says that the row is gone
+    const QList<QWidget *> controls = Binding::boundControls(this);
+    QStringList differences;
+    for (int i = 0; i < checked.size(); ++i) {
+        const QVariant now = q.value(i);
+        if (sameStored(now, m_stored.value(checked[i].toUpper())))
+            continue;
+        QString name = checked[i];
+        for (QWidget *c : controls)
+            if (Binding::columnOf(c).compare(checked[i], Qt::CaseInsensitive) == 0) {
+                name = fieldName(c);
+                break;
+            }
+        const qsizetype at = columns.indexOf(checked[i]);
+        differences << QStringLiteral("%1: zapisane „%2”, twoje „%3”")
+                           .arg(name, shownValue(now), at >= 0 ? shownValue(values[at]) : QString());
+    }
+    q.finish();
+    if (differences.isEmpty())
+        return;
+    QString text = QString::fromUtf8(changedByOther) + QLatin1Char('.');
+    const QString who = ChangeHistory::describe(ChangeHistory::lastChange(Database(), m_tableName, m_indexID));
+    if (!who.isEmpty())
+        text += QLatin1Char('\n') + who + QLatin1Char('.');
+    text += QStringLiteral("\n\nRóżniące się pola:\n") + differences.join(QLatin1Char('\n'));
+    throw RowChangedError(text);
+}
+
+bool TfrmBaseEditWindow::resolveConflict(const QString &description)
+{
+    const MessageService::Answer answer =
+        messages().ask(this, windowTitle(),
+                       description
+                           + QStringLiteral("\n\nTak – wczytaj rekord ponownie (twoje zmiany zostaną porzucone).\n"
+                                            "Nie – zapisz twoje dane w miejsce zapisanych przez innego użytkownika.\n"
+                                            "Anuluj – wróć do edycji."),
+                       true);
+    if (answer == MessageService::Answer::Yes) {
+        Bind(m_foreignKeyValue, m_indexID);
+        return false;
+    }
+    if (answer == MessageService::Answer::No
+        && messages().question(this, windowTitle(),
+                               QStringLiteral("Czy na pewno zapisać twoje dane? Zmiany innego użytkownika w "
+                                              "wymienionych polach zostaną zastąpione."))) {
+        m_overwrite = true;
+        const bool saved = SaveData();
+        m_overwrite = false;
+        return saved;
+    }
+    return false;
+}
+
 void TfrmBaseEditWindow::LoadData()
 {
     if (m_indexID == 0) {
+        m_stored.clear();
         NewRecord();
         return;
     }
@@ -368,8 +505,10 @@ void TfrmBaseEditWindow::LoadData()
     const QList<QWidget *> controls = Binding::boundControls(this);
     const QByteArray key = PrimaryKey().toLatin1();
     QSqlQuery q = execSql(Database(), selectText(true), {{key.constData(), m_indexID}});
+    m_stored.clear();
     if (!q.next())
         return; // the row is gone; saving will say so
+    rememberStored(q);
     int i = 0;
     for (QWidget *control : controls)
         Binding::load(control, q.value(i++), info.column(Binding::columnOf(control)));
@@ -464,6 +603,8 @@ void TfrmBaseEditWindow::SaveRow()
 
     if (inserting)
         m_indexID = Database().nextKey(m_tableName);
+    else if (!m_overwrite)
+        checkUnchanged(columns, values);
     NamedParams params{{key, m_indexID}};
     for (int i = 0; i < columns.size(); ++i)
         params.append({columns[i], values[i]});
@@ -481,6 +622,9 @@ bool TfrmBaseEditWindow::SaveData()
     m_indexBeforeSave = m_indexID;
     QString failure;
     QString failedPart;
+    QString conflict;
+    bool lockTimeout = false;
+    bool concurrent = false;
     try {
         Transaction transaction(Database());
         SaveRow();
@@ -490,11 +634,17 @@ bool TfrmBaseEditWindow::SaveData()
         }
         failedPart.clear();
         transaction.commit();
+        m_retried = false;
+        rememberStoredRow();
         for (TSavePart *part : std::as_const(m_parts))
             part->SaveCommitted();
         return true;
+    } catch (const RowChangedError &e) {
+        conflict = e.message();
     } catch (const DatabaseError &e) {
         failure = e.message();
+        lockTimeout = e.isLockTimeout();
+        concurrent = e.isConcurrentUpdate();
     } catch (const std::exception &e) {
         failure = QString::fromLocal8Bit(e.what());
     }
@@ -502,6 +652,29 @@ bool TfrmBaseEditWindow::SaveData()
     m_indexID = m_indexBeforeSave;
     for (TSavePart *part : std::as_const(m_parts))
         part->SaveRolledBack();
+    if (Database().inTransaction() && (!conflict.isEmpty() || lockTimeout || concurrent)) {
+        // Inside a caller's transaction, which is lost now: no new attempt from here.
+        messages().error(this, conflict.isEmpty() ? failure : conflict);
+        return false;
+    }
+    if (concurrent && !m_retried) {
+        // Another workstation committed a change of the row while this save waited for it: a
+        // new transaction sees that change, and the comparison above tells the user about it.
+        m_retried = true;
+        const bool saved = SaveData();
+        m_retried = false;
+        return saved;
+    }
+    if (!conflict.isEmpty()) {
+        if (!failedPart.isEmpty())
+            conflict = QStringLiteral("%1:\n").arg(failedPart) + conflict;
+        return resolveConflict(conflict);
+    }
+    if (lockTimeout) {
+        if (messages().question(this, windowTitle(), failure + QStringLiteral("\n\nCzy ponowić próbę zapisu?")))
+            return SaveData();
+        return false;
+    }
     if (!failedPart.isEmpty())
         failure = QStringLiteral("Nie zapisano: %1.\r\n").arg(failedPart) + failure;
     messages().error(this, QStringLiteral("Komunikat o błędzie: \r\n") + failure);
@@ -546,6 +719,7 @@ void TfrmBaseEditWindow::SaveRolledBack()
 
 void TfrmBaseEditWindow::SaveCommitted()
 {
+    rememberStoredRow();
     for (TSavePart *part : std::as_const(m_parts))
         part->SaveCommitted();
 }

@@ -41,6 +41,14 @@
 // danych / Nie można zapisać danych.", rolls everything back, and after a failed INSERT sets
 // IndexID back to 0, so that the next "OK" draws a new key.
 //
+// Several workstations: the row's stored values are remembered when it is loaded (and after each
+// save); the UPDATE first locks the row and compares it with them. When another workstation
+// changed it meanwhile nothing is written: the message "Ten rekord został w międzyczasie
+// zmieniony przez innego użytkownika" says who and when (history of changes), lists the fields
+// that differ (stored and typed), and lets the user reload the row (dropping what he typed) or,
+// after a second question, save his values over the other ones. A save that waited longer than
+// the lock timeout for a row another workstation is saving says so and offers to try again.
+//
 // Embedded mode (EmbedIn): the window sits inside another window without its footer; it is not
 // loaded when first shown but when bound to its parent row (BindToParent finds its row by the
 // foreign key, Bind takes a key), and again whenever the parent row changes; the parent saves
@@ -50,6 +58,8 @@
 #include "framework/savepart.h"
 #include "framework/tableinfo.h"
 
+#include <QHash>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
@@ -192,6 +202,15 @@ public:
 
 private:
     QString selectText(bool withExtraFields) const;
+    /// Keeps the stored values of the row as read by selectText(true) (the row's version).
+    void rememberStored(const QSqlQuery &q);
+    /// Reads the row again and remembers it (after a save); forgets it when the row is gone.
+    void rememberStoredRow();
+    /// Locks the row and compares it with the remembered values; throws when another
+    /// workstation changed it (the message names the fields, theirs and ours).
+    void checkUnchanged(const QStringList &columns, const QList<QVariant> &values);
+    /// Handles a save refused because the row changed; the result of SaveData.
+    bool resolveConflict(const QString &description);
     QStringList savedColumns() const;
     void updatePageButtons();
 
@@ -208,6 +227,9 @@ private:
     bool m_embedded = false;
     bool m_sized = false;
     QString m_partCaption;
+    QHash<QString, QVariant> m_stored; // column (upper case) -> value when the row was loaded or saved
+    bool m_overwrite = false; // the user chose to save over another workstation's change
+    bool m_retried = false;
     std::optional<TableInfo> m_columns;
     QList<QWidget *> m_watched; // controls whose changes already run the required check
     QList<TSavePart *> m_parts;

@@ -1,4 +1,5 @@
 #include "frmbasegridwindow.h"
+#include "changehistory.h"
 #include "actionicons.h"
 #include "codedchoice.h"
 #include "fields.h"
@@ -104,6 +105,18 @@ TfrmBaseGridWindow::TfrmBaseGridWindow(Connection &database, int userID, TModeTy
     connect(actDelete, &QAction::triggered, this, [this] { RunGuarded([this] { actDeleteExecute(); }); });
     connect(actSelect, &QAction::triggered, this, [this] { RunGuarded([this] { actSelectExecute(); }); });
     connect(actRefresh, &QAction::triggered, this, [this] { RunGuarded([this] { actRefreshExecute(); }); });
+    actHistory = CreateAction("actHistory", QStringLiteral("Historia zmian"),
+                              QStringLiteral("Kto i kiedy dodał, zmienił lub usunął bieżący rekord"),
+                              QKeySequence(Qt::CTRL | Qt::Key_H));
+    actHistory->setVisible(false);
+    connect(actHistory, &QAction::triggered, this, [this] {
+        if (m_model->rowCount() == 0 || CurrentKey() <= 0)
+            return;
+        RunGuarded([this] {
+            TfrmHistoriaZmian window(Database(), UserID(), DeleteTableName(), CurrentKey(), this);
+            ShowForCurrentRow(&window);
+        });
+    });
     connect(actCopyRow, &QAction::triggered, this, [this] { actCopyRowExecute(); });
     connect(actCopyAll, &QAction::triggered, this, [this] { actCopyAllExecute(); });
     actSelect->setVisible(m_mode == TModeType::mtSelected);
@@ -495,6 +508,13 @@ void TfrmBaseGridWindow::FormShow()
     if (m_mode != TModeType::mtSelected)
         addListCommands();
     OpenList();
+    // Lists of tables whose changes are recorded offer their history.
+    RunGuarded([this] {
+        if (!actHistory->isVisible() && ChangeHistory::isRecorded(Database(), DeleteTableName())) {
+            pmGrid->addAction(actHistory);
+            actHistory->setVisible(true);
+        }
+    });
     if (m_mode == TModeType::mtSelected && !m_selectedFieldValue.isEmpty())
         Locate(m_selectedFieldName.isEmpty() ? m_model->fieldName(0) : m_selectedFieldName, m_selectedFieldValue);
     EnumReports();
@@ -561,6 +581,7 @@ void TfrmBaseGridWindow::runListQuery()
     BuildListQuery();
     applyConditions();
     m_rowRecordKey.clear(); // rows may have changed since
+    m_historyMark = ChangeHistory::mark(Database());
     QSqlQuery query = execSqlNamed(Database(), EffectiveListQuery(), m_listParams);
     m_model->load(query);
 }
@@ -834,6 +855,7 @@ void TfrmBaseGridWindow::UpdateActions()
     actSelect->setEnabled(rows && !lockedForGood(actSelect));
     actCopyRow->setEnabled(rows);
     actCopyAll->setEnabled(rows);
+    actHistory->setEnabled(rows);
     for (QAction *command : std::as_const(m_rowCommands))
         command->setEnabled(rows);
 }
@@ -918,6 +940,19 @@ void TfrmBaseGridWindow::actDeleteExecute()
                     return;
                 }
             }
+        }
+        // A row another workstation changed since the list was read: the user sees who and when
+        // and decides again.
+        for (const QVariant &value : keys) {
+            const std::optional<RecordChange> change =
+                ChangeHistory::lastChange(Database(), table, value, m_historyMark);
+            if (change
+                && !messages().question(
+                    this, windowTitle(),
+                    QStringLiteral("Ten rekord został w międzyczasie zmieniony przez innego użytkownika.\n%1\n\n"
+                                   "Czy mimo to go usunąć?")
+                        .arg(ChangeHistory::describe(change))))
+                return;
         }
         Transaction transaction(Database());
         for (const QVariant &value : keys)

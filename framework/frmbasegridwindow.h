@@ -276,6 +276,8 @@ public:
     QAction *actRefresh = nullptr;
     QAction *actCopyRow = nullptr;
     QAction *actCopyAll = nullptr;
+    /// "Historia zmian" of the current row (shown when the list's table records its changes).
+    QAction *actHistory = nullptr;
     QToolButton *btnClipboard = nullptr;
     QToolButton *btnReports = nullptr;
     QMenu *pmGrid = nullptr;
@@ -350,6 +352,7 @@ private:
     RecordListModel *m_model = nullptr;
     bool m_open = false;
     bool m_checkReferences = false;
+    qint64 m_historyMark = 0; // the newest recorded change when the list was read
     QList<QTableView *> m_views;
     QList<PrintLibrary::Report> m_reports;
     QAction *m_reportsAction = nullptr;

@@ -116,6 +116,16 @@ void TfrmLogin::btnOKClick()
         messages().warning(this, QStringLiteral("Hasło nie jest poprawne"));
         return;
     }
+    try {
+        // The history of changes records this account for every change made from now on.
+        Database().setSessionAccount(singleValue(Database(), QStringLiteral("UZYTKOWNICY"), QStringLiteral("LOGIN"),
+                                                 QStringLiteral("ID_UZYTKOWNICY"), userID)
+                                         .toString()
+                                         .trimmed());
+    } catch (const DatabaseError &e) {
+        messages().warning(this, e.message());
+        return;
+    }
     SetUserID(userID);
     SettingsStore::setString(Settings::LastLogin, edUzytkownik->text());
     edHaslo->clear();
