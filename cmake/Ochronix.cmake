@@ -17,7 +17,8 @@ function(ochronix_library name)
 endfunction()
 
 # ochronix_test(NAME SOURCES ... DEPENDS ... [SERVER])
-# One test executable run by CTest with an offscreen platform and isolated settings.
+# One test executable run by CTest with an offscreen platform and isolated settings; its own
+# user data folder, so template copies a user saved in the real one never change a test.
 # With SERVER it is registered a second time against the private Firebird server
 # that ./test.sh starts (the variant skips itself when no server is configured).
 function(ochronix_test name)
@@ -26,7 +27,7 @@ function(ochronix_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ochronix_testsupport ${ARG_DEPENDS})
   add_dependencies(${name} ochronix_test_template)
-  set(env "QT_QPA_PLATFORM=offscreen;OCHRONIX_TEST_TEMPLATE=${OCHRONIX_TEST_TEMPLATE};OCHRONIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};OCHRONIX_BIN_DIR=${OCHRONIX_BIN_DIR}")
+  set(env "QT_QPA_PLATFORM=offscreen;OCHRONIX_TEST_TEMPLATE=${OCHRONIX_TEST_TEMPLATE};OCHRONIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};OCHRONIX_BIN_DIR=${OCHRONIX_BIN_DIR};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/user-data")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};OCHRONIX_TEST_SERVER=" LABELS embedded TIMEOUT 300)
   if(ARG_SERVER)

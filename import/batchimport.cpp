@@ -78,8 +78,15 @@ int runBatchImport(const QStringList &arguments, QTextStream &out, QTextStream &
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({mdb, payer, entity, database, user, list, help, version});
 
-    if (!parser.parse(arguments))
-        return usageError(err, QStringLiteral("Błędne wywołanie: %1").arg(parser.errorText()));
+    if (!parser.parse(arguments)) {
+        // The parser's own text is English; an unknown option is the usual slip.
+        const QStringList unknown = parser.unknownOptionNames();
+        return usageError(
+            err,
+            unknown.isEmpty()
+                ? QStringLiteral("Błędne wywołanie: %1").arg(parser.errorText())
+                : QStringLiteral("Błędne wywołanie: nieznana opcja --%1").arg(unknown.join(QStringLiteral(", --"))));
+    }
     if (parser.isSet(help)) {
         out << Usage << '\n';
         return 0;

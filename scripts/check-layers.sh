@@ -57,5 +57,14 @@ while IFS= read -r -d '' list; do
   done | grep . && status=1
 done < <(find . \( -path ./build -o -path './build-*' -o -path ./.git \) -prune -o -name CMakeLists.txt -print0)
 
+# A template in reports/ that its list leaves out would be missing beside the program.
+for template in reports/*.fr3; do
+  name=${template#reports/}
+  if ! grep -qF "\"$name\"" reports/CMakeLists.txt; then
+    echo "$template: not listed in reports/CMakeLists.txt"
+    status=1
+  fi
+done
+
 [ $status = 0 ] && echo "Layers: no include runs from a lower layer to a higher one."
 exit $status
