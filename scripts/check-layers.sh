@@ -59,6 +59,7 @@ done < <(find . \( -path ./build -o -path './build-*' -o -path ./.git \) -prune 
 
 # A template in reports/ that its list leaves out would be missing beside the program.
 for template in reports/*.fr3; do
+  [ -f "$template" ] && [ -f reports/CMakeLists.txt ] || continue
   name=${template#reports/}
   if ! grep -qF "\"$name\"" reports/CMakeLists.txt; then
     echo "$template: not listed in reports/CMakeLists.txt"

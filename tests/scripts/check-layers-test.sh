@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layering check passes on the source tree and fails, naming file and line, on a copy with a
 # deliberately wrong include (a lower layer including a higher one, one module including another)
-# and on a CMakeLists.txt that gathers sources by a glob.
+# on a CMakeLists.txt that gathers sources by a glob, and on a template its list leaves out.
 set -uo pipefail
 source_dir=$1
 check=$source_dir/scripts/check-layers.sh
@@ -31,4 +31,12 @@ expect_refused app/shell/wrong.cpp 1
 rm "$scratch/app/shell/wrong.cpp"
 printf 'set(x 1)\nfile(GLOB sources *.cpp)\n' > "$scratch/core/CMakeLists.txt"
 expect_refused core/CMakeLists.txt 2
+rm "$scratch/core/CMakeLists.txt"
+mkdir -p "$scratch/reports"
+printf 'set(OCHRONIX_TEMPLATE_NAMES\n    "Rejestr.fr3")\n' > "$scratch/reports/CMakeLists.txt"
+touch "$scratch/reports/Rejestr.fr3"
+"$check" "$scratch" >/dev/null || fail "a listed template is refused: $("$check" "$scratch")"
+touch "$scratch/reports/Karta nowa.fr3"
+out=$("$check" "$scratch") && fail "accepted: a template left out of the list"
+grep -qF "reports/Karta nowa.fr3: not listed" <<<"$out" || fail "the template left out is not named: $out"
 echo "PASS"
