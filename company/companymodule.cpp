@@ -6,6 +6,7 @@
 #include "company/examinations/examinationmodules.h"
 #include "company/ppe/ppemodules.h"
 #include "company/employees/frmpracownik.h"
+#include "company/employees/frmtytulubepieczenia.h"
 #include "company/employees/frmwyksztalcenie.h"
 #include "company/employees/frmzawod.h"
 #include "company/energy/frmwydatekenerg.h"
@@ -55,6 +56,19 @@ void registerCompanyModule(ModuleContext &context)
     offerSharedList<TfrmZUS>(context, "frmZakladUbezpSpolecznych");
     offerSharedList<TfrmZawod>(context, "frmZawod");
     offerSharedList<TfrmWyksztalcenie>(context, "frmWyksztalcenie");
+    // The insurance title's three parts, for the persons of disease and non-work accident cases.
+    context.addKeysChooser(
+        QStringLiteral("frmTytulUbepieczenia"),
+        [](Connection &db, int userID, const QList<int> &current, QWidget *parent) -> std::optional<QList<int>> {
+            TfrmTytulUbepieczenia dialog(db, userID, parent);
+            dialog.SetIds(current.value(0), current.value(1), current.value(2));
+            if (dialog.exec() != QDialog::Accepted)
+                return std::nullopt;
+            QList<int> ids;
+            for (int part = 0; part < TfrmTytulUbepieczenia::PartCount; ++part)
+                ids << dialog.Id(part);
+            return ids;
+        });
     registerDocumentModules(context);
 }
 

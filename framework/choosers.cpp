@@ -17,6 +17,11 @@ QHash<QString, DictionaryFactory> &dictionaries()
     static QHash<QString, DictionaryFactory> registered;
     return registered;
 }
+QHash<QString, KeysChooser> &keyChoosers()
+{
+    static QHash<QString, KeysChooser> registered;
+    return registered;
+}
 } // namespace
 
 void addList(const QString &name, ListFactory factory)
@@ -27,6 +32,16 @@ void addList(const QString &name, ListFactory factory)
 void addDictionary(const QString &name, DictionaryFactory factory)
 {
     dictionaries().insert(name, std::move(factory));
+}
+
+void addKeysChooser(const QString &name, KeysChooser chooser)
+{
+    keyChoosers().insert(name, std::move(chooser));
+}
+
+bool hasKeysChooser(const QString &name)
+{
+    return bool(keyChoosers().value(name));
 }
 
 bool hasList(const QString &name)
@@ -58,6 +73,17 @@ std::unique_ptr<TfrmBaseGridWindow> chooseRow(const QString &name, TfrmBaseWindo
     return list;
 }
 
+std::optional<QList<int>> chooseKeys(const QString &name, TfrmBaseWindow &owner, const QList<int> &current,
+                                     const QString &unavailable)
+{
+    const KeysChooser chooser = keyChoosers().value(name);
+    if (!chooser) {
+        messages().warning(&owner, unavailable);
+        return std::nullopt;
+    }
+    return chooser(owner.Database(), owner.UserID(), current, &owner);
+}
+
 TfrmDefaultDictionary *createDictionary(const QString &name, Connection &database, int userID, QWidget *parent)
 {
     const DictionaryFactory factory = dictionaries().value(name);
@@ -68,6 +94,7 @@ void clear()
 {
     lists().clear();
     dictionaries().clear();
+    keyChoosers().clear();
 }
 
 } // namespace Ochronix::Choosers

@@ -33,6 +33,11 @@ struct ModuleContext
     {
         Choosers::addDictionary(name, factory);
     }
+    /// A dialog other modules' windows may choose several keys with (choosers.h).
+    void addKeysChooser(const QString &name, Choosers::KeysChooser chooser)
+    {
+        Choosers::addKeysChooser(name, std::move(chooser));
+    }
 
     /// The program's registries.
     static ModuleContext program() { return {ModuleRegistry::instance(), DeadlineRegistry::instance()}; }

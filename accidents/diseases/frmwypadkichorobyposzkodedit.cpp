@@ -402,11 +402,22 @@ void TfrmWypadkiChorobyPoszkodEdit::ClearInsuranceTitle()
 
 void TfrmWypadkiChorobyPoszkodEdit::chooseInsuranceTitle()
 {
-    // The title is put together in the employee window of the company module; here it comes
-    // with the employee chosen by "Wybierz".
-    messages().information(this,
-                           QStringLiteral("Tytuł ubezpieczenia przenoszony jest z danych pracownika wybranego "
-                                          "przyciskiem „Wybierz”; zmień go w kartotece pracownika."));
+    QList<int> current;
+    for (int part = 0; part < 3; ++part)
+        current << m_insuranceIds[part]->text().trimmed().toInt();
+    const std::optional<QList<int>> chosen =
+        Choosers::chooseKeys(QStringLiteral("frmTytulUbepieczenia"), *this, current,
+                             QStringLiteral("Wybór tytułu ubezpieczenia nie jest dostępny."));
+    if (!chosen)
+        return;
+    for (int part = 0; part < 3; ++part) {
+        const int id = chosen->value(part);
+        if (id > 0)
+            m_insuranceIds[part]->setText(QString::number(id));
+        else
+            m_insuranceIds[part]->clear();
+    }
+    refreshInsuranceTitle();
 }
 
 void TfrmWypadkiChorobyPoszkodEdit::chooseEmployee()

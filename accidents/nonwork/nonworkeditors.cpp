@@ -330,6 +330,9 @@ TfrmWypadkiNiepracPoszkodKartaEdit::TfrmWypadkiNiepracPoszkodKartaEdit(Connectio
                                         "i chorób zawodowych):"),
               .kind = FieldKind::Shown,
               .captionAbove = true});
+    auto *btnWybierzTytul = new QPushButton(QStringLiteral("Wybierz"));
+    btnWybierzTytul->setObjectName(QStringLiteral("btnWybierzTytul"));
+    form.AddWidget(btnWybierzTytul);
     auto *btnUsunTytul = new QPushButton(QStringLiteral("Usuń"));
     btnUsunTytul->setObjectName(QStringLiteral("btnUsunTytul"));
     form.AddWidget(btnUsunTytul);
@@ -422,6 +425,7 @@ TfrmWypadkiNiepracPoszkodKartaEdit::TfrmWypadkiNiepracPoszkodKartaEdit(Connectio
                .kind = FieldKind::Memo,
                .span = 2,
                .captionAbove = true}});
+    connect(btnWybierzTytul, &QPushButton::clicked, this, &TfrmWypadkiNiepracPoszkodKartaEdit::WybierzTytul);
     connect(btnUsunTytul, &QPushButton::clicked, this, &TfrmWypadkiNiepracPoszkodKartaEdit::UsunTytul);
 }
 
@@ -453,6 +457,25 @@ void TfrmWypadkiNiepracPoszkodKartaEdit::showTitle()
             parts << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
     }
     edTytulUbezpieczenia->setText(parts.join(QStringLiteral(" - ")));
+}
+
+void TfrmWypadkiNiepracPoszkodKartaEdit::WybierzTytul()
+{
+    static const char *const fields[] = {"edIdUbezpPodmPodst", "edIdUbezpPrawo", "edIdUbezpStopien"};
+    QList<int> current;
+    for (const char *field : fields)
+        current << Binding::save(findChild<QWidget *>(QLatin1String(field))).toInt();
+    const std::optional<QList<int>> chosen =
+        Choosers::chooseKeys(QStringLiteral("frmTytulUbepieczenia"), *this, current,
+                             QStringLiteral("Wybór tytułu ubezpieczenia nie jest dostępny."));
+    if (!chosen)
+        return;
+    for (int part = 0; part < 3; ++part) {
+        auto *edit = findChild<QLineEdit *>(QLatin1String(fields[part]));
+        const int id = chosen->value(part);
+        edit->setText(id > 0 ? QString::number(id) : QString());
+    }
+    showTitle();
 }
 
 void TfrmWypadkiNiepracPoszkodKartaEdit::UsunTytul()

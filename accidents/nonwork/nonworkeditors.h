@@ -41,6 +41,8 @@ class TfrmWypadkiNiepracPoszkodKartaEdit : public TfrmBaseEditWindow
     Q_OBJECT
 public:
     TfrmWypadkiNiepracPoszkodKartaEdit(Connection &database, int userID, QWidget *parent = nullptr);
+    /// "Wybierz" of the insurance title: the company module's dialog on the three parts.
+    void WybierzTytul();
     /// "Usuń" of the insurance title: empties its three ids, codes and the title.
     void UsunTytul();
     /// The "..." of "Określenie wypadku": the dictionary on the field's code; OK takes its code.

@@ -271,6 +271,29 @@ private Q_SLOTS:
         }
     }
 
+    // The non-work card's insurance title is chosen in the dialog another module offers and
+    // emptied by "Usuń".
+    void nonWorkCardInsuranceTitle()
+    {
+        const int title = scalar("SELECT MIN(ID_UBEZP_PODM_PODST) FROM UBEZP_PODM_PODST").toInt();
+        const QString code =
+            scalar(QStringLiteral("SELECT KOD FROM UBEZP_PODM_PODST WHERE ID_UBEZP_PODM_PODST = %1").arg(title))
+                .toString();
+        Choosers::addKeysChooser(QStringLiteral("frmTytulUbepieczenia"),
+                                 [title](Connection &, int, const QList<int> &, QWidget *) {
+                                     return std::optional<QList<int>>(QList<int>{title, 0, 0});
+                                 });
+        TfrmWypadkiNiepracPoszkodKartaEdit card(db(), 1);
+        card.EmbedIn(new QWidget);
+        card.findChild<QPushButton *>(QStringLiteral("btnWybierzTytul"))->click();
+        QCOMPARE(text(&card, "edIdUbezpPodmPodst"), QString::number(title));
+        QVERIFY2(card.edTytulUbezpieczenia->text().startsWith(code), qPrintable(card.edTytulUbezpieczenia->text()));
+        card.findChild<QPushButton *>(QStringLiteral("btnUsunTytul"))->click();
+        QVERIFY(text(&card, "edIdUbezpPodmPodst").isEmpty());
+        QVERIFY(card.edTytulUbezpieczenia->text().isEmpty());
+        Choosers::addKeysChooser(QStringLiteral("frmTytulUbepieczenia"), {});
+    }
+
     // A non-work case saved, reopened, a person removed with his card, printed.
     void nonWorkCase()
     {

@@ -12,6 +12,7 @@
 #include "accidents/diseases/frmwypadkichorobyzawiadomedit.h"
 #include "accidents/diseases/frmwypadkichorobyzgloszedit.h"
 
+#include "framework/choosers.h"
 #include "framework/fields.h"
 #include "framework/picker.h"
 #include "tests/company/companytest.h"
@@ -221,6 +222,36 @@ private Q_SLOTS:
 
     // A page that cannot be written keeps the window open with the message naming it; nothing of
     // the case is left behind, and "OK" again writes it all once.
+    // "Wybierz tytuł ubezpieczenia" asks the dialog another module offers for the three parts,
+    // standing on the current ones, and shows the chosen title; without the offer it says so.
+    void insuranceTitleChosenThroughOfferedDialog()
+    {
+        auto w = open();
+        auto *button = w->frmPoszkod->findChild<QPushButton *>(QStringLiteral("btnWybierzTytul"));
+        QVERIFY(button);
+        button->click();
+        QCOMPARE(msgs().texts(), QStringList{QStringLiteral("Wybór tytułu ubezpieczenia nie jest dostępny.")});
+        msgs().shown.clear();
+
+        const int title = scalar("SELECT MIN(ID_UBEZP_PODM_PODST) FROM UBEZP_PODM_PODST").toInt();
+        const QString code =
+            scalar("SELECT KOD FROM UBEZP_PODM_PODST WHERE ID_UBEZP_PODM_PODST = " + QString::number(title)).toString();
+        QList<int> asked;
+        Choosers::addKeysChooser(QStringLiteral("frmTytulUbepieczenia"),
+                                 [&](Connection &, int, const QList<int> &current, QWidget *) {
+                                     asked = current;
+                                     return std::optional<QList<int>>(QList<int>{title, 0, 0});
+                                 });
+        button->click();
+        QCOMPARE(asked, (QList<int>{0, 0, 0}));
+        QVERIFY(msgs().shown.isEmpty());
+        QCOMPARE(field(w->frmPoszkod, "edKodUbezpPodmPodst")->text(), code);
+        QVERIFY(!w->frmPoszkod->edTytulUbezpieczenia->text().isEmpty());
+        button->click();
+        QCOMPARE(asked, (QList<int>{title, 0, 0}));
+        Choosers::addKeysChooser(QStringLiteral("frmTytulUbepieczenia"), {});
+    }
+
     void pageSaveFailureKeepsWindowOpen()
     {
         sql("CREATE EXCEPTION E_ZAWIADOM_TEST 'Zawiadomienie odrzucone'");

@@ -129,6 +129,7 @@ private Q_SLOTS:
                 Choosers::createList(QLatin1String(name), db(), 1, 0, nullptr, TModeType::mtSelected));
             QVERIFY2(list && list->ModeType() == TModeType::mtSelected, name);
         }
+        QVERIFY(Choosers::hasKeysChooser(QStringLiteral("frmTytulUbepieczenia")));
         std::unique_ptr<TfrmDefaultDictionary> forms(
             Choosers::createDictionary(QStringLiteral("frmSlownikFormaWlasnosci"), db(), 1, nullptr));
         QVERIFY(forms);
