@@ -10,6 +10,7 @@
 
 #include "accidents/statistics/accidentstatistics.h"
 #include "accidents/statistics/frmwypadkistatystyki.h"
+#include "bench/benchdatabase.h"
 #include "core/connection.h"
 #include "db/databasebuilder.h"
 
@@ -51,25 +52,16 @@ int main(int argc, char **argv)
     const int accidents = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
 
     QTemporaryDir dir;
-    const QString settingsDir = dir.filePath(QStringLiteral("settings"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir);
+    Bench::keepSettingsIn(dir);
 
     try {
         QElapsedTimer timer;
         timer.start();
-        Db::BuildOptions options;
-        options.databaseName = dir.filePath(QStringLiteral("bench.fdb"));
-        options.adminPassword = QStringLiteral("bench-admin");
-        options.force = true;
+        Db::BuildOptions options = Bench::databaseOptions(dir);
         Db::buildDatabase(options);
         Connection db;
-        db.setDatabaseName(options.databaseName);
-        db.setParams(buildConnectionParams(QStringLiteral("SYSDBA"), QString()));
-        if (!db.open()) {
-            std::fprintf(stderr, "cannot open the database: %s\n", qPrintable(db.lastError()));
+        if (!Bench::open(db, options.databaseName))
             return 1;
-        }
         const int entity = db.nextKey(QStringLiteral("PODMIOT_GOSPODARCZY"));
         execSql(db,
                 QStringLiteral("INSERT INTO PODMIOT_GOSPODARCZY (ID_PODMIOT_GOSPODARCZY, NAZWA_SKROCONA, NAZWA) "

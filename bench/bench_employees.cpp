@@ -7,6 +7,7 @@
 // The database is made like `ochronix-initdb --demo --employees N` in a temporary folder, and
 // all its employees are then moved to the first entity.
 
+#include "bench/benchdatabase.h"
 #include "core/connection.h"
 #include "company/sheetimport/employeesheetimport.h"
 #include "company/employees/frmpracownik.h"
@@ -236,27 +237,18 @@ int main(int argc, char **argv)
     const int sheetRows = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
 
     QTemporaryDir dir;
-    const QString settingsDir = dir.filePath(QStringLiteral("settings"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir);
+    Bench::keepSettingsIn(dir);
 
     try {
         QElapsedTimer timer;
         timer.start();
-        Db::BuildOptions options;
-        options.databaseName = dir.filePath(QStringLiteral("bench.fdb"));
-        options.adminPassword = QStringLiteral("bench-admin");
-        options.force = true;
+        Db::BuildOptions options = Bench::databaseOptions(dir);
         options.demo = true;
         options.demoEmployees = employees;
         Db::buildDatabase(options);
         Connection db;
-        db.setDatabaseName(options.databaseName);
-        db.setParams(buildConnectionParams(QStringLiteral("SYSDBA"), QString()));
-        if (!db.open()) {
-            std::fprintf(stderr, "cannot open the database: %s\n", qPrintable(db.lastError()));
+        if (!Bench::open(db, options.databaseName))
             return 1;
-        }
         QSqlQuery first = execSql(db, QStringLiteral("SELECT MIN(ID_PODMIOT_GOSPODARCZY) FROM PODMIOT_GOSPODARCZY"));
         first.next();
         const int entity = first.value(0).toInt();

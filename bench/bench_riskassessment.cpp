@@ -5,6 +5,7 @@
 //
 //     build/bin/bench_riskassessment [hazards] [factors]     (default 60 and 20)
 
+#include "bench/benchdatabase.h"
 #include "core/connection.h"
 #include "db/databasebuilder.h"
 #include "risk/assessment/frmryzykozawodoweocenaedit.h"
@@ -85,23 +86,14 @@ int main(int argc, char **argv)
     const int factors = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20;
 
     QTemporaryDir dir;
-    const QString settingsDir = dir.filePath(QStringLiteral("settings"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir);
+    Bench::keepSettingsIn(dir);
 
     try {
-        Db::BuildOptions options;
-        options.databaseName = dir.filePath(QStringLiteral("bench.fdb"));
-        options.adminPassword = QStringLiteral("bench-admin");
-        options.force = true;
+        Db::BuildOptions options = Bench::databaseOptions(dir);
         Db::buildDatabase(options);
         Connection db;
-        db.setDatabaseName(options.databaseName);
-        db.setParams(buildConnectionParams(QStringLiteral("SYSDBA"), QString()));
-        if (!db.open()) {
-            std::fprintf(stderr, "cannot open the database: %s\n", qPrintable(db.lastError()));
+        if (!Bench::open(db, options.databaseName))
             return 1;
-        }
         const auto [entity, key] = makeAssessment(db, hazards, factors);
         std::printf("assessment of %d hazards, %d measured factors, 5 members, 10 workers, 20 actions\n", hazards,
                     factors);
